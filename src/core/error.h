@@ -25,15 +25,16 @@ inline constexpr long ElementNotFound = 35601;
 inline constexpr long CannotCreateObject = 429;
 inline constexpr long ObjectNoSuchMember = 438;
 inline constexpr long Cancel = 32755;
-inline constexpr long AutomationFailed = -2147467259;   // E_FAIL
-inline constexpr long InvalidArgument = -2147024809;    // E_INVALIDARG
+inline constexpr long AutomationFailed = -2147467259; // E_FAIL
+inline constexpr long InvalidArgument = -2147024809;  // E_INVALIDARG
 } // namespace errc
 
 // The one error type of the program: a number and a Czech description that names the cause.
 class Error : public std::runtime_error {
 public:
     Error(long number, std::string description)
-        : std::runtime_error(description), m_number(number), m_description(std::move(description)) {}
+        : std::runtime_error(description), m_number(number), m_description(std::move(description)) {
+    }
 
     long number() const { return m_number; }
     const std::string& description() const { return m_description; }

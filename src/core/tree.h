@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/error.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace polozkar {
+
+enum class NodeKind { Assembly, Part };
+
+struct Node {
+    std::string key; // empty for part nodes
+    int parent = -1; // index of the parent node, -1 for a root
+    std::string name;
+    NodeKind kind = NodeKind::Part;
+    bool ticked = false;
+    std::string fullPath; // names from the root down, joined by "|||||"
+    int row = 0;          // place among the parent's children (or among the roots)
+    std::vector<int> children;
+};
+
+// The tree of nodes, in creation order (the order of the tree-text lines).
+class Tree {
+public:
+    const std::vector<Node>& nodes() const { return m_nodes; }
+    const std::vector<int>& roots() const { return m_roots; }
+    std::size_t size() const { return m_nodes.size(); }
+    bool empty() const { return m_nodes.empty(); }
+    const Node& node(int i) const { return m_nodes[static_cast<std::size_t>(i)]; }
+
+    // Returns the new node's index; throws Error when the key is taken or the parent is unknown.
+    int addRoot(std::string_view name);
+    int addChild(std::string_view parentKey, std::string_view name, NodeKind kind,
+                 std::string_view ownKey);
+
+    void tickAll(bool ticked);
+    void setTicked(int i, bool ticked) { m_nodes[static_cast<std::size_t>(i)].ticked = ticked; }
+
+    // The user's tick on node i: every node whose full path equals i's full path F, or begins
+    // with F followed by "|||||", takes the state. Returns the indices of those nodes in order.
+    std::vector<int> spreadTick(int i, bool ticked);
+
+private:
+    int insert(Node node, std::string_view ownKey);
+
+    std::vector<Node> m_nodes;
+    std::vector<int> m_roots;
+    std::unordered_map<std::string, int> m_byKey;
+};
+
+struct TreeBuildResult {
+    Tree tree;
+    std::optional<Error> error; // the first line that could not be placed
+};
+
+// Builds the tree from the tree text. On success every node is ticked; on an error the nodes
+// created before the failing line stay, unticked.
+TreeBuildResult buildTree(std::string_view treeText);
+
+} // namespace polozkar
