@@ -77,8 +77,12 @@ double leadingNumber(std::string_view s) {
             clean += c;
     std::size_t i = 0;
     std::string number;
-    if (i < clean.size() && (clean[i] == '+' || clean[i] == '-'))
-        number += clean[i++];
+    // from_chars takes no "+", so a plus sign is skipped rather than copied.
+    if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) {
+        if (clean[i] == '-')
+            number += '-';
+        ++i;
+    }
     bool digits = false;
     bool point = false;
     for (; i < clean.size(); ++i) {
