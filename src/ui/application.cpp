@@ -1,0 +1,131 @@
+#include "ui/application.h"
+
+#include "catia/fixed_title_source.h"
+#include "catia/none_automation_backend.h"
+#include "catia/sim/sim_session.h"
+#include "catia/window_title_source.h"
+#include "core/error.h"
+#include "storage/atomic_file.h"
+#include "ui/batch_runner.h"
+#include "ui/command_line.h"
+#include "ui/form1.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_paths.h"
+#include "ui/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+namespace polozkar::ui {
+
+namespace {
+
+void printLine(const QString& line) {
+    std::cerr << line.toStdString() << std::endl;
+}
+
+bool readScript(const QString& name, QString& script, QString& error) {
+    QFile file;
+    bool opened = name == QLatin1String("-")
+                      ? file.open(stdin, QIODevice::ReadOnly)
+                      : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        error = QStringLiteral("polozkar: cannot read the batch script \"%1\": %2")
+                    .arg(name, file.errorString());
+        return false;
+    }
+    script = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+// The simulated session's state goes out whole or not at all.
+bool saveSession(const catia::SimSession& session, const QString& file) {
+    try {
+        writeFileAtomically(toPath(file), session.toJson());
+        return true;
+    } catch (const Error& e) {
+        printLine(QStringLiteral("polozkar: cannot write the session file: ") +
+                  QString::fromStdString(commonForm(e)));
+        return false;
+    }
+}
+
+} // namespace
+
+int runApplication(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    std::optional<CommandLine> cl = parseCommandLine(arguments, error);
+    if (!cl) {
+        printLine(error);
+        return 2;
+    }
+    if (cl->batchMode)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::unique_ptr<catia::SimSession> session;
+    if (!cl->catiaSession.isEmpty()) {
+        try {
+            session = catia::SimSession::fromFile(toPath(cl->catiaSession));
+        } catch (const Error& e) {
+            printLine(QStringLiteral("polozkar: ") + QString::fromStdString(e.description()));
+            return 2;
+        }
+    }
+    QString script;
+    if (cl->batchMode && !readScript(cl->batch, script, error)) {
+        printLine(error);
+        return 2;
+    }
+
+    std::unique_ptr<catia::AutomationBackend> noCatia = catia::createNoneBackend();
+    std::unique_ptr<catia::WindowTitleSource> titles =
+        session ? std::make_unique<catia::FixedTitleSource>(session->windows())
+                : catia::createDesktopTitleSource();
+    QtDialogs realDialogs;
+    ScriptedDialogs scriptedDialogs;
+
+    Form1Options options;
+    options.programDir =
+        cl->programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl->programDir;
+    options.settingsFile = cl->settings;
+    options.noticeAllowed = !cl->batchMode;
+    options.dialogs = cl->batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
+    options.catia = session ? static_cast<catia::AutomationBackend*>(session.get()) : noCatia.get();
+    options.windowTitles = titles.get();
+
+    int status = 0;
+    {
+        Form1 form(options);
+        form.startup();
+        form.show();
+        if (cl->batchMode) {
+            QTextStream out(stdout);
+            BatchRunner::StateDump catiaState;
+            if (session)
+                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
+            BatchRunner runner(form, scriptedDialogs, out, catiaState);
+            status = runner.run(script, error);
+            out.flush();
+            if (status != 0)
+                printLine(error);
+            form.shutdown();
+        } else {
+            app.exec();
+            form.shutdown();
+        }
+    }
+    if (session && !cl->saveSession.isEmpty() && !saveSession(*session, cl->saveSession) &&
+        status == 0)
+        status = 1;
+    return status;
+}
+
+} // namespace polozkar::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+namespace polozkar::ui {
+
+struct FileDialogRequest {
+    bool save = false;
+    QString title;
+    QString initialFolder;
+    QString fileName; // proposed file name or full path
+    QString filter;   // as "tab (*.tab)"
+};
+
+// Every question the program asks the user goes through here, so tests and the batch mode
+// can answer. An empty optional is a cancel.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual std::optional<QString> chooseFile(QWidget* parent,
+                                              const FileDialogRequest& request) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // Input box with a default answer; empty optional for Cancel.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& prompt,
+                                           const QString& defaultAnswer) = 0;
+};
+
+} // namespace polozkar::ui

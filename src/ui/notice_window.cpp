@@ -1,0 +1,56 @@
+#include "ui/notice_window.h"
+
+#include "ui/exact_text_edit.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace polozkar::ui {
+
+QString termsOfUse() {
+    return QString::fromUtf8(
+        "Polozkar pro Catii\r\n\r\n"
+        "Program sestavuje kusovnik ze stromu sestavy otevrene v CATIA V5 a zapisuje jej do "
+        "vykresu.\r\n\r\n"
+        "Pouziti je na vlastni odpovednost. Autor neruci za skody vznikle pouzitim programu, "
+        "za chyby ve vygenerovanych tabulkach ani za ztratu dat ve vykresech a sestavach. "
+        "Pred ulozenim vykresu vysledek vzdy zkontrolujte.\r\n\r\n"
+        "Program nesmi byt prodavan ani siren bez souhlasu autora.\r\n\r\n"
+        "Okno se zavre samo za 10 sekund, nebo dvojitym kliknutim na tento text.");
+}
+
+NoticeWindow::NoticeWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setObjectName("frm_Reklama");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8("Právní podmínky a omezení"));
+    qreal dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
+    auto tw = [dpi](int twips) { return qRound(twips * dpi / 1440.0); };
+    setFixedSize(tw(6375), tw(5310));
+    m_text = new ExactTextEdit(this);
+    m_text->setObjectName("Text1");
+    m_text->setGeometry(0, 0, tw(6375), tw(5295));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setExactText(termsOfUse());
+
+    m_timer.setObjectName("Timer1");
+    m_timer.setInterval(10000);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &QWidget::close);
+    connect(m_text, &ExactTextEdit::doubleClicked, this, &QWidget::close);
+    m_timer.start();
+
+    if (QScreen* s = screen()) {
+        QRect area = s->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void NoticeWindow::closeEvent(QCloseEvent* event) {
+    m_timer.stop();
+    emit finished();
+    QWidget::closeEvent(event);
+}
+
+} // namespace polozkar::ui

@@ -1,0 +1,95 @@
+#include "ui/parts_list_model.h"
+
+#include <utility>
+
+namespace polozkar::ui {
+
+namespace {
+const char* const kHeaders[ColumnCount] = {"Jmeno",    "Poz.",     "kusů",    "List",
+                                           "Material", "Velikost", "Poznámka"};
+}
+
+PartsListModel::PartsListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void PartsListModel::replaceRows(PartsList rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void PartsListModel::appendRow(PartsRow row) {
+    int at = static_cast<int>(m_rows.size());
+    beginInsertRows({}, at, at);
+    m_rows.push_back(std::move(row));
+    endInsertRows();
+}
+
+void PartsListModel::removeRowAt(int row) {
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void PartsListModel::notifyAllChanged() {
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+int PartsListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int PartsListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PartsListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const PartsRow& row = m_rows[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return QString::fromStdString(row.cells[static_cast<std::size_t>(index.column())]);
+    if (role == Qt::CheckStateRole && index.column() == ColName)
+        return row.checked ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool PartsListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != ColName)
+        return false;
+    PartsRow& row = m_rows[static_cast<std::size_t>(index.row())];
+    if (role == Qt::CheckStateRole) {
+        row.checked = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked;
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        emit checkToggled(index.row());
+        return true;
+    }
+    if (role == Qt::EditRole) {
+        // An empty name would leave a row that cannot be told apart in files and drawings.
+        QString name = value.toString();
+        if (name.isEmpty())
+            return false;
+        row.cells[ColName] = name.toStdString();
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+    return false;
+}
+
+QVariant PartsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < ColumnCount)
+        return QString::fromUtf8(kHeaders[section]);
+    return {};
+}
+
+Qt::ItemFlags PartsListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == ColName)
+        f |= Qt::ItemIsUserCheckable | Qt::ItemIsEditable;
+    return f;
+}
+
+} // namespace polozkar::ui

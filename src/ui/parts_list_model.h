@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/parts_row.h"
+
+#include <QAbstractTableModel>
+
+namespace polozkar::ui {
+
+// The parts-list grid (ListView1) over the core rows; the model holds the only copy.
+class PartsListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit PartsListModel(QObject* parent = nullptr);
+
+    const PartsList& rows() const { return m_rows; }
+    void replaceRows(PartsList rows);
+    // Cell texts and checks changed in place (no rows added, removed or reordered).
+    template <class F> void editCells(F&& f) {
+        f(m_rows);
+        notifyAllChanged();
+    }
+    // Rows reordered, added or removed wholesale.
+    template <class F> void editRows(F&& f) {
+        beginResetModel();
+        f(m_rows);
+        endResetModel();
+    }
+    void appendRow(PartsRow row);
+    // f appends exactly one row at the end.
+    template <class F> void appendWith(F&& f) {
+        int at = rowCount();
+        beginInsertRows({}, at, at);
+        f(m_rows);
+        endInsertRows();
+    }
+    void removeRowAt(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    // The user toggled the check box of a row; its new state is already stored.
+    void checkToggled(int row);
+
+private:
+    void notifyAllChanged();
+
+    PartsList m_rows;
+};
+
+} // namespace polozkar::ui

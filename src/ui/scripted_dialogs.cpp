@@ -1,0 +1,30 @@
+#include "ui/scripted_dialogs.h"
+
+namespace polozkar::ui {
+
+std::optional<QString> ScriptedDialogs::next(const QString& question) {
+    m_asked.append(question);
+    if (m_answers.isEmpty()) {
+        ++m_unanswered;
+        return std::nullopt;
+    }
+    QString answer = m_answers.takeFirst();
+    if (answer == QLatin1String("cancel"))
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::chooseFile(QWidget*, const FileDialogRequest& request) {
+    return next(request.title);
+}
+
+bool ScriptedDialogs::askYesNo(QWidget*, const QString& text) {
+    std::optional<QString> answer = next(text);
+    return answer && *answer == QLatin1String("yes");
+}
+
+std::optional<QString> ScriptedDialogs::askText(QWidget*, const QString& prompt, const QString&) {
+    return next(prompt);
+}
+
+} // namespace polozkar::ui

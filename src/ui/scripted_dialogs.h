@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+#include <QStringList>
+
+namespace polozkar::ui {
+
+// Answers from a queue: "yes", "no", "cancel", or a text / a path. A question without a
+// queued answer is answered "cancel" and counted, so a script can report it.
+class ScriptedDialogs : public Dialogs {
+public:
+    void queueAnswer(const QString& answer) { m_answers.append(answer); }
+    int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
+    int unansweredQuestions() const { return m_unanswered; }
+    const QStringList& asked() const { return m_asked; }
+
+    std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) override;
+    bool askYesNo(QWidget* parent, const QString& text) override;
+    std::optional<QString> askText(QWidget* parent, const QString& prompt,
+                                   const QString& defaultAnswer) override;
+
+private:
+    std::optional<QString> next(const QString& question);
+
+    QStringList m_answers;
+    QStringList m_asked;
+    int m_unanswered = 0;
+};
+
+} // namespace polozkar::ui

@@ -1,0 +1,16 @@
+#include "ui/settings_store.h"
+
+#include <QSettings>
+
+namespace polozkar::ui {
+
+std::unique_ptr<QSettings> openNativeSettings(QString& group) {
+    // Where the classic VB settings store keeps it, so an existing user's text is found again.
+    group.clear();
+    return std::make_unique<QSettings>(
+        QStringLiteral(
+            "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Brelak\\Mrizkovnik"),
+        QSettings::NativeFormat);
+}
+
+} // namespace polozkar::ui
