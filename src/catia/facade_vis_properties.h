@@ -1,0 +1,24 @@
+#pragma once
+
+#include "catia/facade_wrapper.h"
+
+namespace polozkar::catia {
+
+// The visual properties of everything selected.
+class VisProperties : public Wrapper {
+public:
+    using Wrapper::Wrapper;
+
+    // The callee writes the width into the variable, as the automation interface does.
+    long GetRealWidth(double& width) const {
+        Value slot = Value::ref(width);
+        Value status = m_object.call("GetRealWidth", {slot});
+        width = slot.toDouble();
+        return status.isEmpty() ? 0 : static_cast<long>(status.toLong());
+    }
+    void SetRealWidth(const Value& width, long inheritance) const {
+        m_object.call("SetRealWidth", {width, inheritance});
+    }
+};
+
+} // namespace polozkar::catia

@@ -1,0 +1,67 @@
+#include "catia/sim/call_tracker.h"
+
+#include "catia/automation_errors.h"
+#include "core/error.h"
+
+namespace polozkar::catia::sim {
+
+std::string CallTracker::key(std::string_view member) {
+    std::string k(member);
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return k;
+}
+
+void CallTracker::begin(std::string_view object, std::string_view member, CallKind kind,
+                        std::span<const Value> args) {
+    ++m_calls;
+    if (m_logEnabled) {
+        CallRecord record{std::string(object), std::string(member), kind, {}};
+        record.args.reserve(args.size());
+        for (const Value& a : args)
+            record.args.push_back(a.render());
+        m_log.push_back(std::move(record));
+    }
+    if (m_faults.empty())
+        return;
+    for (SimFault& f : m_faults) {
+        if (f.fired || !memberIs(member, f.member))
+            continue;
+        auto it = m_successes.find(key(member));
+        long long done = it == m_successes.end() ? 0 : it->second;
+        if (done >= f.after) {
+            f.fired = true;
+            throw Error(f.number, f.description);
+        }
+    }
+}
+
+void CallTracker::succeeded(std::string_view member) {
+    if (m_faults.empty())
+        return;
+    auto it = m_successes.find(key(member));
+    if (it != m_successes.end())
+        ++it->second;
+}
+
+void CallTracker::addFault(SimFault fault) {
+    m_successes.try_emplace(key(fault.member), 0);
+    m_faults.push_back(std::move(fault));
+}
+
+std::vector<SimFault> CallTracker::pendingFaults() const {
+    std::vector<SimFault> out;
+    for (const SimFault& f : m_faults) {
+        if (f.fired)
+            continue;
+        SimFault left = f;
+        auto it = m_successes.find(key(f.member));
+        long long done = it == m_successes.end() ? 0 : it->second;
+        left.after = f.after > done ? f.after - done : 0;
+        out.push_back(std::move(left));
+    }
+    return out;
+}
+
+} // namespace polozkar::catia::sim

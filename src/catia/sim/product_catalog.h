@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace polozkar::catia::sim {
+
+struct ProductDef;
+
+// One entry of a components list as the session file gives it: K consecutive occurrences.
+struct ComponentEntry {
+    enum class Kind { Part, Ref, Inline };
+    Kind kind = Kind::Part;
+    const ProductDef* def = nullptr;
+    long long count = 1;
+};
+
+// A product definition, shared by all its occurrences: occurrences cost nothing until an
+// automation handle is asked for one.
+struct ProductDef {
+    std::string partNumber;
+    std::string refName; // the key under "products", empty for parts and inline products
+    std::vector<ComponentEntry> entries;
+    std::vector<long long> ends; // running total of occurrences after each entry
+
+    void add(ComponentEntry entry);
+    long long componentCount() const { return ends.empty() ? 0 : ends.back(); }
+    // The definition of the component at a 1-based position (1 to componentCount()).
+    const ProductDef& component(long long position) const;
+};
+
+// Owns every product definition of a session; addresses stay stable.
+class ProductCatalog {
+public:
+    ProductDef& addNamed(const std::string& key);
+    ProductDef* named(std::string_view key);
+    const std::vector<ProductDef*>& namedInOrder() const { return m_namedOrder; }
+
+    ProductDef& addInline(std::string partNumber);
+    // One shared definition per part number.
+    const ProductDef& part(const std::string& partNumber);
+
+private:
+    std::deque<ProductDef> m_defs;
+    std::unordered_map<std::string, ProductDef*> m_named;
+    std::vector<ProductDef*> m_namedOrder;
+    std::unordered_map<std::string, const ProductDef*> m_parts;
+};
+
+} // namespace polozkar::catia::sim

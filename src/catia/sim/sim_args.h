@@ -1,0 +1,39 @@
+#pragma once
+
+#include "catia/dispatch.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace polozkar::catia::sim {
+
+// Argument checks of the simulated members; every failure names the member.
+
+// Reading a property, or calling: anything but a property write.
+inline bool isRead(CallKind kind) {
+    return kind != CallKind::PropertyPut;
+}
+
+void expectArgCount(std::string_view member, std::span<const Value> args, std::size_t count);
+
+// A whole number (an index, a count, a code): numbers, numeric texts, Empty as 0.
+long long wholeArg(std::string_view member, const Value& v);
+
+// A size (width, height, font size, line width): a number, or a text that reads as a number
+// with "." as the decimal point; Empty, an empty or a non-numeric text are refused with
+// error -2147024809.
+double sizeArg(std::string_view member, const Value& v);
+
+// A coordinate: like a size, but Empty counts as 0.
+double coordinateArg(std::string_view member, const Value& v);
+
+// A text: numbers become their text, Empty the empty text.
+std::string textArg(std::string_view member, const Value& v);
+
+// An index from 1 to count.
+std::size_t indexArg(std::string_view member, const Value& v, std::size_t count,
+                     std::string_view what);
+
+} // namespace polozkar::catia::sim

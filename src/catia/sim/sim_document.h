@@ -1,0 +1,44 @@
+#pragma once
+
+#include "catia/sim/sim_sheet.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace polozkar::catia::sim {
+
+struct ProductDef;
+
+// A document of the session: a product document (it has a top product), a drawing (it has
+// sheets), or neither.
+class SimDocument : public SimObject, public std::enable_shared_from_this<SimDocument> {
+public:
+    using SimObject::SimObject;
+
+    std::string_view typeName() const override { return "Document"; }
+
+    // Where a selectable object stands in this drawing, all positions from 1; 0 for a level
+    // the object does not reach (a view has no table, a sheet no view).
+    struct Place {
+        std::size_t sheet = 0;
+        std::size_t view = 0;
+        std::size_t table = 0;
+        std::size_t text = 0;
+    };
+    std::optional<Place> locate(const Object& object) const;
+
+    std::string name;
+    const ProductDef* product = nullptr;
+    bool isDrawing = false;
+    std::vector<std::shared_ptr<SimSheet>> sheets;
+    std::shared_ptr<SimSheet> activeSheet;
+    std::vector<Object> selection; // tables, texts, views or sheets, in selection order
+    double selectionLineWidth = 0.0;
+
+protected:
+    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+};
+
+} // namespace polozkar::catia::sim

@@ -1,0 +1,19 @@
+#include "catia/sim/sim_object.h"
+
+#include "catia/automation_errors.h"
+#include "catia/sim/sim_state.h"
+
+namespace polozkar::catia::sim {
+
+Value SimObject::invoke(std::string_view member, CallKind kind, std::span<const Value> args) {
+    m_state->tracker.begin(typeName(), member, kind, args);
+    Value result = dispatch(member, kind, args);
+    m_state->tracker.succeeded(member);
+    return result;
+}
+
+void SimObject::noSuchMember(std::string_view member) const {
+    throwNoSuchMember(typeName(), member);
+}
+
+} // namespace polozkar::catia::sim

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "catia/automation_backend.h"
+#include "catia/sim/call_record.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace polozkar::catia::sim {
+
+struct SimState;
+
+// An in-process CATIA session described by a session file (JSON): window titles, documents
+// with product structures and drawings, and configured faults. It answers the automation
+// calls the program makes, logs them, and writes its state back in the same format.
+// Automation objects obtained from it must not outlive it.
+class SimSession : public AutomationBackend {
+public:
+    // Malformed or inconsistent input throws polozkar::Error naming the file and the place.
+    static std::unique_ptr<SimSession> fromFile(const std::filesystem::path& file);
+    static std::unique_ptr<SimSession> fromJson(const std::string& text,
+                                                std::string_view sourceName);
+
+    ~SimSession() override;
+
+    Object createObject(std::string_view progId) override;
+
+    // The session's state in the session-file format: every cell and text as an object, every
+    // table with its sizes, the selection as it stands, the faults still to fire.
+    std::string toJson() const;
+
+    // The top-level window titles the session shows.
+    const std::vector<std::string>& windows() const;
+
+    const std::vector<CallRecord>& callLog() const;
+    void clearCallLog();
+    // Logging costs a little per call; a long walk can switch it off. Calls are still counted.
+    void setCallLogEnabled(bool enabled);
+    std::uint64_t callCount() const;
+
+private:
+    explicit SimSession(std::unique_ptr<SimState> state);
+
+    std::unique_ptr<SimState> m_state;
+    Object m_application;
+};
+
+} // namespace polozkar::catia::sim
