@@ -43,7 +43,7 @@ bool readScript(const QString& name, QString& script, QString& error) {
 }
 
 // The simulated session's state goes out whole or not at all.
-bool saveSession(const catia::SimSession& session, const QString& file) {
+bool saveSession(const catia::sim::SimSession& session, const QString& file) {
     try {
         writeFileAtomically(toPath(file), session.toJson());
         return true;
@@ -70,10 +70,10 @@ int runApplication(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    std::unique_ptr<catia::SimSession> session;
+    std::unique_ptr<catia::sim::SimSession> session;
     if (!cl->catiaSession.isEmpty()) {
         try {
-            session = catia::SimSession::fromFile(toPath(cl->catiaSession));
+            session = catia::sim::SimSession::fromFile(toPath(cl->catiaSession));
         } catch (const Error& e) {
             printLine(QStringLiteral("polozkar: ") + QString::fromStdString(e.description()));
             return 2;

@@ -5,6 +5,7 @@
 #include "ui/exact_text_edit.h"
 #include "ui/form1.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 

@@ -86,6 +86,8 @@ void Form1::buildControls() {
     m_c.Command26 = place(new QPushButton("procesy", this), "Command26", 11400, 4920, 855, 375, t);
 
     buildLowerStrip();
+    // The strip starts at 6600 twips, under the status bar: the bar must lie on top of it.
+    m_c.StatusBar1->raise();
     buildMenus();
 }
 

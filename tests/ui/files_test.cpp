@@ -1,0 +1,127 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/form_fixture.h"
+#include "ui/parts_list_model.h"
+
+namespace polozkar::ui::test {
+namespace {
+
+class FilesTest : public FormFixture {
+protected:
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void rightPress(Form1& f, const char* name) {
+        QTest::mousePress(f.findChild<QPushButton*>(name), Qt::RightButton);
+    }
+};
+
+TEST_F(FilesTest, FirstStartReportsMissingFilesAndGoesOn) {
+    Form1& f = form();
+    EXPECT_TRUE(f.statusText().startsWith("Nacteni Error ")) << f.statusText().toStdString();
+    EXPECT_EQ(f.partsList().rowCount(), 0);
+}
+
+TEST_F(FilesTest, ShutdownSavesAndStartupLoadsTheLastList) {
+    Form1& f = form();
+    f.findChild<QPushButton*>("Command1")->click();
+    restart();
+    EXPECT_EQ(form().partsList().rowCount(), 10);
+    EXPECT_EQ(form().statusText(), "Nacteni listu ok 10");
+    // Closing with an empty grid keeps the file.
+    form().partsList().replaceRows({});
+    restart();
+    EXPECT_EQ(form().partsList().rowCount(), 10);
+}
+
+TEST_F(FilesTest, QuickSaveAndLoadWithTheRightButton) {
+    Form1& f = form();
+    f.findChild<QPushButton*>("Command1")->click();
+    rightPress(f, "Command17");
+    EXPECT_EQ(f.statusText(), "Ulozeni listu ok " + QDir::toNativeSeparators(path("list.txt")));
+    EXPECT_TRUE(read(path("list.txt")).startsWith("A@@False@@0001@@@@@@@@@@\r\nB@@"));
+    f.partsList().replaceRows({});
+    rightPress(f, "Command27");
+    EXPECT_EQ(f.partsList().rowCount(), 10);
+    EXPECT_EQ(f.statusText(), "Nacteni listu ok 10");
+}
+
+TEST_F(FilesTest, PickListsAreLoadedAndSaved) {
+    write(path("Material.txt"), "Steel\r\n\r\n   \r\nSteel\r\n");
+    Form1& f = form();
+    EXPECT_EQ(f.pickList(0), (std::vector<std::string>{"Steel", "Steel"}));
+    restart();
+    EXPECT_EQ(read(path("Material.txt")), "Steel\r\nSteel\r\n");
+}
+
+TEST_F(FilesTest, SaveTableProposesRootNameAndAsksBeforeOverwriting) {
+    QDir(path(".")).mkdir("Tabulky");
+    Form1& f = form();
+    f.findChild<QPushButton*>("Command5")->click();
+    f.findChild<QPushButton*>("Command4")->click();
+    const QString target = path("Tabulky/Product1.tab");
+    dialogs.queueAnswer(target);
+    f.findChild<QPushButton*>("Command17")->click();
+    EXPECT_EQ(f.statusText(), "Ulozeni ok " + QDir::toNativeSeparators(target));
+    EXPECT_EQ(read(target).count("\r\n"), 4);
+
+    write(target, "old\r\n");
+    dialogs.queueAnswer(target);
+    dialogs.queueAnswer("no");
+    f.findChild<QPushButton*>("Command17")->click();
+    EXPECT_EQ(f.statusText(), "Ulozeni preruseno");
+    EXPECT_EQ(read(target), "old\r\n");
+    EXPECT_EQ(dialogs.asked().last(), QString::fromUtf8("Přepsat Existujcí Soubor"));
+}
+
+TEST_F(FilesTest, CancelIsAnErrorOnlyAfterTheSaveDialogWasShown) {
+    Form1& f = form();
+    f.findChild<QPushButton*>("Command1")->click();
+    f.stat("-");
+    dialogs.queueAnswer("cancel");
+    f.findChild<QPushButton*>("Command27")->click();
+    EXPECT_EQ(f.statusText(), "-");
+    EXPECT_EQ(f.partsList().rowCount(), 10);
+
+    dialogs.queueAnswer("cancel");
+    f.findChild<QPushButton*>("Command17")->click();
+    EXPECT_TRUE(f.statusText().startsWith("Ulozeni Error 32755 ")) << f.statusText().toStdString();
+    dialogs.queueAnswer("cancel");
+    f.findChild<QPushButton*>("Command27")->click();
+    EXPECT_TRUE(f.statusText().startsWith("Nacteni Error 32755 ")) << f.statusText().toStdString();
+    EXPECT_EQ(f.partsList().rowCount(), 10);
+}
+
+TEST_F(FilesTest, OpenTableKeepsRowsUpToTheBrokenLine) {
+    write(path("t.tab"), "A@@True@@0007@@2@@@@@@@@\r\nB\r\nC@@False@@0003@@@@@@@@@@\r\n");
+    Form1& f = form();
+    f.showRowCount();
+    const QString before = f.rowCountText();
+    dialogs.queueAnswer(path("t.tab"));
+    f.findChild<QPushButton*>("Command27")->click();
+    EXPECT_TRUE(f.statusText().startsWith("Nacteni Error ")) << f.statusText().toStdString();
+    ASSERT_EQ(f.partsList().rowCount(), 2);
+    EXPECT_TRUE(f.partsList().rows()[0].checked);
+    EXPECT_EQ(f.partsList().rows()[0].cells[ColPosition], "0007");
+    EXPECT_EQ(f.rowCountText(), before);
+}
+
+TEST_F(FilesTest, UnwritableProgramFolderGivesMessagesNotACrash) {
+    Form1& f = form();
+    f.findChild<QPushButton*>("Command1")->click();
+    QDir(path(".")).mkdir("list.txt"); // a folder where the file should be
+    rightPress(f, "Command17");
+    EXPECT_TRUE(f.statusText().startsWith("Ulozeni Error ")) << f.statusText().toStdString();
+}
+
+} // namespace
+} // namespace polozkar::ui::test

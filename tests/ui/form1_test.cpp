@@ -1,0 +1,164 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include "core/parameter_text.h"
+#include "core/tree_text.h"
+#include "support/form_fixture.h"
+#include "ui/exact_text_edit.h"
+#include "ui/parts_list_model.h"
+#include "ui/tree_model.h"
+
+namespace polozkar::ui::test {
+namespace {
+
+using Form1Test = FormFixture;
+
+TEST_F(Form1Test, ControlsCarryTheirNamesAndCaptions) {
+    Form1& f = form(false);
+    struct Case {
+        const char* name;
+        const char* caption;
+    };
+    const Case buttons[] = {
+        {"Command1", "generator"},          {"Command2", "test rovnani"},
+        {"Command3", "Načtení stromu"},     {"Command4", "Naplň list"},
+        {"Command5", "naplneni tree"},      {"Command6", "Export jako text"},
+        {"Command7", "Export 1 tabulky"},   {"Command8", "text"},
+        {"Command9", "Tabulka"},            {"Command10", "Parametry"},
+        {"Command11", "Vytvorení"},         {"Command16", "Export do tabulky"},
+        {"Command18", "min"},               {"Command19", "Reset"},
+        {"Command20", "Udělej"},            {"Command21", "Načíst Sheets z catie"},
+        {"Command22", "Udělej"},            {"Command23", "Přejmenuj Sheet v Catii"},
+        {"Command24", "Sheet cislovani"},   {"Command25", "Sheet nazvy"},
+        {"Command26", "procesy"},           {"Command29", "Sheet prehazovani"},
+        {"Command30", "Exportovat do tabulky"}, {"Command31", "Sheet Vytvorit"},
+        {"Command32", "Udělej"},            {"Command33", "Schazi"},
+        {"Command34", "Přesun Sheetu v Catii"}, {"Command35", "Sheet generovat"},
+        {"Check1", "První je sestava "},    {"Check2", "On Top"},
+        {"Command12", ""}, {"Command13", ""}, {"Command14", ""}, {"Command15", ""},
+        {"Command17", ""}, {"Command27", ""}, {"Command28", ""}};
+    for (const Case& c : buttons) {
+        auto* b = f.findChild<QAbstractButton*>(c.name);
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.caption)) << c.name;
+    }
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                             "Combo1", "Combo2", "Combo3", "Combo4", "ListView1", "ListView2",
+                             "ListView3", "TreeView1", "List1", "StatusBar1", "SSTab1", "Frame1",
+                             "Frame2", "Frame3"})
+        EXPECT_NE(f.findChild<QWidget*>(name), nullptr) << name;
+
+    auto* tabs = f.findChild<QTabWidget*>("SSTab1");
+    const char* tabCaptions[] = {"Načtení stromu", "Editace tabulky", "Export tabulky",
+                                 "Import tabulky", "Sheet"};
+    ASSERT_EQ(tabs->count(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(tabCaptions[i]));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(f.findChild<QPushButton*>("Command27")->toolTip(), "Otevreni tabulky");
+    EXPECT_EQ(f.findChild<QPushButton*>("Command17")->toolTip(), QString::fromUtf8("Uložení  tabulky"));
+    EXPECT_EQ(f.findChild<QGroupBox*>("Frame1")->title(), QString::fromUtf8("Číslovat Sheet od"));
+}
+
+TEST_F(Form1Test, PopupMenuEntriesInOrder) {
+    auto* menu = form(false).findChild<QMenu*>("m_Tabulka");
+    ASSERT_NE(menu, nullptr);
+    QStringList seen;
+    for (QAction* a : menu->actions())
+        seen << a->objectName() + "=" + a->text();
+    EXPECT_EQ(seen, QStringList({"m_poslat_jako_tabulku=Poslat jako tabulku",
+                                 "m_vlozit_do_tabulky=Poslat do tabulky", "m_od2=",
+                                 "m_Poslat_jako_text=Poslat jako text", "m_od1=",
+                                 QString::fromUtf8("m_Pridat=Přidat"), "m_Smazat=Smazat"}));
+}
+
+TEST_F(Form1Test, HiddenControlsLieOutsideTheClientArea) {
+    Form1& f = form(false);
+    const QRect client = f.rect();
+    for (const char* name : {"Text1", "List1", "Command26"}) {
+        auto* w = f.findChild<QWidget*>(name);
+        EXPECT_FALSE(client.intersects(w->geometry())) << name;
+    }
+    // The lower strip starts under the status bar, which covers what lies inside the window.
+    const QWidget* bar = f.findChild<QWidget*>("StatusBar1");
+    for (const char* name : {"Command1", "Command8", "Command25", "Command35", "Command7"}) {
+        auto* w = f.findChild<QWidget*>(name);
+        QRect inside = client.intersected(w->geometry());
+        EXPECT_TRUE(inside.isEmpty() || bar->geometry().contains(inside)) << name;
+        EXPECT_LT(f.children().indexOf(w), f.children().indexOf(bar)) << name;
+    }
+    // 9495 x 6750 twips at 96 dpi.
+    EXPECT_EQ(f.size(), QSize(633, 450));
+}
+
+TEST_F(Form1Test, StartsWithSampleTreeTextAndDefaultParameters) {
+    Form1& f = form();
+    EXPECT_EQ(f.treeText().toStdString(), sampleTreeText());
+    EXPECT_EQ(f.controls().Text2->exactText().toStdString(), defaultParameterText());
+    EXPECT_EQ(f.controls().Text4->exactText().toStdString(), defaultParameterText());
+    EXPECT_TRUE(f.treeModel().tree().empty());
+    EXPECT_TRUE(f.controls().Check2->isChecked());
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(f.windowTitle().startsWith("Polozkar pro Catii 0.1.0"));
+}
+
+TEST_F(Form1Test, ResetCopiesTheDefaultText) {
+    Form1& f = form();
+    f.controls().Text2->setExactText("/pozice;1;1");
+    f.findChild<QPushButton*>("Command19")->click();
+    EXPECT_EQ(f.controls().Text2->exactText().toStdString(), defaultParameterText());
+}
+
+TEST_F(Form1Test, SettingSurvivesTwoRuns) {
+    // First run without a setting: default text; what it held at closing comes back.
+    EXPECT_EQ(form().controls().Text2->exactText().toStdString(), defaultParameterText());
+    form().controls().Text2->setExactText("/pozice;5;5\r\n");
+    restart();
+    EXPECT_EQ(form().controls().Text2->exactText(), "/pozice;5;5\r\n");
+    // An empty text is stored as empty, so the next start shows the default again.
+    form().controls().Text2->setExactText("");
+    restart();
+    EXPECT_EQ(form().controls().Text2->exactText().toStdString(), defaultParameterText());
+}
+
+TEST_F(Form1Test, CollapseAndRestoreThroughTheTabStrip) {
+    Form1& f = form();
+    f.show();
+    auto* min = f.findChild<QPushButton*>("Command18");
+    min->click();
+    EXPECT_EQ(min->text(), "max");
+    EXPECT_EQ(f.frameGeometry().height(), 44); // 660 twips
+    f.tabControlMouse();
+    EXPECT_EQ(min->text(), "min");
+    EXPECT_EQ(f.frameGeometry().height(), 477); // 7155 twips
+    // On a window that is not collapsed the tab strip changes nothing.
+    f.tabControlMouse();
+    EXPECT_EQ(f.frameGeometry().height(), 477);
+}
+
+TEST_F(Form1Test, OnTopFollowsCheck2AndIsReappliedOnResize) {
+    Form1& f = form();
+    f.show();
+    auto* onTop = f.findChild<QCheckBox*>("Check2");
+    onTop->click();
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    int before = f.topmostApplications();
+    f.findChild<QPushButton*>("Command18")->click();
+    EXPECT_EQ(f.topmostApplications(), before) << "unticked: a resize must not make it topmost";
+    onTop->click();
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    before = f.topmostApplications();
+    f.findChild<QPushButton*>("Command18")->click();
+    EXPECT_GT(f.topmostApplications(), before);
+}
+
+} // namespace
+} // namespace polozkar::ui::test

@@ -1,0 +1,142 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/form_fixture.h"
+#include "ui/parts_list_model.h"
+
+namespace polozkar::ui::test {
+namespace {
+
+class GridTabTest : public FormFixture {
+protected:
+    Form1& withRows(const std::vector<std::string>& names) {
+        Form1& f = form();
+        PartsList rows;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            PartsRow r;
+            r.cells[ColName] = names[i];
+            r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
+            rows.push_back(r);
+        }
+        f.partsList().replaceRows(rows);
+        return f;
+    }
+    static std::string names(Form1& f) {
+        std::string out;
+        for (const PartsRow& r : f.partsList().rows())
+            out += r.cells[ColName];
+        return out;
+    }
+    static std::string column(Form1& f, Column c) {
+        std::string out;
+        for (const PartsRow& r : f.partsList().rows())
+            out += "[" + r.cells[c] + "]";
+        return out;
+    }
+    void clickAction(Form1& f, const char* name) { f.findChild<QAction*>(name)->trigger(); }
+};
+
+TEST_F(GridTabTest, DraggingMovesRowsAndRenumbers) {
+    struct Case {
+        int from, to; // 1-based rows, 0 = empty area below the rows
+        const char* expected;
+    };
+    const Case cases[] = {{2, 4, "ACDBE"}, {4, 2, "ADBCE"}, {1, 2, "BACDE"},
+                          {3, 3, "ABCDE"}, {3, 0, "ABCDE"}, {0, 3, "ABCDE"}};
+    for (const Case& c : cases) {
+        Form1& f = withRows({"A", "B", "C", "D", "E"});
+        f.gridLeftPress(c.from - 1);
+        f.gridLeftRelease(c.to - 1);
+        EXPECT_EQ(names(f), c.expected) << c.from << "->" << c.to;
+        EXPECT_EQ(column(f, ColPosition), "[0001][0002][0003][0004][0005]");
+    }
+}
+
+TEST_F(GridTabTest, CheckingARowSpreadsToTheSelectionAndRenumbersSheets) {
+    Form1& f = withRows({"A", "B", "C", "D", "E"});
+    f.partsList().setData(f.partsList().index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    f.partsList().setData(f.partsList().index(3, 0), Qt::Checked, Qt::CheckStateRole);
+    f.selectGridRows({0});
+    f.partsList().setData(f.partsList().index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(column(f, ColSheet), "[2][3][4][5][]");
+}
+
+TEST_F(GridTabTest, ComboValueGoesToSelectedRowsAndGrowsThePickList) {
+    Form1& f = withRows({"A", "B", "C", "D", "E"});
+    f.selectGridRows({1, 4});
+    QComboBox* kusu = f.findChild<QComboBox*>("Combo4");
+    kusu->setEditText("3");
+    QTest::keyClick(kusu->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(column(f, ColCount), "[][3][][][3]");
+    f.findChild<QPushButton*>("Command15")->click(); // the apply button does the same
+    EXPECT_EQ(f.pickList(3), std::vector<std::string>{"3"});
+    kusu->setEditText("Steel");
+    f.findChild<QPushButton*>("Command15")->click();
+    kusu->setEditText("steel");
+    f.findChild<QPushButton*>("Command15")->click();
+    EXPECT_EQ(f.pickList(3), (std::vector<std::string>{"3", "Steel", "steel"}));
+    EXPECT_EQ(kusu->count(), 3);
+}
+
+TEST_F(GridTabTest, ClickShowsTheCurrentRowInTheCombos) {
+    Form1& f = withRows({"A", "B"});
+    f.partsList().editCells([](PartsList& rows) {
+        rows[1].cells[ColMaterial] = "S235";
+        rows[1].cells[ColSize] = "40x40";
+        rows[1].cells[ColNote] = "pozn";
+        rows[1].cells[ColCount] = "7";
+    });
+    f.selectGridRows({1});
+    f.gridClick();
+    EXPECT_EQ(f.findChild<QComboBox*>("Combo1")->currentText(), "S235");
+    EXPECT_EQ(f.findChild<QComboBox*>("Combo2")->currentText(), "40x40");
+    EXPECT_EQ(f.findChild<QComboBox*>("Combo3")->currentText(), "pozn");
+    EXPECT_EQ(f.findChild<QComboBox*>("Combo4")->currentText(), "7");
+}
+
+TEST_F(GridTabTest, AddAndDeleteRows) {
+    Form1& f = form();
+    f.partsList().replaceRows({});
+    clickAction(f, "m_Smazat"); // empty grid: nothing
+    clickAction(f, "m_Pridat");
+    EXPECT_EQ(column(f, ColName), "[Novy]");
+    EXPECT_EQ(column(f, ColPosition), "[0001]");
+    EXPECT_EQ(column(f, ColCount), "[1]");
+    EXPECT_EQ(f.rowCountText(), "Pozic: 1");
+
+    Form1& g = withRows({"A", "B", "C", "D", "E"});
+    g.partsList().editCells([](PartsList& rows) { rows[3].cells[ColSheet] = "2"; });
+    g.selectGridRows({2});
+    clickAction(g, "m_Smazat");
+    EXPECT_EQ(names(g), "ABDE");
+    EXPECT_EQ(column(g, ColPosition), "[0001][0002][0003][0004]");
+    EXPECT_EQ(column(g, ColSheet), "[][][2][]");
+    EXPECT_EQ(g.rowCountText(), "Pozic: 4");
+}
+
+TEST_F(GridTabTest, ExportEntriesRunTheirButtons) {
+    Form1& f = form();
+    const std::pair<const char*, const char*> wiring[] = {{"m_poslat_jako_tabulku", "Command7"},
+                                                          {"m_vlozit_do_tabulky", "Command16"},
+                                                          {"m_Poslat_jako_text", "Command6"}};
+    for (auto [action, button] : wiring) {
+        QSignalSpy spy(f.findChild<QPushButton*>(button), &QPushButton::clicked);
+        clickAction(f, action);
+        EXPECT_EQ(spy.count(), 1) << action;
+    }
+}
+
+TEST_F(GridTabTest, EmptyNameIsRefusedInPlace) {
+    Form1& f = withRows({"A"});
+    EXPECT_FALSE(f.partsList().setData(f.partsList().index(0, 0), QString(), Qt::EditRole));
+    EXPECT_TRUE(f.partsList().setData(f.partsList().index(0, 0), "B", Qt::EditRole));
+    EXPECT_EQ(names(f), "B");
+}
+
+} // namespace
+} // namespace polozkar::ui::test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "catia/fixed_title_source.h"
+#include "catia/none_automation_backend.h"
+#include "ui/form1.h"
+#include "ui/scripted_dialogs.h"
+
+namespace polozkar::ui::test {
+
+// A main window with its program folder and settings in a temporary folder, no CATIA, and
+// dialogs answered from a queue.
+class FormFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    Form1& form(bool start = true) {
+        if (!m_form) {
+            Form1Options o;
+            o.programDir = m_dir.path();
+            o.settingsFile = m_dir.filePath("settings.ini");
+            o.noticeAllowed = false;
+            o.dialogs = &dialogs;
+            o.catia = catia ? catia : m_none.get();
+            o.windowTitles = &titles;
+            m_form = std::make_unique<Form1>(o);
+            if (start)
+                m_form->startup();
+        }
+        return *m_form;
+    }
+
+    // Closes the window as the user does (shutdown), then a later form() starts a new run.
+    void restart() {
+        if (m_form)
+            m_form->shutdown();
+        m_form.reset();
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    ScriptedDialogs dialogs;
+    catia::FixedTitleSource titles{std::vector<std::string>{}};
+    catia::AutomationBackend* catia = nullptr;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<catia::AutomationBackend> m_none = catia::createNoneBackend();
+    std::unique_ptr<Form1> m_form;
+};
+
+} // namespace polozkar::ui::test

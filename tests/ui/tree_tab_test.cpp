@@ -1,0 +1,119 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "core/tree_text.h"
+#include "support/form_fixture.h"
+#include "ui/exact_text_edit.h"
+#include "ui/parts_list_model.h"
+#include "ui/summary_model.h"
+#include "ui/tree_model.h"
+
+namespace polozkar::ui::test {
+namespace {
+
+using TreeTabTest = FormFixture;
+
+QStringList gridRows(Form1& f) {
+    QStringList out;
+    for (const PartsRow& r : f.partsList().rows())
+        out << QString::fromStdString(r.cells[ColName] + "/" + r.cells[ColPosition] + "/" +
+                                      r.cells[ColCount]);
+    return out;
+}
+
+void click(Form1& f, const char* name) {
+    f.findChild<QPushButton*>(name)->click();
+}
+
+TEST_F(TreeTabTest, SampleTreeGivesTheFourRows) {
+    Form1& f = form();
+    click(f, "Command5");
+    EXPECT_EQ(f.treeModel().tree().size(), 32u);
+    click(f, "Command4");
+    EXPECT_EQ(gridRows(f), QStringList({"Part 77/0001/1", "Part 46/0002/9", "Part 12/0003/9",
+                                        "Part 87/0004/8"}));
+    ASSERT_EQ(f.summary().rows().size(), 4u);
+    EXPECT_EQ(f.summary().rows()[1].name, "Part 46");
+    EXPECT_EQ(f.summary().rows()[1].count, "9");
+    EXPECT_EQ(f.rowCountText(), "Pozic: 4");
+}
+
+TEST_F(TreeTabTest, UntickingProduct22SpreadsAndReordersTheList) {
+    Form1& f = form();
+    click(f, "Command5");
+    TreeModel& model = f.treeModel();
+    int changed = -1;
+    QObject::connect(&model, &TreeModel::nodeTicked, [&](int, int n) { changed = n; });
+    int product22 = -1;
+    for (std::size_t i = 0; i < model.tree().size(); ++i)
+        if (model.tree().nodes()[i].name == "Product2.2") {
+            product22 = static_cast<int>(i);
+            break;
+        }
+    ASSERT_GE(product22, 0);
+    model.setData(model.indexOfNode(product22), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(changed, 24);
+    click(f, "Command4");
+    EXPECT_EQ(gridRows(f), QStringList({"Part 77/0001/1", "Part 46/0002/9", "Part 87/0003/8",
+                                        "Part 12/0004/9"}));
+}
+
+TEST_F(TreeTabTest, TreeTextCases) {
+    struct Case {
+        const char* text;
+        int nodesAfter; // nodes after "naplneni tree" on a tree of 32
+        bool errorShown;
+    };
+    const Case cases[] = {
+        {"", 32, false},                            // empty Text1 keeps the tree
+        {"   ", 0, false},                          // only blanks empties it
+        {"\r\n\r\n", 0, false},                     // only line ends too
+        {"\r\n0\tA\r\n1\tB\tA\r\n", 2, false},      // a small valid tree
+        {"\r\n0\tA\r\n1\tB\tX\r\n", 1, true},       // unknown parent: stops at that line
+        {"\r\n0\tA\r\n0\tA\r\n", 1, true},          // key used twice
+    };
+    Form1& f = form();
+    for (const Case& c : cases) {
+        f.setTreeText(QString::fromStdString(sampleTreeText()));
+        click(f, "Command5");
+        f.stat("-");
+        f.setTreeText(QString::fromUtf8(c.text));
+        click(f, "Command5");
+        EXPECT_EQ(static_cast<int>(f.treeModel().tree().size()), c.nodesAfter) << c.text;
+        EXPECT_EQ(f.statusText() != "-", c.errorShown) << c.text << " " << f.statusText().toStdString();
+    }
+}
+
+TEST_F(TreeTabTest, TreeBuildErrorNamesTheLineAndKeepsNodesUnticked) {
+    Form1& f = form();
+    f.setTreeText("\r\n0\tA\r\n1\tB\tA\r\n1\tC\tNobody");
+    click(f, "Command5");
+    EXPECT_TRUE(f.statusText().contains("4")) << f.statusText().toStdString();
+    EXPECT_TRUE(f.statusText().contains("Nobody")) << f.statusText().toStdString();
+    ASSERT_EQ(f.treeModel().tree().size(), 2u);
+    EXPECT_FALSE(f.treeModel().tree().node(0).ticked);
+}
+
+TEST_F(TreeTabTest, NaplnListWithoutNodesChangesNothing) {
+    Form1& f = form();
+    click(f, "Command1"); // generator rows A..J
+    f.stat("before");
+    click(f, "Command4");
+    EXPECT_EQ(f.partsList().rowCount(), 10);
+    EXPECT_EQ(f.statusText(), "before");
+}
+
+TEST_F(TreeTabTest, GeneratorAndTestRovnani) {
+    Form1& f = form();
+    click(f, "Command2");
+    ASSERT_EQ(f.partsList().rowCount(), 10);
+    EXPECT_EQ(f.partsList().rows()[0].cells[ColName], "A");
+    EXPECT_EQ(f.partsList().rows()[9].cells[ColPosition], "0010");
+    EXPECT_TRUE(f.partsList().rows()[9].cells[ColCount].empty());
+    EXPECT_EQ(f.statusText(), "6");
+    EXPECT_EQ(f.rowCountText(), "3");
+}
+
+} // namespace
+} // namespace polozkar::ui::test
