@@ -14,6 +14,7 @@
 #include "ui/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
@@ -54,6 +55,20 @@ bool saveSession(const catia::sim::SimSession& session, const QString& file) {
     }
 }
 
+// Qt warns on standard error when XDG_RUNTIME_DIR is unset; a batch run's standard error is
+// for script errors only, so name the folder Qt would fall back to anyway.
+void quietRuntimeDirWarning() {
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QString dir = QDir::tempPath() + "/runtime-" + qEnvironmentVariable("USER", "user");
+        if (QDir().mkpath(dir)) {
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+        }
+    }
+#endif
+}
+
 } // namespace
 
 int runApplication(int argc, char** argv) {
@@ -66,8 +81,10 @@ int runApplication(int argc, char** argv) {
         printLine(error);
         return 2;
     }
-    if (cl->batchMode)
+    if (cl->batchMode) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        quietRuntimeDirWarning();
+    }
     QApplication app(argc, argv);
 
     std::unique_ptr<catia::sim::SimSession> session;

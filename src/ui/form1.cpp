@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -133,7 +134,8 @@ void Form1::setTopmost(bool on) {
     ++m_topmostApplications;
     bool has = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (has == on) {
-        if (on && isVisible())
+        // Bring it back above a window that has covered it; the offscreen platform cannot.
+        if (on && isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen"))
             raise();
         return;
     }

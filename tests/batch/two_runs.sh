@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# What one run's shutdown saves, the next run's start-up loads: the last list, the pick lists
+# and the table parameter text.
+set -euo pipefail
+exe="$1"; src="$2"
+work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
+run() { "$exe" --program-dir "$work" --settings "$work/settings.ini" --batch - ; }
+
+run >"$work/first" <<'SCRIPT'
+click Command5
+click Command4
+select ListView1 2,3
+text Combo1 Ocel 11 373
+key Combo1 enter
+tick ListView1 3 on
+drag ListView1 1 4
+text Text2 /pozice;7;8\r\n
+SCRIPT
+
+run >"$work/second" <<'SCRIPT'
+dump status
+dump ListView1
+dump items Combo1
+dump Text2
+SCRIPT
+
+expected=$(printf '%s\n' \
+  '== status' \
+  'panel1: Nacteni listu ok 4' \
+  'panel2: ' \
+  '== ListView1' \
+  '1	Part 46	0001	9	2	Ocel 11 373		' \
+  '1	Part 12	0002	9	3	Ocel 11 373		' \
+  '0	Part 87	0003	8				' \
+  '0	Part 77	0004	1				' \
+  '== items Combo1' \
+  'Ocel 11 373' \
+  '== Text2' \
+  'Text2: /pozice;7;8\r\n')
+diff -u <(printf '%s\n' "$expected") "$work/second"
+first=$'Part 46@@True@@0001@@9@@2@@Ocel 11 373@@@@\r\n'
+printf '%s' "$first" | cmp -n ${#first} - "$work/list.txt"
+echo "two_runs: 1 passed, 0 failed"
