@@ -1,0 +1,89 @@
+#include "storage/atomic_file.h"
+
+#include "core/error.h"
+#include "storage/file_error.h"
+#include "storage/native_file.h"
+#include "storage/path_text.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace polozkar {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string randomTag() {
+    // One user-interface thread writes files, so one engine serves.
+    static std::mt19937_64 engine{std::random_device{}()};
+    static const char digits[] = "0123456789abcdef";
+    std::uint64_t value = engine();
+    std::string tag(12, '0');
+    for (char& c : tag) {
+        c = digits[value & 0xF];
+        value >>= 4;
+    }
+    return tag;
+}
+
+// A fresh file beside the target; the random part keeps two writers of one target apart.
+std::FILE* createTemporaryFile(const fs::path& target, fs::path& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "." + pathToUtf8(target.filename()) + "." + randomTag() + ".tmp";
+        temporary = target.parent_path() / utf8ToPath(name);
+        errno = 0;
+        if (std::FILE* file = createNewFile(temporary))
+            return file;
+        if (errno != EEXIST)
+            throw fileWriteError(target, lastSystemError());
+    }
+    throw fileWriteError(target, std::make_error_code(std::errc::file_exists));
+}
+
+// Writes, flushes and closes; the error code is empty on success.
+std::error_code writeAndClose(std::FILE* file, std::string_view bytes) {
+    std::error_code cause;
+    errno = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        cause = lastSystemError();
+    else if (!flushToDisk(file))
+        cause = lastSystemError();
+    errno = 0;
+    if (std::fclose(file) != 0 && !cause)
+        cause = lastSystemError();
+    return cause;
+}
+
+} // namespace
+
+void writeFileAtomically(const fs::path& target, std::string_view bytes) {
+    if (target.filename().empty())
+        throw Error(errc::BadFileName, "Chybne jmeno souboru: " + pathToUtf8(target));
+    std::error_code ec;
+    fs::file_status old = fs::status(target, ec);
+    // Checked here because Windows reports renaming a file over a folder as access denied.
+    if (fs::is_directory(old))
+        throw fileWriteError(target, std::make_error_code(std::errc::is_a_directory));
+
+    fs::path temporary;
+    std::FILE* file = createTemporaryFile(target, temporary);
+    if (std::error_code cause = writeAndClose(file, bytes)) {
+        fs::remove(temporary, ec);
+        throw fileWriteError(target, cause);
+    }
+    // The new file is created with default rights; keep those the user gave the old one.
+    if (fs::exists(old))
+        fs::permissions(temporary, old.permissions(), ec);
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw fileWriteError(target, ec);
+    }
+}
+
+} // namespace polozkar

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace polozkar {
+
+// Writes the whole file or nothing: the bytes go to a new file in the target's folder,
+// which replaces the target only once it is complete and on the disk. On a failure the
+// target keeps its old content, no temporary file is left, and polozkar::Error names the
+// target (70 access denied, 76 folder missing, 61 disk full, 75 any other failure).
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+} // namespace polozkar

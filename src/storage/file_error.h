@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/error.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace polozkar {
+
+// The error shown when a file cannot be read or written, numbered by what the system said
+// and described with the file's full path.
+Error fileReadError(const std::filesystem::path& file, std::error_code cause);
+Error fileWriteError(const std::filesystem::path& file, std::error_code cause);
+
+// What errno says, or a general input/output error when a call failed without saying why.
+std::error_code lastSystemError();
+
+} // namespace polozkar

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+
+namespace polozkar {
+
+// The C runtime calls that differ between Windows and the other systems: how a path is
+// passed when a file is opened, and how its data is pushed to the disk. They set errno.
+
+// Opens an existing file for reading in binary mode.
+std::FILE* openFileForReading(const std::filesystem::path& path);
+
+// Creates a new file for writing in binary mode; fails when the name exists already.
+std::FILE* createNewFile(const std::filesystem::path& path);
+
+// Writes what the C runtime buffers and what the system caches to the disk.
+bool flushToDisk(std::FILE* file);
+
+} // namespace polozkar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace polozkar {
+
+// Pick-list files: one item per line, Windows-1250, CR LF.
+
+// Writes every item that is not empty or spaces only, as it is (spaces kept), in order;
+// the old file survives a failure. Throws polozkar::Error naming the file.
+void writePickList(const std::filesystem::path& file, const std::vector<std::string>& items);
+
+// The file's lines that are not empty or spaces only, as they are, in order, duplicates
+// kept. Throws polozkar::Error naming the file (53 when it is missing).
+std::vector<std::string> readPickList(const std::filesystem::path& file);
+
+} // namespace polozkar

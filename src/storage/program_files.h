@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace polozkar {
+
+// The files kept in the program folder.
+
+// "list.txt": the parts list of the last run.
+std::filesystem::path lastListPath(const std::filesystem::path& programDir);
+
+// The pick list of the combo box with this tag ("Material" gives "Material.txt").
+std::filesystem::path pickListPath(const std::filesystem::path& programDir, std::string_view tag);
+
+// "Tabulky": where the file dialog for table files starts.
+std::filesystem::path tablesFolder(const std::filesystem::path& programDir);
+
+} // namespace polozkar

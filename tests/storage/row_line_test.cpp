@@ -1,0 +1,123 @@
+#include "core/error.h"
+#include "storage/row_line.h"
+
+#include <gtest/gtest.h>
+
+namespace polozkar {
+namespace {
+
+PartsRow makeRow(std::array<std::string, ColumnCount> cells, bool checked) {
+    PartsRow row;
+    row.cells = std::move(cells);
+    row.checked = checked;
+    return row;
+}
+
+TEST(RowLine, FormatsEightFieldsEvenWithEmptyCells) {
+    EXPECT_EQ(formatRowLine(makeRow({"Díl 12", "0003", "4", "", "S235", "40x40", ""}, false)),
+              "Díl 12@@False@@0003@@4@@@@S235@@40x40@@");
+    EXPECT_EQ(formatRowLine(makeRow({"Deska", "0001", "1", "2", "", "", "Svařeno"}, true)),
+              "Deska@@True@@0001@@1@@2@@@@@@Svařeno");
+    EXPECT_EQ(formatRowLine(PartsRow{}), "@@False@@@@@@@@@@@@");
+}
+
+struct LineCase {
+    const char* name;
+    std::string_view line;
+    bool rowAdded;
+    PartsRow row;     // the appended row, when rowAdded
+    long errorNumber; // 0: the line reads without error
+};
+
+class RowLineReading : public testing::TestWithParam<LineCase> {};
+
+TEST_P(RowLineReading, AppendsWhatWasReadBeforeAFailure) {
+    const LineCase& c = GetParam();
+    PartsList grid{makeRow({"Earlier"}, true)};
+    long number = 0;
+    try {
+        appendRowFromLine(grid, c.line);
+    } catch (const Error& e) {
+        number = e.number();
+        EXPECT_FALSE(e.description().empty());
+    }
+    EXPECT_EQ(number, c.errorNumber);
+    ASSERT_EQ(grid.size(), c.rowAdded ? 2u : 1u);
+    EXPECT_EQ(grid.front(), makeRow({"Earlier"}, true));
+    if (c.rowAdded) {
+        EXPECT_EQ(grid.back(), c.row);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowLineReading,
+    testing::Values(
+        LineCase{"FullLine", "Díl 12@@False@@0003@@4@@@@S235@@40x40@@", true,
+                 makeRow({"Díl 12", "0003", "4", "", "S235", "40x40", ""}, false), 0},
+        LineCase{"ThreeFields", "Deska@@True@@0007", true, makeRow({"Deska", "0007"}, true), 0},
+        LineCase{"TwoFields", "Deska@@0", true, makeRow({"Deska"}, false), 0},
+        LineCase{"NameOnly", "Deska", true, makeRow({"Deska"}, false), errc::SubscriptOutOfRange},
+        LineCase{"EmptyLine", "", false, {}, errc::SubscriptOutOfRange},
+        LineCase{"SpacesAreAName", "  ", true, makeRow({"  "}, false), errc::SubscriptOutOfRange},
+        LineCase{"CheckNeitherWordNorNumber", "Deska@@x@@0001", true, makeRow({"Deska"}, false),
+                 errc::TypeMismatch},
+        LineCase{"CheckEmpty", "Deska@@", true, makeRow({"Deska"}, false), errc::TypeMismatch},
+        LineCase{"NineFields", "A@@5@@1@@2@@3@@4@@5@@6@@7", true,
+                 makeRow({"A", "1", "2", "3", "4", "5", "6"}, true), errc::SubscriptOutOfRange},
+        LineCase{"NothingTrimmed", " A @@ true @@ 0001 @@@@ 2 ", true,
+                 makeRow({" A ", " 0001 ", "", " 2 "}, true), 0}),
+    [](const testing::TestParamInfo<LineCase>& p) { return p.param.name; });
+
+struct UnescapedCase {
+    PartsRow written;
+    PartsRow readBack;
+    bool fails;
+};
+
+// The separator is not escaped, so these rows come back changed or not at all.
+TEST(RowLine, AtSignsInCellsAreNotReadBackAsWritten) {
+    const UnescapedCase cases[] = {
+        {makeRow({"A", "0001", "1", "", "", "", "a@@b"}, false),
+         makeRow({"A", "0001", "1", "", "", "", "a"}, false), true},
+        {makeRow({"A", "0001", "1", "", "S235@", "40x40", ""}, false),
+         makeRow({"A", "0001", "1", "", "S235", "@40x40", ""}, false), false},
+        {makeRow({"Part@", "0001"}, true), makeRow({"Part"}, false), true},
+    };
+    for (const UnescapedCase& c : cases) {
+        PartsList grid;
+        bool failed = false;
+        try {
+            appendRowFromLine(grid, formatRowLine(c.written));
+        } catch (const Error&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.fails) << formatRowLine(c.written);
+        ASSERT_EQ(grid.size(), 1u);
+        EXPECT_EQ(grid.back(), c.readBack) << formatRowLine(c.written);
+        EXPECT_NE(grid.back(), c.written);
+    }
+}
+
+TEST(RowLine, ErrorsSayWhatIsWrong) {
+    struct {
+        std::string_view line;
+        const char* mentions;
+    } const cases[] = {
+        {"", "prazdny"},
+        {"Deska", "zaskrtnuti"},
+        {"Deska@@ano", "\"ano\""},
+        {"A@@1@@1@@2@@3@@4@@5@@6@@sedm", "\"sedm\""},
+    };
+    for (const auto& c : cases) {
+        PartsList grid;
+        try {
+            appendRowFromLine(grid, c.line);
+            ADD_FAILURE() << c.line;
+        } catch (const Error& e) {
+            EXPECT_NE(e.description().find(c.mentions), std::string::npos) << e.description();
+        }
+    }
+}
+
+} // namespace
+} // namespace polozkar
