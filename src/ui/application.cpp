@@ -82,7 +82,9 @@ int runApplication(int argc, char** argv) {
         return 2;
     }
     if (cl->batchMode) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen unless told otherwise: the screenshot script runs a batch under Xvfb.
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariable("POLOZKAR_BATCH_PLATFORM", "offscreen").toLocal8Bit());
         quietRuntimeDirWarning();
     }
     QApplication app(argc, argv);

@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTreeView>
@@ -126,6 +128,8 @@ void BatchRunner::runLine(const QString& line) {
         m_answerLines.append(m_lineNo);
     } else if (action == QLatin1String("dump")) {
         dump(rest);
+    } else if (action == QLatin1String("screenshot")) {
+        screenshot(unescape(rest));
     } else {
         throw ScriptError("unknown action \"" + action.toStdString() + "\"");
     }
@@ -294,6 +298,18 @@ void BatchRunner::drag(const QString& name, const QString& args) {
     m_form.gridLeftPress(from - 1);
     m_form.gridLeftRelease(to - 1);
     m_form.gridClick();
+}
+
+void BatchRunner::screenshot(const QString& file) {
+    QApplication::processEvents();
+    // What the screen shows of the window where there is a screen, else the window's own paint.
+    QPixmap picture;
+    if (QScreen* screen = m_form.screen())
+        picture = screen->grabWindow(m_form.winId());
+    if (picture.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        picture = m_form.grab();
+    if (file.isEmpty() || !picture.save(file, "PNG"))
+        throw ScriptError("cannot write the screenshot \"" + file.toStdString() + "\"");
 }
 
 void BatchRunner::dump(const QString& what) {

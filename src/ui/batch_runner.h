@@ -42,6 +42,7 @@ private:
     void select(const QString& name, const QString& args);
     void drag(const QString& name, const QString& args);
     void dump(const QString& what);
+    void screenshot(const QString& file);
 
     QWidget* widget(const QString& name) const;
     int rowNumber(const QString& text, int count, bool allowZero = false) const;

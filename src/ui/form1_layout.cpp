@@ -69,6 +69,7 @@ void Form1::buildControls() {
 
     m_c.StatusBar1 = place(new QStatusBar(this), "StatusBar1", 0, 6375, 9495, 375, t);
     m_c.StatusBar1->setSizeGripEnabled(false);
+    m_c.StatusBar1->setAutoFillBackground(true);
     m_c.panel1 = new QLabel(m_c.StatusBar1);
     m_c.panel1->setObjectName("StatusBar1_panel1");
     m_c.panel2 = new QLabel(m_c.StatusBar1);
@@ -174,16 +175,16 @@ void Form1::buildGridTab(QWidget* page) {
     int x = 120;
     for (const Spec& s : order) {
         auto* label = place(new QLabel(QString::fromLatin1(s.label), page),
-                            (std::string("Label_") + s.name).c_str(), x, 4875, 1800, 255, t);
-        auto* combo = place(new QComboBox(page), s.name, x, 5130, 1800, 315, t);
+                            (std::string("Label_") + s.name).c_str(), x, 4875, 1620, 255, t);
+        auto* combo = place(new QComboBox(page), s.name, x, 5130, 1620, 315, t);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setProperty("tag", QString::fromLatin1(s.tag));
-        auto* apply = place(new QPushButton(page), s.button, x + 1800, 5130, 255, 315, t);
+        auto* apply = place(new QPushButton(page), s.button, x + 1620, 5130, 255, 315, t);
         m_c.Combo[static_cast<std::size_t>(s.combo)] = combo;
         m_c.ComboLabel[static_cast<std::size_t>(s.combo)] = label;
         m_c.Apply[static_cast<std::size_t>(s.combo)] = apply;
-        x += 2160;
+        x += 1995;
     }
     m_c.Command27 = place(new QPushButton(page), "Command27", 8160, 5070, 555, 435, t);
     m_c.Command27->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes docs/main-window.png and docs/grid-tab.png from the real program under Xvfb: loads the
+# bundled session's product structure, builds the parts list, and grabs the window.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${POLOZKAR_BUILD_DIR:-$here/build}"
+bash "$here/scripts/setup.sh"
+bash "$here/scripts/build.sh"
+work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
+mkdir -p "$here/docs"
+cat >"$work/shots.batch" <<SCRIPT
+click Command3
+click Command4
+screenshot $here/docs/main-window.png
+click Editace tabulky
+select ListView1 2
+tick ListView1 2 on
+press ListView1 left
+screenshot $here/docs/grid-tab.png
+SCRIPT
+POLOZKAR_BATCH_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$build/src/app/polozkar" --catia-session "$here/examples/session-sample.json" \
+  --program-dir "$work" --settings "$work/settings.ini" --batch "$work/shots.batch"
+echo "written: docs/main-window.png docs/grid-tab.png"
