@@ -2,13 +2,18 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace polozkar::ui {
 
 std::optional<QString> QtDialogs::chooseFile(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent, request.title, request.initialFolder, request.filter);
+    // Without the "Tabulky" folder the dialog starts in the program folder.
+    QString folder = request.initialFolder;
+    if (!QDir(folder).exists())
+        folder = QFileInfo(folder).path();
+    QFileDialog dialog(parent, request.title, folder, request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks about overwriting itself.

@@ -1,10 +1,10 @@
+#include "support/form_fixture.h"
+#include "ui/parts_list_model.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-
-#include "support/form_fixture.h"
-#include "ui/parts_list_model.h"
 
 namespace polozkar::ui::test {
 namespace {

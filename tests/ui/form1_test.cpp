@@ -1,3 +1,10 @@
+#include "core/parameter_text.h"
+#include "core/tree_text.h"
+#include "support/form_fixture.h"
+#include "ui/exact_text_edit.h"
+#include "ui/parts_list_model.h"
+#include "ui/tree_model.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -8,13 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
-
-#include "core/parameter_text.h"
-#include "core/tree_text.h"
-#include "support/form_fixture.h"
-#include "ui/exact_text_edit.h"
-#include "ui/parts_list_model.h"
-#include "ui/tree_model.h"
 
 namespace polozkar::ui::test {
 namespace {
@@ -27,33 +27,52 @@ TEST_F(Form1Test, ControlsCarryTheirNamesAndCaptions) {
         const char* name;
         const char* caption;
     };
-    const Case buttons[] = {
-        {"Command1", "generator"},          {"Command2", "test rovnani"},
-        {"Command3", "Načtení stromu"},     {"Command4", "Naplň list"},
-        {"Command5", "naplneni tree"},      {"Command6", "Export jako text"},
-        {"Command7", "Export 1 tabulky"},   {"Command8", "text"},
-        {"Command9", "Tabulka"},            {"Command10", "Parametry"},
-        {"Command11", "Vytvorení"},         {"Command16", "Export do tabulky"},
-        {"Command18", "min"},               {"Command19", "Reset"},
-        {"Command20", "Udělej"},            {"Command21", "Načíst Sheets z catie"},
-        {"Command22", "Udělej"},            {"Command23", "Přejmenuj Sheet v Catii"},
-        {"Command24", "Sheet cislovani"},   {"Command25", "Sheet nazvy"},
-        {"Command26", "procesy"},           {"Command29", "Sheet prehazovani"},
-        {"Command30", "Exportovat do tabulky"}, {"Command31", "Sheet Vytvorit"},
-        {"Command32", "Udělej"},            {"Command33", "Schazi"},
-        {"Command34", "Přesun Sheetu v Catii"}, {"Command35", "Sheet generovat"},
-        {"Check1", "První je sestava "},    {"Check2", "On Top"},
-        {"Command12", ""}, {"Command13", ""}, {"Command14", ""}, {"Command15", ""},
-        {"Command17", ""}, {"Command27", ""}, {"Command28", ""}};
+    const Case buttons[] = {{"Command1", "generator"},
+                            {"Command2", "test rovnani"},
+                            {"Command3", "Načtení stromu"},
+                            {"Command4", "Naplň list"},
+                            {"Command5", "naplneni tree"},
+                            {"Command6", "Export jako text"},
+                            {"Command7", "Export 1 tabulky"},
+                            {"Command8", "text"},
+                            {"Command9", "Tabulka"},
+                            {"Command10", "Parametry"},
+                            {"Command11", "Vytvorení"},
+                            {"Command16", "Export do tabulky"},
+                            {"Command18", "min"},
+                            {"Command19", "Reset"},
+                            {"Command20", "Udělej"},
+                            {"Command21", "Načíst Sheets z catie"},
+                            {"Command22", "Udělej"},
+                            {"Command23", "Přejmenuj Sheet v Catii"},
+                            {"Command24", "Sheet cislovani"},
+                            {"Command25", "Sheet nazvy"},
+                            {"Command26", "procesy"},
+                            {"Command29", "Sheet prehazovani"},
+                            {"Command30", "Exportovat do tabulky"},
+                            {"Command31", "Sheet Vytvorit"},
+                            {"Command32", "Udělej"},
+                            {"Command33", "Schazi"},
+                            {"Command34", "Přesun Sheetu v Catii"},
+                            {"Command35", "Sheet generovat"},
+                            {"Check1", "První je sestava "},
+                            {"Check2", "On Top"},
+                            {"Command12", ""},
+                            {"Command13", ""},
+                            {"Command14", ""},
+                            {"Command15", ""},
+                            {"Command17", ""},
+                            {"Command27", ""},
+                            {"Command28", ""}};
     for (const Case& c : buttons) {
         auto* b = f.findChild<QAbstractButton*>(c.name);
         ASSERT_NE(b, nullptr) << c.name;
         EXPECT_EQ(b->text(), QString::fromUtf8(c.caption)) << c.name;
     }
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                             "Combo1", "Combo2", "Combo3", "Combo4", "ListView1", "ListView2",
-                             "ListView3", "TreeView1", "List1", "StatusBar1", "SSTab1", "Frame1",
-                             "Frame2", "Frame3"})
+    for (const char* name :
+         {"Text1",     "Text2",  "Text3",      "Text4",  "Text5",     "Text6",     "Text7",
+          "Combo1",    "Combo2", "Combo3",     "Combo4", "ListView1", "ListView2", "ListView3",
+          "TreeView1", "List1",  "StatusBar1", "SSTab1", "Frame1",    "Frame2",    "Frame3"})
         EXPECT_NE(f.findChild<QWidget*>(name), nullptr) << name;
 
     auto* tabs = f.findChild<QTabWidget*>("SSTab1");
@@ -64,7 +83,8 @@ TEST_F(Form1Test, ControlsCarryTheirNamesAndCaptions) {
         EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(tabCaptions[i]));
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(f.findChild<QPushButton*>("Command27")->toolTip(), "Otevreni tabulky");
-    EXPECT_EQ(f.findChild<QPushButton*>("Command17")->toolTip(), QString::fromUtf8("Uložení  tabulky"));
+    EXPECT_EQ(f.findChild<QPushButton*>("Command17")->toolTip(),
+              QString::fromUtf8("Uložení  tabulky"));
     EXPECT_EQ(f.findChild<QGroupBox*>("Frame1")->title(), QString::fromUtf8("Číslovat Sheet od"));
 }
 
@@ -75,8 +95,8 @@ TEST_F(Form1Test, PopupMenuEntriesInOrder) {
     for (QAction* a : menu->actions())
         seen << a->objectName() + "=" + a->text();
     EXPECT_EQ(seen, QStringList({"m_poslat_jako_tabulku=Poslat jako tabulku",
-                                 "m_vlozit_do_tabulky=Poslat do tabulky", "m_od2=",
-                                 "m_Poslat_jako_text=Poslat jako text", "m_od1=",
+                                 "m_vlozit_do_tabulky=Poslat do tabulky",
+                                 "m_od2=", "m_Poslat_jako_text=Poslat jako text", "m_od1=",
                                  QString::fromUtf8("m_Pridat=Přidat"), "m_Smazat=Smazat"}));
 }
 

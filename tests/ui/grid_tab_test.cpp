@@ -1,3 +1,6 @@
+#include "support/form_fixture.h"
+#include "ui/parts_list_model.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -5,9 +8,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-#include "support/form_fixture.h"
-#include "ui/parts_list_model.h"
 
 namespace polozkar::ui::test {
 namespace {

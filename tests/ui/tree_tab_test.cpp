@@ -1,13 +1,13 @@
-#include <QLabel>
-#include <QPushButton>
-#include <QTreeView>
-
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
 #include "ui/exact_text_edit.h"
 #include "ui/parts_list_model.h"
 #include "ui/summary_model.h"
 #include "ui/tree_model.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
 
 namespace polozkar::ui::test {
 namespace {
@@ -66,12 +66,12 @@ TEST_F(TreeTabTest, TreeTextCases) {
         bool errorShown;
     };
     const Case cases[] = {
-        {"", 32, false},                            // empty Text1 keeps the tree
-        {"   ", 0, false},                          // only blanks empties it
-        {"\r\n\r\n", 0, false},                     // only line ends too
-        {"\r\n0\tA\r\n1\tB\tA\r\n", 2, false},      // a small valid tree
-        {"\r\n0\tA\r\n1\tB\tX\r\n", 1, true},       // unknown parent: stops at that line
-        {"\r\n0\tA\r\n0\tA\r\n", 1, true},          // key used twice
+        {"", 32, false},                       // empty Text1 keeps the tree
+        {"   ", 0, false},                     // only blanks empties it
+        {"\r\n\r\n", 0, false},                // only line ends too
+        {"\r\n0\tA\r\n1\tB\tA\r\n", 2, false}, // a small valid tree
+        {"\r\n0\tA\r\n1\tB\tX\r\n", 1, true},  // unknown parent: stops at that line
+        {"\r\n0\tA\r\n0\tA\r\n", 1, true},     // key used twice
     };
     Form1& f = form();
     for (const Case& c : cases) {
@@ -81,7 +81,8 @@ TEST_F(TreeTabTest, TreeTextCases) {
         f.setTreeText(QString::fromUtf8(c.text));
         click(f, "Command5");
         EXPECT_EQ(static_cast<int>(f.treeModel().tree().size()), c.nodesAfter) << c.text;
-        EXPECT_EQ(f.statusText() != "-", c.errorShown) << c.text << " " << f.statusText().toStdString();
+        EXPECT_EQ(f.statusText() != "-", c.errorShown)
+            << c.text << " " << f.statusText().toStdString();
     }
 }
 

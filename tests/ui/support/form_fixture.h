@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
-
 #include "catia/fixed_title_source.h"
 #include "catia/none_automation_backend.h"
 #include "ui/form1.h"
 #include "ui/scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace polozkar::ui::test {
 
