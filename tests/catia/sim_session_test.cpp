@@ -1,0 +1,172 @@
+#include "catia/facade.h"
+#include "catia/sim/sim_session.h"
+#include "core/error.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace polozkar::catia {
+namespace {
+
+using sim::SimSession;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Json = nlohmann::ordered_json;
+
+const std::string kData = POLOZKAR_TEST_DATA_DIR;
+
+Error loadError(const std::string& text) {
+    try {
+        SimSession::fromJson(text, "relace.json");
+    } catch (const Error& e) {
+        return e;
+    }
+    return Error(0, "no error");
+}
+
+TEST(SimSession, LoadsWindowsAndActiveDocument) {
+    auto session = SimSession::fromFile(kData + "/session_drawing.json");
+    EXPECT_THAT(session->windows(),
+                ElementsAre("CATIA V5 - [Drawing1.CATDrawing]", "CATIASessionWnd"));
+    Application app(session->createObject("catia.APPLICATION"));
+    EXPECT_EQ(app.ActiveDocument().Name(), "Drawing1.CATDrawing");
+}
+
+TEST(SimSession, WrittenStateReadsBackToTheSameState) {
+    auto session = SimSession::fromFile(kData + "/session_drawing.json");
+    std::string first = session->toJson();
+    std::string second = SimSession::fromJson(first, "written")->toJson();
+    EXPECT_EQ(first, second);
+
+    Json j = Json::parse(first);
+    EXPECT_EQ(j["active"], "Drawing1.CATDrawing");
+    EXPECT_EQ(j["products"]["Sub"]["partNumber"], "Sub-Assembly");
+    const Json& drawing = j["documents"][0];
+    EXPECT_EQ(drawing["activeSheet"], 2);
+    EXPECT_EQ(drawing["sheets"][1]["activeView"], 2);
+    EXPECT_EQ(drawing["sheets"][2]["isDetail"], true);
+    // Every cell written as an object, every table with its sizes.
+    const Json& table = drawing["sheets"][1]["views"][1]["tables"][0];
+    EXPECT_EQ(table["cells"][0][0], Json::parse(R"({"text": "Pozice", "fontName": "SSS1",
+                                                    "fontSize": 3.5})"));
+    EXPECT_EQ(table["cells"][0][1]["fontName"], "Arial");
+    EXPECT_EQ(table["cells"][2][1]["text"], "");
+    EXPECT_EQ(table["rowSizes"], Json::parse("[4.9, 6.8, 6.8]"));
+    EXPECT_EQ(table["columnSizes"], Json::parse("[13.88, 43.67]"));
+    EXPECT_EQ(table["x"], 100);
+    EXPECT_EQ(table["y"], 50.5);
+    EXPECT_EQ(drawing["selection"], Json::parse(R"([{"sheet": 2, "view": 2, "table": 1}])"));
+    // Components keep the form they were given in.
+    EXPECT_EQ(j["documents"][1]["product"]["components"],
+              Json::parse(R"([{"ref": "Sub", "count": 2}, "Nut",
+                              {"partNumber": "Inline", "components": ["Washer"]}])"));
+    EXPECT_EQ(j["faults"][0]["after"], 1);
+}
+
+TEST(SimSession, SampleSessionRoundTrips) {
+    auto session =
+        SimSession::fromFile(std::string(POLOZKAR_SOURCE_DIR) + "/examples/session-sample.json");
+    std::string text = session->toJson();
+    EXPECT_EQ(SimSession::fromJson(text, "written")->toJson(), text);
+}
+
+TEST(SimSession, EmptySessionHasNoDocument) {
+    auto session = SimSession::fromJson("{}", "empty");
+    EXPECT_TRUE(session->windows().empty());
+    Application app(session->createObject("Catia.application"));
+    try {
+        app.ActiveDocument();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), errc::AutomationFailed);
+        EXPECT_THAT(e.description(), HasSubstr("ActiveDocument"));
+    }
+    EXPECT_EQ(Json::parse(session->toJson()), Json::parse(R"({"windows": [], "active": null,
+                                                              "documents": []})"));
+}
+
+TEST(SimSession, OnlyTheCatiaClassCanBeCreated) {
+    auto session = SimSession::fromJson("{}", "empty");
+    try {
+        session->createObject("Excel.Application");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), errc::CannotCreateObject);
+        EXPECT_THAT(e.description(), HasSubstr("Excel.Application"));
+    }
+}
+
+TEST(SimSession, FileErrorsNameTheFileAndThePlace) {
+    try {
+        SimSession::fromFile(kData + "/session_malformed.json");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_THAT(e.description(), HasSubstr("session_malformed.json"));
+        EXPECT_THAT(e.description(), HasSubstr("na radku 3, sloupci 11"));
+    }
+    try {
+        SimSession::fromFile(kData + "/session_missing.json");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), errc::FileNotFound);
+        EXPECT_THAT(e.description(), HasSubstr("session_missing.json"));
+    }
+}
+
+TEST(SimSession, MalformedContentNamesThePlace) {
+    struct Case {
+        std::string json;
+        long number;
+        std::string place;
+    };
+    const std::string doc = R"({"documents": [{"name": "P.CATProduct", "product": )";
+    const Case cases[] = {
+        {"[1, 2]", errc::TypeMismatch, "relace.json, koren: ocekavan objekt"},
+        {R"({"window": []})", errc::InvalidProcedureCall, "koren: neznamy klic \"window\""},
+        {R"({"windows": ["a", 2]})", errc::TypeMismatch, "windows[1]: ocekavan text"},
+        {doc + R"({"partNumber": "P", "components": ["a", "b", {"ref": "X"}]}}]})",
+         errc::InvalidProcedureCall,
+         "documents[0].product.components[2].ref: odkaz na neznamy produkt \"X\""},
+        {doc + R"({"partNumber": "P", "components": [{"part": "a", "count": 0}]}}]})",
+         errc::InvalidProcedureCall, "documents[0].product.components[0].count"},
+        {doc + R"({"partNumber": "P", "components": [{"name": "a"}]}}]})",
+         errc::InvalidProcedureCall, "documents[0].product.components[0]: komponenta potrebuje"},
+        {doc + R"({"components": []}}]})", errc::InvalidProcedureCall,
+         "documents[0].product: chybi klic \"partNumber\""},
+        {R"({"products": {"A": {"components": [{"ref": "B"}]}, "B": {"components":
+             [{"partNumber": "x", "components": [{"ref": "A"}]}]}}})",
+         errc::InvalidProcedureCall, "kruhovy odkaz A -> B -> A"},
+        {R"({"products": {"A": {"components": ["p", {"ref": "A"}]}}})", errc::InvalidProcedureCall,
+         "kruhovy odkaz A -> A"},
+        {R"({"active": "X", "documents": []})", errc::InvalidProcedureCall,
+         "active: dokument \"X\" neni v documents"},
+        {R"({"documents": [{"name": "D", "sheets": [{"name": "S"}], "activeSheet": 2}]})",
+         errc::SubscriptOutOfRange,
+         "documents[0].activeSheet: poradi 2 neexistuje (platne 1 az 1)"},
+        {R"({"documents": [{"name": "D", "sheets": [{"name": "S"}],
+             "selection": [{"sheet": 1, "view": 1, "table": 1}]}]})",
+         errc::SubscriptOutOfRange, "documents[0].selection[0].table: poradi 1 neexistuje"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
+             {"rowSizes": [1], "cells": [["a"], ["b"]]}]}]}]}]})",
+         errc::InvalidProcedureCall, "documents[0].sheets[0].views[0].tables[0].rowSizes"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"texts": [
+             {"text": "a", "x": "100"}]}]}]}]})",
+         errc::TypeMismatch, "documents[0].sheets[0].views[0].texts[0].x: ocekavano cislo"},
+        {R"({"documents": [{"name": "D"}, {"name": "D"}]})", errc::InvalidProcedureCall,
+         "documents[1].name: dokument \"D\" uz v relaci je"},
+        {R"({"faults": [{"after": 1}]})", errc::InvalidProcedureCall,
+         "faults[0]: chybi klic \"member\""},
+    };
+    for (const Case& c : cases) {
+        Error e = loadError(c.json);
+        EXPECT_EQ(e.number(), c.number) << c.json;
+        EXPECT_THAT(e.description(), HasSubstr(c.place)) << c.json;
+        EXPECT_THAT(e.description(), HasSubstr("relace.json")) << c.json;
+    }
+}
+
+} // namespace
+} // namespace polozkar::catia
