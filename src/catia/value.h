@@ -23,6 +23,10 @@ public:
     Value(int v) : m_v(static_cast<long long>(v)) {}
     Value(long v) : m_v(static_cast<long long>(v)) {}
     Value(long long v) : m_v(v) {}
+    // Counts and sizes of containers; far beyond any automation index if they wrap.
+    Value(unsigned v) : m_v(static_cast<long long>(v)) {}
+    Value(unsigned long v) : m_v(static_cast<long long>(v)) {}
+    Value(unsigned long long v) : m_v(static_cast<long long>(v)) {}
     Value(float v) : m_v(v) {}
     Value(double v) : m_v(v) {}
     Value(const char* s) : m_v(std::string(s)) {}

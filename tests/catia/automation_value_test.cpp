@@ -28,6 +28,7 @@ TEST(AutomationValue, ConversionsAsAutomationCoerces) {
         {"true", Value(true), -1, -1.0, "True"},
         {"false", Value(false), 0, 0.0, "False"},
         {"whole", Value(7), 7, 7.0, "7"},
+        {"container size", Value(std::size_t{12}), 12, 12.0, "12"},
         {"fraction rounds half to even", Value(2.5), 2, 2.5, "2.5"},
         {"fraction rounds half to even upwards", Value(3.5), 4, 3.5, "3.5"},
         {"single keeps its short text", Value(45296.13f), 45296, static_cast<double>(45296.13f),
