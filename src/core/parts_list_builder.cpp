@@ -6,22 +6,31 @@
 namespace polozkar {
 
 PartsListBuild buildPartsList(const Tree& tree) {
+    // One pass with one look-up per node: the count of every name, and the row of the names
+    // that a ticked part node lists.
+    struct Tally {
+        long long count = 0;
+        std::size_t row = 0; // 1-based, 0 while the name has no row
+    };
+    std::unordered_map<std::string_view, Tally> names;
+    names.reserve(tree.size() / 8 + 16);
     PartsListBuild result;
-    std::unordered_map<std::string_view, long long> counts;
-    counts.reserve(tree.size());
-    for (const Node& n : tree.nodes())
-        ++counts[n.name];
-
-    std::unordered_map<std::string_view, bool> listed;
     for (const Node& n : tree.nodes()) {
-        if (!n.ticked || n.kind != NodeKind::Part || !listed.try_emplace(n.name, true).second)
-            continue;
-        PartsRow row;
-        row.cells[ColName] = n.name;
-        row.cells[ColPosition] = formatPosition(static_cast<long long>(result.rows.size()) + 1);
-        row.cells[ColCount] = std::to_string(counts[n.name]);
-        result.summary.push_back({n.name, row.cells[ColCount]});
-        result.rows.push_back(std::move(row));
+        Tally& t = names[n.name];
+        ++t.count;
+        if (t.row == 0 && n.ticked && n.kind == NodeKind::Part) {
+            PartsRow row;
+            row.cells[ColName] = n.name;
+            result.rows.push_back(std::move(row));
+            t.row = result.rows.size();
+        }
+    }
+    result.summary.reserve(result.rows.size());
+    for (std::size_t j = 0; j < result.rows.size(); ++j) {
+        PartsRow& row = result.rows[j];
+        row.cells[ColPosition] = formatPosition(static_cast<long long>(j) + 1);
+        row.cells[ColCount] = std::to_string(names[row.name()].count);
+        result.summary.push_back({row.name(), row.cells[ColCount]});
     }
     return result;
 }

@@ -26,7 +26,8 @@ void splitInto(std::string_view s, std::string_view sep, std::vector<std::string
     out.clear();
     std::size_t start = 0;
     while (true) {
-        std::size_t at = s.find(sep, start);
+        // The one-character search goes straight to memchr; tree texts are split at every TAB.
+        std::size_t at = sep.size() == 1 ? s.find(sep.front(), start) : s.find(sep, start);
         if (at == std::string_view::npos) {
             out.push_back(s.substr(start));
             return;

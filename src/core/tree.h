@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/error.h"
+#include "core/key_index.h"
+#include "core/path_index.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace polozkar {
@@ -44,12 +45,19 @@ public:
     // with F followed by "|||||", takes the state. Returns the indices of those nodes in order.
     std::vector<int> spreadTick(int i, bool ticked);
 
+    // Room for n nodes, so that a large build does not move the nodes again and again.
+    void reserve(std::size_t n);
+
 private:
-    int insert(Node node, std::string_view ownKey);
+    int insert(int parent, std::string_view name, NodeKind kind, std::string_view ownKey);
 
     std::vector<Node> m_nodes;
     std::vector<int> m_roots;
-    std::unordered_map<std::string, int> m_byKey;
+    KeyIndex m_byKey;
+    int m_lastParent = -1; // the parent found by the previous addChild
+    // Filled on the first tick after nodes were added, not while building: most trees are
+    // listed without any tick by the user.
+    PathIndex m_paths;
 };
 
 struct TreeBuildResult {

@@ -129,6 +129,12 @@ TEST(SpreadTick, PathThatOnlyContainsTheChainInTheMiddleIsNotReached) {
     EXPECT_TRUE(tree.node(6).ticked);
 }
 
+TEST(SpreadTick, NameHoldingTheSeparatorIsReachedThroughItsPathText) {
+    // "R|||||A|||||B" begins with "R|||||A|||||" although that node hangs directly under R.
+    Tree tree = built(treeText({"0/R", "1/A/R/R|||||A*1*", "2/B/R|||||A*1*", "1/A|||||B/R"}));
+    EXPECT_EQ(tree.spreadTick(1, false), (std::vector<int>{1, 2, 3}));
+}
+
 TEST(SpreadTick, NamePrefixIsNotAPathPrefix) {
     Tree tree = built(treeText(
         {"0/R", "1/A/R/R|||||A*1*", "2/X/R|||||A*1*", "1/AB/R/R|||||AB*2*", "2/Y/R|||||AB*2*"}));
@@ -217,6 +223,27 @@ TEST(BuildTree, TrimmingTheTextCanReachIntoTheLastField) {
     ASSERT_TRUE(r.error.has_value());
     EXPECT_EQ(r.error->number(), errc::ElementNotFound);
     EXPECT_THAT(r.error->description(), HasSubstr("\" Root\""));
+}
+
+TEST(BuildTree, ManyAssembliesAreFoundByKeyAndDuplicatesCaught) {
+    std::string text = treeText({"0/R"});
+    for (int i = 1; i <= 300; ++i)
+        zapsat(text, "1\tS\tR\t" + assemblyKey("R", "S", i));
+    zapsat(text, "2\tLate\t" + assemblyKey("R", "S", 1));
+    Tree tree = built(text);
+    ASSERT_EQ(tree.size(), 302u);
+    EXPECT_EQ(tree.node(301).parent, 1);
+
+    // A copied tree finds its parents as well.
+    Tree copy = tree;
+    EXPECT_EQ(copy.node(copy.addChild(assemblyKey("R", "S", 150), "P", NodeKind::Part, {})).parent,
+              150);
+
+    zapsat(text, "1\tS\tR\t" + assemblyKey("R", "S", 150));
+    TreeBuildResult r = buildTree(text);
+    ASSERT_TRUE(r.error.has_value());
+    EXPECT_EQ(r.error->number(), errc::KeyNotUnique);
+    EXPECT_THAT(r.error->description(), HasSubstr("Radek 304 "));
 }
 
 TEST(BuildTree, SameSubAssemblyTwiceGetsTwoNodes) {
