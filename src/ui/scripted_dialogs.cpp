@@ -15,6 +15,7 @@ std::optional<QString> ScriptedDialogs::next(const QString& question) {
 }
 
 std::optional<QString> ScriptedDialogs::chooseFile(QWidget*, const FileDialogRequest& request) {
+    m_lastFileRequest = request;
     return next(request.title);
 }
 

@@ -14,6 +14,7 @@ public:
     int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
     int unansweredQuestions() const { return m_unanswered; }
     const QStringList& asked() const { return m_asked; }
+    const FileDialogRequest& lastFileRequest() const { return m_lastFileRequest; }
 
     std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
@@ -25,6 +26,7 @@ private:
 
     QStringList m_answers;
     QStringList m_asked;
+    FileDialogRequest m_lastFileRequest;
     int m_unanswered = 0;
 };
 

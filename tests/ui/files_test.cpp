@@ -71,6 +71,11 @@ TEST_F(FilesTest, SaveTableProposesRootNameAndAsksBeforeOverwriting) {
     const QString target = path("Tabulky/Product1.tab");
     dialogs.queueAnswer(target);
     f.findChild<QPushButton*>("Command17")->click();
+    EXPECT_EQ(dialogs.lastFileRequest().fileName, "Product1.tab");
+    EXPECT_EQ(dialogs.lastFileRequest().initialFolder, QDir::toNativeSeparators(path("Tabulky")));
+    EXPECT_EQ(dialogs.lastFileRequest().title, QString::fromUtf8("Uložení tabulky"));
+    EXPECT_EQ(dialogs.lastFileRequest().filter, "tab (*.tab)");
+    EXPECT_TRUE(dialogs.lastFileRequest().save);
     EXPECT_EQ(f.statusText(), "Ulozeni ok " + QDir::toNativeSeparators(target));
     EXPECT_EQ(read(target).count("\r\n"), 4);
 
@@ -81,6 +86,17 @@ TEST_F(FilesTest, SaveTableProposesRootNameAndAsksBeforeOverwriting) {
     EXPECT_EQ(f.statusText(), "Ulozeni preruseno");
     EXPECT_EQ(read(target), "old\r\n");
     EXPECT_EQ(dialogs.asked().last(), QString::fromUtf8("Přepsat Existujcí Soubor"));
+
+    // After an open, save proposes the file just opened.
+    const QString other = path("other.tab");
+    write(other, "X@@False@@0001@@@@@@@@@@\r\n");
+    dialogs.queueAnswer(other);
+    f.findChild<QPushButton*>("Command27")->click();
+    EXPECT_EQ(dialogs.lastFileRequest().title, "Nacteni tabulky");
+    EXPECT_EQ(f.statusText(), "Nacteni ok 1");
+    dialogs.queueAnswer("cancel");
+    f.findChild<QPushButton*>("Command17")->click();
+    EXPECT_EQ(dialogs.lastFileRequest().fileName, other);
 }
 
 TEST_F(FilesTest, CancelIsAnErrorOnlyAfterTheSaveDialogWasShown) {
