@@ -1,0 +1,66 @@
+// Grid operations on a large parts list.
+#include "core/grid_ops.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace polozkar;
+
+PartsList grid(std::size_t n) {
+    PartsList rows(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        PartsRow& r = rows[i];
+        r.cells[ColName] = "Part " + std::to_string(100000 + (i * 7919) % n);
+        r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
+        r.cells[ColCount] = std::to_string(1 + i % 12);
+        r.cells[ColMaterial] = i % 3 ? "11 373" : "Ocel 11 523.1";
+        r.cells[ColSize] = "KR 20x" + std::to_string(i % 200);
+        r.checked = i % 5 == 0;
+    }
+    renumberSheets(rows);
+    return rows;
+}
+
+// Alternately drags a row far down and back up, so the grid stays the same size and order.
+void BM_MoveRow(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    PartsList rows = grid(n);
+    const std::size_t a = n / 5;
+    const std::size_t b = n - n / 5;
+    bool down = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(down ? moveRow(rows, a, b) : moveRow(rows, b, a));
+        down = !down;
+    }
+}
+BENCHMARK(BM_MoveRow)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void BM_SortOnce(benchmark::State& state) {
+    const PartsList original = grid(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        PartsList rows = original;
+        state.ResumeTiming();
+        sortOnce(rows, ColName, true);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_SortOnce)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void BM_PropagateCheck(benchmark::State& state) {
+    PartsList rows = grid(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::size_t> selected;
+    for (std::size_t i = 0; i < rows.size(); i += 10)
+        selected.push_back(i);
+    for (auto _ : state) {
+        rows[1].checked = !rows[1].checked;
+        propagateCheck(rows, 1, selected);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PropagateCheck)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
