@@ -94,31 +94,31 @@ void Form1::buildControls() {
 
 void Form1::buildLowerStrip() {
     auto t = [this](int v) { return tw(v); };
-    struct Spec {
+    struct ButtonDef {
         QPushButton** slot;
         const char* name;
         const char* caption;
     };
-    const Spec upper[] = {{&m_c.Command1, "Command1", "generator"},
-                          {&m_c.Command2, "Command2", "test rovnani"},
-                          {&m_c.Command5, "Command5", "naplneni tree"},
-                          {&m_c.Command8, "Command8", "text"}};
+    const ButtonDef upper[] = {{&m_c.Command1, "Command1", "generator"},
+                               {&m_c.Command2, "Command2", "test rovnani"},
+                               {&m_c.Command5, "Command5", "naplneni tree"},
+                               {&m_c.Command8, "Command8", "text"}};
     int x = 0;
-    for (const Spec& s : upper) {
+    for (const ButtonDef& s : upper) {
         *s.slot = place(new QPushButton(QString::fromUtf8(s.caption), this), s.name, x, 6600, 1215,
                         255, t);
         x += 1215;
     }
-    const Spec lower[] = {{&m_c.Command25, "Command25", "Sheet nazvy"},
-                          {&m_c.Command24, "Command24", "Sheet cislovani"},
-                          {&m_c.Command29, "Command29", "Sheet prehazovani"},
-                          {&m_c.Command7, "Command7", "Export 1 tabulky"},
-                          {&m_c.Command6, "Command6", "Export jako text"},
-                          {&m_c.Command16, "Command16", "Export do tabulky"},
-                          {&m_c.Command31, "Command31", "Sheet Vytvorit"},
-                          {&m_c.Command35, "Command35", "Sheet generovat"}};
+    const ButtonDef lower[] = {{&m_c.Command25, "Command25", "Sheet nazvy"},
+                               {&m_c.Command24, "Command24", "Sheet cislovani"},
+                               {&m_c.Command29, "Command29", "Sheet prehazovani"},
+                               {&m_c.Command7, "Command7", "Export 1 tabulky"},
+                               {&m_c.Command6, "Command6", "Export jako text"},
+                               {&m_c.Command16, "Command16", "Export do tabulky"},
+                               {&m_c.Command31, "Command31", "Sheet Vytvorit"},
+                               {&m_c.Command35, "Command35", "Sheet generovat"}};
     x = 0;
-    for (const Spec& s : lower) {
+    for (const ButtonDef& s : lower) {
         *s.slot = place(new QPushButton(QString::fromUtf8(s.caption), this), s.name, x, 6960, 1185,
                         495, t);
         x += 1185;
@@ -161,19 +161,19 @@ void Form1::buildGridTab(QWidget* page) {
         m_c.ListView1->header()->resizeSection(i, tw(widths[i]));
 
     // Combo1, Combo4, Combo2, Combo3 from left to right, each with its caption and apply button.
-    struct Spec {
+    struct ComboDef {
         int combo;
         const char* name;
         const char* label;
         const char* button;
         const char* tag;
     };
-    const Spec order[] = {{0, "Combo1", "Material", "Command12", "Material"},
-                          {3, "Combo4", "Kusu", "Command15", "Kusu"},
-                          {1, "Combo2", "Velikost", "Command13", "Velikost"},
-                          {2, "Combo3", "Poznamka", "Command14", "Poznamka"}};
+    const ComboDef order[] = {{0, "Combo1", "Material", "Command12", "Material"},
+                              {3, "Combo4", "Kusu", "Command15", "Kusu"},
+                              {1, "Combo2", "Velikost", "Command13", "Velikost"},
+                              {2, "Combo3", "Poznamka", "Command14", "Poznamka"}};
     int x = 120;
-    for (const Spec& s : order) {
+    for (const ComboDef& s : order) {
         auto* label = place(new QLabel(QString::fromLatin1(s.label), page),
                             (std::string("Label_") + s.name).c_str(), x, 4875, 1620, 255, t);
         auto* combo = place(new QComboBox(page), s.name, x, 5130, 1620, 315, t);

@@ -1,5 +1,6 @@
 #include "catia/automation_errors.h"
 #include "catia/dispatch.h"
+#include "catia/error_number.h"
 #include "catia/facade.h"
 #include "catia/none_automation_backend.h"
 #include "core/error.h"
@@ -9,6 +10,8 @@
 
 namespace polozkar::catia {
 namespace {
+
+using polozkar::test::errorNumber;
 
 using ::testing::ElementsAre;
 
@@ -38,17 +41,6 @@ public:
     }
     std::string_view typeName() const override { return "Recorder"; }
 };
-
-long errorNumber(const std::function<void()>& f, std::string* description = nullptr) {
-    try {
-        f();
-    } catch (const Error& e) {
-        if (description)
-            *description = e.description();
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(AutomationObject, CallsReachTheDispatchWithKindAndArguments) {
     auto recorder = std::make_shared<RecordingDispatch>();

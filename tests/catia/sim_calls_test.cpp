@@ -1,3 +1,4 @@
+#include "catia/error_number.h"
 #include "catia/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
@@ -8,6 +9,8 @@
 
 namespace polozkar::catia {
 namespace {
+
+using polozkar::test::errorNumber;
 
 using sim::SimSession;
 using ::testing::ElementsAre;
@@ -38,17 +41,6 @@ std::vector<std::string> logTexts(const SimSession& s) {
     for (const auto& c : s.callLog())
         out.push_back(c.text());
     return out;
-}
-
-long errorNumber(const std::function<void()>& f, std::string* description = nullptr) {
-    try {
-        f();
-    } catch (const Error& e) {
-        if (description)
-            *description = e.description();
-        return e.number();
-    }
-    return 0;
 }
 
 TEST(SimCalls, LogShowsMemberKindAndArguments) {

@@ -1,3 +1,4 @@
+#include "catia/error_number.h"
 #include "catia/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
@@ -8,6 +9,8 @@
 
 namespace polozkar::catia {
 namespace {
+
+using polozkar::test::errorNumber;
 
 using sim::SimSession;
 using ::testing::ElementsAre;
@@ -27,17 +30,6 @@ protected:
     std::unique_ptr<SimSession> session;
     Document document;
 };
-
-long errorNumber(const std::function<void()>& f, std::string* description = nullptr) {
-    try {
-        f();
-    } catch (const Error& e) {
-        if (description)
-            *description = e.description();
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(SimDrawing, SizesGivenAsTextAreStoredAsNumbers) {
     Table t = document.Sheets().ActiveSheet().Views().ActiveView().Tables().Item(1);

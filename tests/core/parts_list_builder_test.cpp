@@ -1,5 +1,6 @@
 #include "core/parts_list_builder.h"
 #include "core/tree_text.h"
+#include "core/tree_text_builder.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -10,6 +11,9 @@
 
 namespace polozkar {
 namespace {
+
+using test::built;
+using test::treeText;
 
 // Name, position and count of one row.
 struct Listed {
@@ -27,21 +31,6 @@ std::vector<Listed> listed(const PartsListBuild& b) {
     for (const PartsRow& r : b.rows)
         out.push_back({r.name(), r.cells[ColPosition], r.cells[ColCount]});
     return out;
-}
-
-std::string treeText(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (std::string line : lines) {
-        std::replace(line.begin(), line.end(), '/', '\t');
-        zapsat(text, line);
-    }
-    return text;
-}
-
-Tree built(const std::string& text) {
-    TreeBuildResult r = buildTree(text);
-    EXPECT_FALSE(r.error.has_value()) << commonForm(*r.error);
-    return std::move(r.tree);
 }
 
 // The summary repeats name and count of every row, in the same order.

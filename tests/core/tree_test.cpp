@@ -1,5 +1,6 @@
 #include "core/tree.h"
 #include "core/tree_text.h"
+#include "core/tree_text_builder.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -11,24 +12,11 @@
 namespace polozkar {
 namespace {
 
+using test::built;
+using test::treeText;
+
 using ::testing::AllOf;
 using ::testing::HasSubstr;
-
-// A tree text from lines whose fields are written with "/" for TAB, as the walk writes it.
-std::string treeText(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (std::string line : lines) {
-        std::replace(line.begin(), line.end(), '/', '\t');
-        zapsat(text, line);
-    }
-    return text;
-}
-
-Tree built(const std::string& text) {
-    TreeBuildResult r = buildTree(text);
-    EXPECT_FALSE(r.error.has_value()) << commonForm(*r.error);
-    return std::move(r.tree);
-}
 
 std::vector<int> indicesWhere(const Tree& tree, bool ticked) {
     std::vector<int> out;
