@@ -8,4 +8,9 @@ if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
+echo "build: $build (log in $build/build.log)"
+if ! cmake --build "$build" --parallel "$(nproc)" >"$build/build.log" 2>&1; then
+  tail -n 60 "$build/build.log"
+  echo "build: failed"
+  exit 1
+fi
