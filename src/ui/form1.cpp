@@ -177,6 +177,15 @@ void Form1::tabControlMouse() {
         onCommand18Clicked();
 }
 
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The notice stays above the main window, also where no window manager keeps it on top.
+    if (noticeOpen()) {
+        m_notice->raise();
+        m_notice->activateWindow();
+    }
+}
+
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_c.Check2 && m_c.Check2->isChecked())

@@ -11,13 +11,13 @@ namespace polozkar::ui {
 QString termsOfUse() {
     return QString::fromUtf8(
         "Polozkar pro Catii\r\n\r\n"
-        "Program sestavuje kusovnik ze stromu sestavy otevrene v CATIA V5 a zapisuje jej do "
-        "vykresu.\r\n\r\n"
-        "Pouziti je na vlastni odpovednost. Autor neruci za skody vznikle pouzitim programu, "
-        "za chyby ve vygenerovanych tabulkach ani za ztratu dat ve vykresech a sestavach. "
-        "Pred ulozenim vykresu vysledek vzdy zkontrolujte.\r\n\r\n"
-        "Program nesmi byt prodavan ani siren bez souhlasu autora.\r\n\r\n"
-        "Okno se zavre samo za 10 sekund, nebo dvojitym kliknutim na tento text.");
+        "Program sestavuje kusovník ze stromu sestavy otevřené v CATIA V5 a zapisuje jej do "
+        "výkresů.\r\n\r\n"
+        "Používáte jej na vlastní odpovědnost. Autor neručí za škody vzniklé jeho použitím, za "
+        "chyby ve vytvořených tabulkách ani za ztrátu dat ve výkresech a sestavách. Výsledek "
+        "před uložením výkresu vždy zkontrolujte.\r\n\r\n"
+        "Program se nesmí prodávat ani šířit bez souhlasu autora.\r\n\r\n"
+        "Okno se samo zavře za 10 sekund, nebo dvojitým kliknutím na tento text.");
 }
 
 NoticeWindow::NoticeWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
