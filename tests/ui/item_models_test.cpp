@@ -1,0 +1,42 @@
+#include "core/parts_list_builder.h"
+#include "core/tree.h"
+#include "core/tree_text.h"
+#include "ui/parts_list_model.h"
+#include "ui/summary_model.h"
+#include "ui/tree_model.h"
+
+#include <QAbstractItemModelTester>
+#include <gtest/gtest.h>
+
+namespace polozkar::ui::test {
+namespace {
+
+// Qt's own checks of the model contracts, run through the changes the window makes.
+TEST(ItemModelsTest, ModelsKeepTheirContracts) {
+    TreeModel tree;
+    QAbstractItemModelTester treeTester(&tree,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    tree.setTree(buildTree(sampleTreeText()).tree);
+    tree.setData(tree.indexOfNode(5), Qt::Unchecked, Qt::CheckStateRole);
+    tree.setTree(Tree{});
+
+    PartsListModel grid;
+    QAbstractItemModelTester gridTester(&grid,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    PartsListBuild built = buildPartsList(buildTree(sampleTreeText()).tree);
+    grid.replaceRows(built.rows);
+    grid.appendRow(PartsRow{});
+    grid.setData(grid.index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    grid.removeRowAt(0);
+    grid.editRows([](PartsList& rows) { rows.pop_back(); });
+
+    SummaryModel summary;
+    QAbstractItemModelTester summaryTester(&summary,
+                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
+    summary.replaceRows(built.summary);
+    EXPECT_EQ(summary.rowCount(), 4);
+    EXPECT_EQ(grid.rowCount(), 3);
+}
+
+} // namespace
+} // namespace polozkar::ui::test
