@@ -199,16 +199,11 @@ void Form1::setCommandsEnabled(bool enabled) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    const bool release = event->type() == QEvent::MouseButtonRelease;
-    if (!press && !release)
+    if (event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-
     if (watched == m_c.SSTab1->tabBar() || watched == m_c.SSTab1) {
-        if (press)
-            tabControlMouse();
-    } else if (press && mouse->button() == Qt::RightButton) {
+        tabControlMouse();
+    } else if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (watched == m_c.Command17)
             quickSave();
         else if (watched == m_c.Command27)

@@ -122,7 +122,7 @@ private:
     void onNacteniStromu();
     void flushTreeTextBuffer();
     void onProcesy();
-    std::vector<std::string> searchWindows(bool& found);
+    bool searchWindows(); // refills List1
 
     // Grid editing.
     void applyCombo(int combo);

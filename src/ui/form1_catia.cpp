@@ -11,29 +11,26 @@
 
 namespace polozkar::ui {
 
-std::vector<std::string> Form1::searchWindows(bool& found) {
+bool Form1::searchWindows() {
     catia::WindowSearchResult result = catia::windowSearch(*m_options.windowTitles);
     m_c.List1->clear();
     for (const std::string& title : result.listed)
         m_c.List1->addItem(QString::fromStdString(title));
-    found = result.found;
-    return std::move(result.listed);
+    return result.found;
 }
 
 bool Form1::Spusteni_Catie() {
-    stat(QStringLiteral("Zjistuju spusteni Catie"));
-    bool found = false;
-    searchWindows(found);
+    stat(QString::fromUtf8(catia::sessionCheckStatus.data(), catia::sessionCheckStatus.size()));
+    bool found = searchWindows();
     if (m_c.Check2->isChecked())
         setTopmost(true);
     return found;
 }
 
 void Form1::onProcesy() {
-    stat(QStringLiteral("Zjistuju spusteni Catie"));
-    bool found = false;
-    searchWindows(found);
-    stat(QStringLiteral("Spusteni Catie = ") + (found ? "True" : "False"));
+    stat(QString::fromUtf8(catia::sessionCheckStatus.data(), catia::sessionCheckStatus.size()));
+    bool found = searchWindows();
+    stat(QString::fromStdString(catia::procesyStatus(found)));
 }
 
 void Form1::flushTreeTextBuffer() {
