@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Saving and opening table files through the dialog answers, overwrite question included.
+set -euo pipefail
+exe="$1"; src="$2"
+work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/Tabulky"
+table="$work/Tabulky/Product1.tab"
+"$exe" --program-dir "$work" --settings "$work/s.ini" --batch - >"$work/out" <<SCRIPT
+click Command5
+click Command4
+answer $table
+click Command17
+dump status
+answer $table
+answer no
+click Command17
+dump status
+click m_Pridat
+press Command17 right
+answer $table
+answer yes
+click Command17
+answer $table
+click Command27
+dump status
+dump ListView1
+SCRIPT
+expected=$(printf '%s\n' \
+  '== status' \
+  "panel1: Ulozeni ok $table" \
+  'panel2: Pozic: 4' \
+  '== status' \
+  'panel1: Ulozeni preruseno' \
+  'panel2: Pozic: 4' \
+  '== status' \
+  'panel1: Nacteni ok 5' \
+  'panel2: Pozic: 5' \
+  '== ListView1' \
+  '0	Part 77	0001	1				' \
+  '0	Part 46	0002	9				' \
+  '0	Part 12	0003	9				' \
+  '0	Part 87	0004	8				' \
+  '0	Novy	0005	1				')
+diff -u <(printf '%s\n' "$expected") "$work/out"
+[ "$(tr -cd '\n' <"$work/list.txt" | wc -c)" -eq 5 ]
+echo "table_files: 1 passed, 0 failed"
