@@ -88,6 +88,10 @@ int runApplication(int argc, char** argv) {
         quietRuntimeDirWarning();
     }
     QApplication app(argc, argv);
+    // Qt's own copy of the arguments is right for file names in any code page (Windows).
+    if (std::optional<CommandLine> exact =
+            parseCommandLine(QCoreApplication::arguments().mid(1), error))
+        cl = exact;
 
     std::unique_ptr<catia::sim::SimSession> session;
     if (!cl->catiaSession.isEmpty()) {
