@@ -95,7 +95,6 @@ void Form1::quickSave() {
 }
 
 void Form1::quickLoad() {
-    m_partsList->replaceRows({});
     guarded(*this, kLoadError, [&] {
         loadGrid(*m_partsList, lastListPath(toPath(m_options.programDir)));
         stat(QStringLiteral("Nacteni listu ok ") + QString::number(m_partsList->rowCount()));
