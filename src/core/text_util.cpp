@@ -6,20 +6,22 @@
 
 namespace polozkar {
 
-std::string_view trimSpaces(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
+namespace {
+std::string_view trimAny(std::string_view s, std::string_view chars) {
+    std::size_t b = s.find_first_not_of(chars);
     if (b == std::string_view::npos)
         return {};
-    std::size_t e = s.find_last_not_of(' ');
+    std::size_t e = s.find_last_not_of(chars);
     return s.substr(b, e - b + 1);
+}
+} // namespace
+
+std::string_view trimSpaces(std::string_view s) {
+    return trimAny(s, " ");
 }
 
 std::string_view trimBlanks(std::string_view s) {
-    std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    return trimAny(s, " \t");
 }
 
 void splitInto(std::string_view s, std::string_view sep, std::vector<std::string_view>& out) {

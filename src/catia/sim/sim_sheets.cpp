@@ -2,6 +2,7 @@
 
 #include "catia/automation_errors.h"
 #include "catia/sim/sim_args.h"
+#include "catia/sim/sim_collection.h"
 #include "catia/sim/sim_document.h"
 #include "core/error.h"
 
@@ -18,23 +19,17 @@ Value SimSheets::dispatch(std::string_view member, CallKind kind, std::span<cons
                         "ActiveSheet: vykres \"" + m_document->name + "\" nema aktivni list");
         return handle(m_document->activeSheet);
     }
-    if (memberIs(member, "Count")) {
-        expectArgCount(member, args, 0);
-        return static_cast<long long>(sheets.size());
+    // A text is a sheet name, as in the automation interface; a number is a position.
+    if (memberIs(member, "Item") && args.size() == 1 && args[0].isText()) {
+        std::string wanted = args[0].toText();
+        for (const auto& sheet : sheets)
+            if (sheet->name == wanted)
+                return handle(sheet);
+        throw Error(errc::InvalidArgument,
+                    std::string(member) + ": list \"" + wanted + "\" ve vykresu neni");
     }
-    if (memberIs(member, "Item")) {
-        expectArgCount(member, args, 1);
-        // A text is a sheet name, as in the automation interface; a number is a position.
-        if (args[0].isText()) {
-            std::string wanted = args[0].toText();
-            for (const auto& sheet : sheets)
-                if (sheet->name == wanted)
-                    return handle(sheet);
-            throw Error(errc::InvalidArgument,
-                        std::string(member) + ": list \"" + wanted + "\" ve vykresu neni");
-        }
-        return handle(sheets[indexArg(member, args[0], sheets.size(), "list") - 1]);
-    }
+    if (std::optional<Value> v = countOrItem(member, args, sheets, "list"))
+        return *v;
     if (memberIs(member, "Add")) {
         expectArgCount(member, args, 1);
         auto sheet = SimSheet::makeNew(state(), textArg(member, args[0]));

@@ -2,6 +2,7 @@
 
 #include "catia/automation_errors.h"
 #include "catia/sim/sim_args.h"
+#include "catia/sim/sim_collection.h"
 #include "catia/sim/sim_view.h"
 #include "core/error.h"
 
@@ -11,14 +12,8 @@ Value SimTables::dispatch(std::string_view member, CallKind kind, std::span<cons
     if (!isRead(kind))
         noSuchMember(member);
     auto& tables = m_view->tables;
-    if (memberIs(member, "Count")) {
-        expectArgCount(member, args, 0);
-        return static_cast<long long>(tables.size());
-    }
-    if (memberIs(member, "Item")) {
-        expectArgCount(member, args, 1);
-        return handle(tables[indexArg(member, args[0], tables.size(), "tabulka") - 1]);
-    }
+    if (std::optional<Value> v = countOrItem(member, args, tables, "tabulka"))
+        return *v;
     if (memberIs(member, "Add")) {
         // Add(x, y, rows, columns, row height, column width)
         expectArgCount(member, args, 6);

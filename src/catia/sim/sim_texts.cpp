@@ -2,6 +2,7 @@
 
 #include "catia/automation_errors.h"
 #include "catia/sim/sim_args.h"
+#include "catia/sim/sim_collection.h"
 #include "catia/sim/sim_view.h"
 
 namespace polozkar::catia::sim {
@@ -10,14 +11,8 @@ Value SimTexts::dispatch(std::string_view member, CallKind kind, std::span<const
     if (!isRead(kind))
         noSuchMember(member);
     auto& texts = m_view->texts;
-    if (memberIs(member, "Count")) {
-        expectArgCount(member, args, 0);
-        return static_cast<long long>(texts.size());
-    }
-    if (memberIs(member, "Item")) {
-        expectArgCount(member, args, 1);
-        return handle(texts[indexArg(member, args[0], texts.size(), "text") - 1]);
-    }
+    if (std::optional<Value> v = countOrItem(member, args, texts, "text"))
+        return *v;
     if (memberIs(member, "Add")) {
         // Add(text, x, y)
         expectArgCount(member, args, 3);

@@ -2,6 +2,7 @@
 
 #include "catia/automation_errors.h"
 #include "catia/sim/sim_args.h"
+#include "catia/sim/sim_collection.h"
 #include "catia/sim/sim_sheet.h"
 #include "core/error.h"
 
@@ -18,14 +19,8 @@ Value SimViews::dispatch(std::string_view member, CallKind kind, std::span<const
                         "ActiveView: list \"" + m_sheet->name + "\" nema aktivni pohled");
         return handle(m_sheet->activeView);
     }
-    if (memberIs(member, "Count")) {
-        expectArgCount(member, args, 0);
-        return static_cast<long long>(views.size());
-    }
-    if (memberIs(member, "Item")) {
-        expectArgCount(member, args, 1);
-        return handle(views[indexArg(member, args[0], views.size(), "pohled") - 1]);
-    }
+    if (std::optional<Value> v = countOrItem(member, args, views, "pohled"))
+        return *v;
     noSuchMember(member);
 }
 
