@@ -43,8 +43,7 @@ std::optional<NumberStart> numberAtStart(std::string_view text) {
     }
     if (!digits)
         return std::nullopt;
-    if (i < text.size() &&
-        (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         std::size_t j = i + 1;
         std::string exponent = "e";
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))

@@ -1,7 +1,8 @@
 #include "core/error.h"
 #include "storage/atomic_file.h"
 #include "storage/path_text.h"
-#include "storage/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
+using test::ThrowsError;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -56,13 +58,8 @@ TEST(AtomicFile, TargetThatIsAFolderIsRefusedAndLeftAlone) {
     fs::path target = folder / "Tabulky";
     fs::create_directory(target);
     test::writeBytes(target / "a.tab", "kept");
-    try {
-        writeFileAtomically(target, "new");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::PathFileAccess);
-        EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
-    }
+    EXPECT_THAT([&] { writeFileAtomically(target, "new"); },
+                ThrowsError(errc::PathFileAccess, HasSubstr(pathToUtf8(target))));
     EXPECT_EQ(readBytes(target / "a.tab"), "kept");
     EXPECT_THAT(folder.entries(), ElementsAre("Tabulky"));
 }
@@ -70,13 +67,8 @@ TEST(AtomicFile, TargetThatIsAFolderIsRefusedAndLeftAlone) {
 TEST(AtomicFile, MissingFolderGivesPathNotFound) {
     TempFolder folder;
     fs::path target = folder / "Tabulky" / "a.tab";
-    try {
-        writeFileAtomically(target, "new");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::PathNotFound);
-        EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
-    }
+    EXPECT_THAT([&] { writeFileAtomically(target, "new"); },
+                ThrowsError(errc::PathNotFound, HasSubstr(pathToUtf8(target))));
     EXPECT_TRUE(folder.entries().empty());
 }
 
@@ -106,14 +98,11 @@ TEST(AtomicFile, WriteFailingHalfWayKeepsTheOldFile) {
     fs::path target = folder / "list.txt";
     writeFileAtomically(target, "old content\r\n");
     std::string big(256 * 1024, 'x');
-    try {
+    auto writeAtTheLimit = [&] {
         FileSizeLimit limit(4096);
         writeFileAtomically(target, big);
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::DiskFull);
-        EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
-    }
+    };
+    EXPECT_THAT(writeAtTheLimit, ThrowsError(errc::DiskFull, HasSubstr(pathToUtf8(target))));
     EXPECT_EQ(readBytes(target), "old content\r\n");
     EXPECT_THAT(folder.entries(), ElementsAre("list.txt"));
 }
