@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Script and usage errors end with status 2 and one line on standard error naming the cause.
+# shellcheck source=../support/batch.sh
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
 # usage_error NAME PATTERN SCRIPT ARGS...: SCRIPT (printf format) on standard input.
@@ -7,11 +8,13 @@ usage_error() {
   local name="$1" pattern="$2" script="$3"
   shift 3
   local status=0
+  # shellcheck disable=SC2059 # the script is given as a printf format
   printf "$script" | polozkar "$@" >"$work/out" 2>"$work/err" || status=$?
   check "$name (status $status): $(cat "$work/err")" \
     one_error_line "$status" "$pattern" "$work/err"
 }
 
+# shellcheck disable=SC2317 # run through check
 one_error_line() { # STATUS PATTERN FILE
   [ "$1" -eq 2 ] && [ "$(wc -l <"$3")" -eq 1 ] && grep -q -- "$2" "$3"
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # --save-session writes the simulated session's state; loading it again gives the same state.
+# shellcheck source=../support/batch.sh
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
 check "first run" polozkar --catia-session "$src/examples/session-sample.json" \

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The shipped smoke script against the bundled session prints exactly the expected state.
+# shellcheck source=../support/batch.sh
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
 check run polozkar --catia-session "$src/examples/session-sample.json" \

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Saving and opening table files through the dialog answers, overwrite question included.
+# shellcheck source=../support/batch.sh
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
 mkdir -p "$work/Tabulky"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What one run's shutdown saves, the next run's start-up loads: the last list, the pick lists
 # and the table parameter text.
+# shellcheck source=../support/batch.sh
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
 check "first run" polozkar --batch - >"$work/first" <<'SCRIPT'

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the end-to-end scripts in tests/batch. A script sources this file with its
 # own arguments (the program, the source folder), runs the program in batch mode with its
 # files and settings in a scratch folder, checks what came out and ends with `finish`:
@@ -9,6 +10,7 @@
 
 set -uo pipefail
 exe="$1"
+# shellcheck disable=SC2034 # for the scripts that source this file
 src="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
