@@ -151,6 +151,7 @@ private:
     int m_pressedRow = -1;        // grid drag state
     QString m_cmdFileName;        // file dialog CMD: last chosen path
     bool m_cmdCancelError = false;
+    bool m_lastListPartlyRead = false; // list.txt may hold rows the grid lacks
     int m_sortColumn = 0;
     bool m_sortAscending = true;
     int m_topmostApplications = 0;
