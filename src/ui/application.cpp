@@ -116,8 +116,10 @@ int runApplication(int argc, char** argv) {
     ScriptedDialogs scriptedDialogs;
 
     Form1Options options;
+    // Status texts name the files by their full path: a relative folder is taken from here.
     options.programDir =
-        cl->programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl->programDir;
+        QDir(cl->programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl->programDir)
+            .absolutePath();
     options.settingsFile = cl->settings;
     options.noticeAllowed = !cl->batchMode;
     options.dialogs = cl->batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
