@@ -83,6 +83,27 @@ TEST_F(GridTabTest, ComboValueGoesToSelectedRowsAndGrowsThePickList) {
     EXPECT_EQ(kusu->count(), 3);
 }
 
+TEST_F(GridTabTest, OneEnterAppliesTheComboValueOnce) {
+    // The key reaches the combo box itself (its focus) or its text field (a script); either
+    // way the value is applied once and as typed, also beside an item differing in case only.
+    Form1& f = withRows({"A", "B"});
+    QComboBox* material = f.findChild<QComboBox*>("Combo1");
+    material->setEditText("Steel");
+    f.findChild<QPushButton*>("Command12")->click();
+    const std::pair<const char*, QWidget*> targets[] = {{"combo box", material},
+                                                        {"text field", material->lineEdit()}};
+    for (auto [name, target] : targets) {
+        f.partsList().editCells([](PartsList& rows) { rows[1].cells[ColMaterial].clear(); });
+        f.selectGridRows({1});
+        material->setEditText("steel");
+        QSignalSpy applies(&f.partsList(), &QAbstractItemModel::dataChanged);
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(column(f, ColMaterial), "[][steel]") << name;
+        EXPECT_EQ(applies.count(), 1) << name;
+    }
+    EXPECT_EQ(f.pickList(0), (std::vector<std::string>{"Steel", "steel"}));
+}
+
 TEST_F(GridTabTest, ClickShowsTheCurrentRowInTheCombos) {
     Form1& f = withRows({"A", "B"});
     f.partsList().editCells([](PartsList& rows) {
