@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 namespace polozkar::ui::test {
@@ -81,6 +82,37 @@ TEST_F(GridTabTest, ComboValueGoesToSelectedRowsAndGrowsThePickList) {
     f.findChild<QPushButton*>("Command15")->click();
     EXPECT_EQ(f.pickList(3), (std::vector<std::string>{"3", "Steel", "steel"}));
     EXPECT_EQ(kusu->count(), 3);
+}
+
+TEST_F(GridTabTest, TypedComboTextIsNotCompletedFromThePickList) {
+    struct Case {
+        const char *combo, *apply;
+        Column column;
+        const char *item, *typed;
+    };
+    const Case cases[] = {{"Combo1", "Command12", ColMaterial, "M6x20", "M6"},
+                          {"Combo2", "Command13", ColSize, "40x40", "40"},
+                          {"Combo3", "Command14", ColNote, "pozn", "po"},
+                          {"Combo4", "Command15", ColCount, "10", "1"}};
+    Form1& f = form();
+    f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const Case& c : cases) {
+        withRows({"A"});
+        auto* box = f.findChild<QComboBox*>(c.combo);
+        box->setEditText(c.item);
+        f.findChild<QPushButton*>(c.apply)->click(); // the item goes into the pick list
+        f.selectGridRows({0});
+        box->clearEditText();
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton); // the user's focus
+        QTest::keyClicks(box->lineEdit(), c.typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(f.partsList().rows()[0].cells[c.column], c.typed) << c.combo;
+        EXPECT_EQ(box->currentText().toStdString(), c.typed) << c.combo;
+        EXPECT_EQ(box->count(), 2) << c.combo;
+    }
 }
 
 TEST_F(GridTabTest, OneEnterAppliesTheComboValueOnce) {
