@@ -204,6 +204,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
+    // Presses still reach the filter of a disabled control, as in a window disabled while the
+    // notice is open; such a control does not react to them.
+    if (!static_cast<QWidget*>(watched)->isEnabled())
+        return QWidget::eventFilter(watched, event);
     if (watched == m_c.SSTab1->tabBar() || watched == m_c.SSTab1) {
         tabControlMouse();
     } else if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
