@@ -11,6 +11,7 @@
 #include "ui/form1.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_paths.h"
+#include "ui/qt_translation.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ int runApplication(int argc, char** argv) {
         quietRuntimeDirWarning();
     }
     QApplication app(argc, argv);
+    installQtCzechTranslation();
     // Qt's own copy of the arguments is right for file names in any code page (Windows).
     if (std::optional<CommandLine> exact =
             parseCommandLine(QCoreApplication::arguments().mid(1), error))

@@ -15,6 +15,8 @@ class AutomationBackend;
 class WindowTitleSource;
 } // namespace polozkar::catia
 
+class QKeyEvent;
+
 namespace polozkar::ui {
 
 class Dialogs;
@@ -126,6 +128,7 @@ private:
 
     // Grid editing.
     void applyCombo(int combo);
+    bool comboEnter(QObject* watched, QKeyEvent* event);
     void onRowCheckToggled(int row);
     void onPridat();
     void onSmazat();
