@@ -36,6 +36,11 @@ std::FILE* createNewFile(const std::filesystem::path& path) {
     return file;
 }
 
+bool writeDenied(const std::filesystem::path& path) {
+    errno = 0;
+    return _waccess(path.c_str(), 2) != 0 && errno == EACCES;
+}
+
 bool flushToDisk(std::FILE* file) {
     return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
 }
@@ -57,6 +62,12 @@ std::FILE* createNewFile(const std::filesystem::path& path) {
         errno = cause;
     }
     return file;
+}
+
+bool writeDenied(const std::filesystem::path& path) {
+    errno = 0;
+    // The effective user's rights are those that open() would apply.
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
 bool flushToDisk(std::FILE* file) {

@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
 
@@ -68,6 +70,21 @@ void Form1::applyCombo(int combo) {
             [&](PartsList& rows) { applyToSelected(rows, selected, kComboColumn[combo], text); });
     if (growPickList(m_pickLists[static_cast<std::size_t>(combo)], text))
         box->addItem(QString::fromStdString(text));
+}
+
+bool Form1::comboEnter(QObject* watched, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    for (int combo = 0; combo < 4; ++combo) {
+        QComboBox* box = m_c.Combo[static_cast<std::size_t>(combo)];
+        if (watched == box || watched == box->lineEdit()) {
+            // Taken here, the key neither reaches the other of the two (a second apply) nor the
+            // combo box's own Enter handling, which may swap the text for a similar item.
+            applyCombo(combo);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form1::onRowCheckToggled(int row) {
