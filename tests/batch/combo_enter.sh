@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Enter in a combo box writes the text as typed, once, beside an item that differs in case only.
-set -euo pipefail
-exe="$1"; src="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-"$exe" --program-dir "$work" --settings "$work/s.ini" --batch - >"$work/out" <<'SCRIPT'
+# shellcheck source=../support/batch.sh
+source "$(dirname "$0")/../support/batch.sh" "$@"
+
+check run polozkar --batch - >"$work/out" <<'SCRIPT'
 click Command5
 click Command4
 text Combo1 Steel
@@ -26,5 +26,5 @@ expected=$(printf '%s\n' \
   'steel' \
   '== Combo1' \
   'Combo1: steel')
-diff -u <(printf '%s\n' "$expected") "$work/out"
-echo "combo_enter: 1 passed, 0 failed"
+expect_text "typed text applied once" "$expected" "$work/out"
+finish

@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
 # A last list that the start-up reads only in part is kept as list.txt.bak before the shutdown
 # writes the shorter grid over it; a list read whole gets no backup.
-set -uo pipefail
-exe="$1"; src="$2"
-work="$(mktemp -d)"; trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-failed=0; passed=0
+# shellcheck source=../support/batch.sh
+source "$(dirname "$0")/../support/batch.sh" "$@"
+
 good=$'Part 9@@False@@0001@@1@@@@@@@@\r\nPart 7@@True@@0002@@2@@1@@S235@@@@\r\n'
-run() { "$exe" --program-dir "$1" --settings "$1/s.ini" --batch - >"$1/out" <<<'dump status'; }
-check() { # check NAME CONDITION...
-  local name="$1"; shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $name"; fi
-}
+run() { program_dir="$1" polozkar --batch - >"$1/out" <<<'dump status'; }
+# shellcheck disable=SC2317 # run through check
 same() { cmp -s <(printf '%s' "$1") "$2"; }
+# shellcheck disable=SC2317 # run through check
 lines() { [ "$(tr -cd '\n' <"$2" | wc -l)" -eq "$1" ]; }
 
 # A name-only line stops the load after its row; the line after it is not read.
-dir="$work/stopped"; mkdir "$dir"
+dir="$work/stopped"
+mkdir "$dir"
 stopped="${good}Part 12"$'\r\nPart 5@@False@@0004@@1@@@@@@@@\r\n'
 printf '%s' "$stopped" >"$dir/list.txt"
 printf 'an older backup\r\n' >"$dir/list.txt.bak"
@@ -26,7 +24,8 @@ check stopped-saved lines 3 "$dir/list.txt"
 check stopped-saved-start same "$good" <(head -c ${#good} "$dir/list.txt")
 
 # A list read whole: nothing new beside it.
-dir="$work/whole"; mkdir "$dir"
+dir="$work/whole"
+mkdir "$dir"
 printf '%s' "$good" >"$dir/list.txt"
 run "$dir"
 check whole-status grep -q '^panel1: Nacteni listu ok 2' "$dir/out"
@@ -34,13 +33,12 @@ check whole-no-backup test ! -e "$dir/list.txt.bak"
 check whole-saved same "$good" "$dir/list.txt"
 
 # A backup that cannot be written keeps the save from replacing the list.
-dir="$work/locked"; mkdir "$dir"
+dir="$work/locked"
+mkdir "$dir"
 printf '%s' "$stopped" >"$dir/list.txt"
 printf 'an older backup\r\n' >"$dir/list.txt.bak"
 chmod a-w "$dir/list.txt.bak"
 run "$dir"
 check locked-list-kept same "$stopped" "$dir/list.txt"
 check locked-backup-kept same $'an older backup\r\n' "$dir/list.txt.bak"
-
-echo "partial_last_list: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

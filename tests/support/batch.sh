@@ -13,7 +13,7 @@ exe="$1"
 # shellcheck disable=SC2034 # for the scripts that source this file
 src="$2"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 batch_name="$(basename "$0" .sh)"
 batch_passed=0
 batch_failed=0
@@ -21,9 +21,11 @@ batch_failed=0
 # whose command's own standard error goes to a file.
 exec 3>&2
 
-# polozkar ARGS...: the program with its program folder and settings in the scratch folder.
+# polozkar ARGS...: the program with its program folder and settings in the scratch folder,
+# or in $program_dir when that is set (program_dir=DIR polozkar ...).
 polozkar() {
-  "$exe" --program-dir "$work" --settings "$work/settings.ini" "$@"
+  local dir="${program_dir:-$work}"
+  "$exe" --program-dir "$dir" --settings "$dir/settings.ini" "$@"
 }
 
 # check NAME COMMAND...: one check, passed when COMMAND succeeds; returns COMMAND's status.
