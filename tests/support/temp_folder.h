@@ -16,7 +16,7 @@ public:
     TempFolder() {
         std::random_device random;
         m_path = std::filesystem::temp_directory_path() /
-                 ("polozkar-storage-" + std::to_string(random()) + std::to_string(random()));
+                 ("polozkar-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(m_path);
     }
     ~TempFolder() {
