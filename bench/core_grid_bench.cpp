@@ -63,4 +63,46 @@ void BM_PropagateCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_PropagateCheck)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+std::vector<std::size_t> allRows(std::size_t n) {
+    std::vector<std::size_t> rows(n);
+    for (std::size_t i = 0; i < n; ++i)
+        rows[i] = i;
+    return rows;
+}
+
+// The tick of one row spread to every row of the grid, with the sheet renumbering.
+void BM_PropagateCheckToAll(benchmark::State& state) {
+    PartsList rows = grid(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::size_t> selected = allRows(rows.size());
+    for (auto _ : state) {
+        rows[1].checked = !rows[1].checked;
+        propagateCheck(rows, 1, selected);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PropagateCheckToAll)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+void BM_RenumberSheets(benchmark::State& state) {
+    PartsList rows = grid(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        rows[1].checked = !rows[1].checked;
+        renumberSheets(rows);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RenumberSheets)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// A combo value written into every row.
+void BM_ApplyToAll(benchmark::State& state) {
+    PartsList rows = grid(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::size_t> selected = allRows(rows.size());
+    bool other = false;
+    for (auto _ : state) {
+        applyToSelected(rows, selected, ColMaterial, other ? "11 373" : "Ocel 11 523.1");
+        other = !other;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ApplyToAll)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "catia/automation_errors.h"
 
 #include "core/error.h"
+#include "core/text_util.h"
 
 #include <string>
 
@@ -35,19 +36,7 @@ bool isCatiaProgId(std::string_view progId) {
 }
 
 bool memberIs(std::string_view member, std::string_view name) {
-    if (member.size() != name.size())
-        return false;
-    for (std::size_t i = 0; i < member.size(); ++i) {
-        char a = member[i];
-        char b = name[i];
-        if (a >= 'A' && a <= 'Z')
-            a = static_cast<char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z')
-            b = static_cast<char>(b - 'A' + 'a');
-        if (a != b)
-            return false;
-    }
-    return true;
+    return equalsNoCase(member, name);
 }
 
 } // namespace polozkar::catia

@@ -1,7 +1,7 @@
 #include "catia/value.h"
 
 #include "catia/automation_errors.h"
-#include "catia/number_text.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <limits>
@@ -34,7 +34,7 @@ const char* typeWord(Value::Type t) {
 
 long long roundToLong(double d) {
     if (!std::isfinite(d) || d >= 9.2233720368547758e18 || d < -9.2233720368547758e18)
-        throwTypeMismatch("cislo " + numberText(d) + " je mimo rozsah celych cisel");
+        throwTypeMismatch("cislo " + shortestNumberText(d) + " je mimo rozsah celych cisel");
     return static_cast<long long>(std::nearbyint(d)); // default rounding: half to even
 }
 
@@ -139,9 +139,9 @@ std::string Value::toText() const {
     case Type::Long:
         return std::to_string(std::get<long long>(v.m_v));
     case Type::Single:
-        return numberText(std::get<float>(v.m_v));
+        return shortestNumberText(std::get<float>(v.m_v));
     case Type::Double:
-        return numberText(std::get<double>(v.m_v));
+        return shortestNumberText(std::get<double>(v.m_v));
     case Type::Text:
         return std::get<std::string>(v.m_v);
     default:

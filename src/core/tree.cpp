@@ -1,5 +1,6 @@
 #include "core/tree.h"
 
+#include "core/number_text.h"
 #include "core/text_util.h"
 #include "core/tree_text.h"
 
@@ -11,24 +12,11 @@ std::string lineError(std::size_t lineNo, const std::string& what) {
     return "Radek " + std::to_string(lineNo) + " textu stromu: " + what;
 }
 
-// Whether a depth field is the number 0 ("0", " 00 ", "0.0"); text that is no number is not 0.
+// Whether a depth field equals 0 as a number ("0", " 00 ", "0.0"); text that is no number is
+// not 0.
 bool isZero(std::string_view field) {
-    field = trimBlanks(field);
-    if (field.empty())
-        return false;
-    if (field.front() == '+' || field.front() == '-')
-        field.remove_prefix(1);
-    bool digit = false;
-    bool point = false;
-    for (char c : field) {
-        if (c == '0')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
+    std::optional<double> number = readNumberText(field);
+    return number && *number == 0.0;
 }
 
 } // namespace

@@ -61,12 +61,16 @@ std::string assemblyKey(std::string_view parentKey, std::string_view name, long 
     std::string key;
     key.reserve(parentKey.size() + kPathSeparator.size() + name.size() + 24);
     key += parentKey;
-    key += kPathSeparator;
-    key += name;
-    key += '*';
-    key += std::to_string(ordinal);
-    key += '*';
+    appendAssemblyKey(key, name, ordinal);
     return key;
+}
+
+void appendAssemblyKey(std::string& parentKey, std::string_view name, long long ordinal) {
+    parentKey += kPathSeparator;
+    parentKey += name;
+    parentKey += '*';
+    parentKey += std::to_string(ordinal);
+    parentKey += '*';
 }
 
 } // namespace polozkar

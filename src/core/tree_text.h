@@ -20,4 +20,8 @@ inline void zapsat(std::string& treeText, std::string_view line) {
 // Own key of an assembly line: parent key, "|||||", name, "*", ordinal, "*".
 std::string assemblyKey(std::string_view parentKey, std::string_view name, long long ordinal);
 
+// The same in place: turns the parent key into the assembly's own key (the walk keeps one key
+// and cuts it back on the way up).
+void appendAssemblyKey(std::string& parentKey, std::string_view name, long long ordinal);
+
 } // namespace polozkar

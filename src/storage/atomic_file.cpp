@@ -58,6 +58,12 @@ std::error_code writeAndClose(std::FILE* file, std::string_view bytes) {
     return cause;
 }
 
+// Without a write right for its owner a file is read-only (Windows' read-only attribute
+// means the same), also for a user such as root whom the system lets write anything.
+bool isWriteProtected(const fs::path& target, fs::perms rights) {
+    return (rights & fs::perms::owner_write) == fs::perms::none || writeDenied(target);
+}
+
 } // namespace
 
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
@@ -68,6 +74,9 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     // Checked here because Windows reports renaming a file over a folder as access denied.
     if (fs::is_directory(old))
         throw fileWriteError(target, std::make_error_code(std::errc::is_a_directory));
+    // The rename would replace a read-only file on most systems; opening it would not.
+    if (fs::exists(old) && isWriteProtected(target, old.permissions()))
+        throw writeProtectedError(target);
 
     fs::path temporary;
     std::FILE* file = createTemporaryFile(target, temporary);

@@ -56,6 +56,11 @@ Error fileWriteError(const std::filesystem::path& file, std::error_code cause) {
     return commonError(name, cause, "zapsat");
 }
 
+Error writeProtectedError(const std::filesystem::path& file) {
+    return Error(errc::PathFileAccess,
+                 "Soubor " + pathToUtf8(file) + " nelze zapsat: je chranen proti zapisu");
+}
+
 std::error_code lastSystemError() {
     int e = errno;
     return e != 0 ? std::error_code(e, std::generic_category())

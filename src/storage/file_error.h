@@ -12,6 +12,9 @@ namespace polozkar {
 Error fileReadError(const std::filesystem::path& file, std::error_code cause);
 Error fileWriteError(const std::filesystem::path& file, std::error_code cause);
 
+// The error for a target the user may not write (75).
+Error writeProtectedError(const std::filesystem::path& file);
+
 // What errno says, or a general input/output error when a call failed without saying why.
 std::error_code lastSystemError();
 

@@ -14,6 +14,10 @@ std::FILE* openFileForReading(const std::filesystem::path& path);
 // Creates a new file for writing in binary mode; fails when the name exists already.
 std::FILE* createNewFile(const std::filesystem::path& path);
 
+// Whether the system refuses this process writing the existing file (its rights, or the
+// read-only attribute on Windows); false when it may, or when the question fails otherwise.
+bool writeDenied(const std::filesystem::path& path);
+
 // Writes what the C runtime buffers and what the system caches to the disk.
 bool flushToDisk(std::FILE* file);
 

@@ -10,6 +10,10 @@ std::filesystem::path lastListPath(const std::filesystem::path& programDir) {
     return programDir / "list.txt";
 }
 
+std::filesystem::path lastListBackupPath(const std::filesystem::path& programDir) {
+    return programDir / "list.txt.bak";
+}
+
 std::filesystem::path pickListPath(const std::filesystem::path& programDir, std::string_view tag) {
     return programDir / utf8ToPath(std::string(tag) + ".txt");
 }

@@ -10,6 +10,9 @@ namespace polozkar {
 // "list.txt": the parts list of the last run.
 std::filesystem::path lastListPath(const std::filesystem::path& programDir);
 
+// "list.txt.bak": the last list as it was before a save that might have lost rows.
+std::filesystem::path lastListBackupPath(const std::filesystem::path& programDir);
+
 // The pick list of the combo box with this tag ("Material" gives "Material.txt").
 std::filesystem::path pickListPath(const std::filesystem::path& programDir, std::string_view tag);
 

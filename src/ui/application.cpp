@@ -11,6 +11,7 @@
 #include "ui/form1.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_paths.h"
+#include "ui/qt_translation.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ int runApplication(int argc, char** argv) {
         quietRuntimeDirWarning();
     }
     QApplication app(argc, argv);
+    installQtCzechTranslation();
     // Qt's own copy of the arguments is right for file names in any code page (Windows).
     if (std::optional<CommandLine> exact =
             parseCommandLine(QCoreApplication::arguments().mid(1), error))
@@ -116,8 +118,10 @@ int runApplication(int argc, char** argv) {
     ScriptedDialogs scriptedDialogs;
 
     Form1Options options;
+    // Status texts name the files by their full path: a relative folder is taken from here.
     options.programDir =
-        cl->programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl->programDir;
+        QDir(cl->programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl->programDir)
+            .absolutePath();
     options.settingsFile = cl->settings;
     options.noticeAllowed = !cl->batchMode;
     options.dialogs = cl->batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -206,7 +207,13 @@ void Form1::setCommandsEnabled(bool enabled) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && comboEnter(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    // Presses still reach the filter of a disabled control, as in a window disabled while the
+    // notice is open; such a control does not react to them.
+    if (!static_cast<QWidget*>(watched)->isEnabled())
         return QWidget::eventFilter(watched, event);
     if (watched == m_c.SSTab1->tabBar() || watched == m_c.SSTab1) {
         tabControlMouse();
@@ -235,8 +242,9 @@ void Form1::wireControls() {
             [this] { m_c.Text2->setExactText(m_c.Text4->exactText()); });
 
     for (int i = 0; i < 4; ++i) {
-        connect(m_c.Combo[static_cast<std::size_t>(i)]->lineEdit(), &QLineEdit::returnPressed, this,
-                [this, i] { applyCombo(i); });
+        // Enter is taken where it arrives first (comboEnter), not from returnPressed.
+        m_c.Combo[static_cast<std::size_t>(i)]->installEventFilter(this);
+        m_c.Combo[static_cast<std::size_t>(i)]->lineEdit()->installEventFilter(this);
         connect(m_c.Apply[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { applyCombo(i); });
     }

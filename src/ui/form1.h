@@ -15,6 +15,8 @@ class AutomationBackend;
 class WindowTitleSource;
 } // namespace polozkar::catia
 
+class QKeyEvent;
+
 namespace polozkar::ui {
 
 class Dialogs;
@@ -125,6 +127,7 @@ private:
 
     // Grid editing.
     void applyCombo(int combo);
+    bool comboEnter(QObject* watched, QKeyEvent* event);
     void onRowCheckToggled(int row);
     void onPridat();
     void onSmazat();
@@ -148,6 +151,7 @@ private:
     int m_pressedRow = -1; // grid drag state
     QString m_cmdFileName; // file dialog CMD: last chosen path
     bool m_cmdCancelError = false;
+    bool m_lastListPartlyRead = false; // list.txt may hold rows the grid lacks
     int m_sortColumn = 0;
     bool m_sortAscending = true;
     int m_topmostApplications = 0;

@@ -1,5 +1,7 @@
 // Table files, the last list and the pick lists.
 #include "core/error.h"
+#include "storage/atomic_file.h"
+#include "storage/file_bytes.h"
 #include "storage/pick_list_file.h"
 #include "storage/program_files.h"
 #include "storage/table_file.h"
@@ -88,15 +90,23 @@ void Form1::quickSave() {
     if (m_partsList->rowCount() == 0)
         return;
     guarded(*this, kSaveError, [&] {
-        std::filesystem::path file = lastListPath(toPath(m_options.programDir));
+        std::filesystem::path dir = toPath(m_options.programDir);
+        std::filesystem::path file = lastListPath(dir);
+        // The rows the grid lacks survive in the backup; without it the list is not replaced.
+        std::error_code ec;
+        if (m_lastListPartlyRead && std::filesystem::exists(file, ec))
+            writeFileAtomically(lastListBackupPath(dir), readFileBytes(file));
         writeRowsFile(file, m_partsList->rows());
+        m_lastListPartlyRead = false;
         stat(QStringLiteral("Ulozeni listu ok ") + fromPath(file));
     });
 }
 
 void Form1::quickLoad() {
+    m_lastListPartlyRead = true; // until the load has read the file to its end
     guarded(*this, kLoadError, [&] {
         loadGrid(*m_partsList, lastListPath(toPath(m_options.programDir)));
+        m_lastListPartlyRead = false;
         stat(QStringLiteral("Nacteni listu ok ") + QString::number(m_partsList->rowCount()));
     });
 }

@@ -3,10 +3,13 @@
 #include "ui/form1.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
+#include "ui/selected_rows.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
 
@@ -27,20 +30,28 @@ int Form1::currentGridRow() const {
 }
 
 std::vector<std::size_t> Form1::selectedGridRows() const {
-    std::vector<std::size_t> rows;
-    const QItemSelectionModel* selection = m_c.ListView1->selectionModel();
-    for (int r = 0; r < m_partsList->rowCount(); ++r)
-        if (selection->isRowSelected(r, {}))
-            rows.push_back(static_cast<std::size_t>(r));
-    return rows;
+    return wholeSelectedRows(m_c.ListView1->selectionModel()->selection(), m_partsList->rowCount(),
+                             ColumnCount);
 }
 
 void Form1::selectGridRows(const std::vector<int>& rows) {
     QItemSelectionModel* selection = m_c.ListView1->selectionModel();
     selection->clear();
-    QItemSelection wanted;
+    // Neighbouring rows go in as one piece: Qt's selection work grows with the pieces.
+    std::vector<int> sorted;
+    sorted.reserve(rows.size());
     for (int r : rows)
-        wanted.select(m_partsList->index(r, 0), m_partsList->index(r, ColumnCount - 1));
+        if (r >= 0 && r < m_partsList->rowCount())
+            sorted.push_back(r);
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    QItemSelection wanted;
+    for (std::size_t first = 0, last = 0; first < sorted.size(); first = ++last) {
+        while (last + 1 < sorted.size() && sorted[last + 1] == sorted[last] + 1)
+            ++last;
+        wanted.select(m_partsList->index(sorted[first], 0),
+                      m_partsList->index(sorted[last], ColumnCount - 1));
+    }
     selection->select(wanted, QItemSelectionModel::Select);
     if (!rows.empty())
         selection->setCurrentIndex(m_partsList->index(rows.front(), 0),
@@ -64,10 +75,27 @@ void Form1::applyCombo(int combo) {
     const std::string text = box->currentText().toStdString();
     std::vector<std::size_t> selected = selectedGridRows();
     if (!selected.empty())
-        m_partsList->editCells(
-            [&](PartsList& rows) { applyToSelected(rows, selected, kComboColumn[combo], text); });
+        m_partsList->editColumn(kComboColumn[combo], static_cast<int>(selected.front()),
+                                static_cast<int>(selected.back()), [&](PartsList& rows) {
+                                    applyToSelected(rows, selected, kComboColumn[combo], text);
+                                });
     if (growPickList(m_pickLists[static_cast<std::size_t>(combo)], text))
         box->addItem(QString::fromStdString(text));
+}
+
+bool Form1::comboEnter(QObject* watched, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    for (int combo = 0; combo < 4; ++combo) {
+        QComboBox* box = m_c.Combo[static_cast<std::size_t>(combo)];
+        if (watched == box || watched == box->lineEdit()) {
+            // Taken here, the key neither reaches the other of the two (a second apply) nor the
+            // combo box's own Enter handling, which may swap the text for a similar item.
+            applyCombo(combo);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form1::onRowCheckToggled(int row) {
@@ -84,7 +112,9 @@ void Form1::gridLeftRelease(int row) {
     if (m_pressedRow < 0 || row < 0 || row == m_pressedRow)
         return;
     const int pressed = m_pressedRow;
-    std::vector<std::size_t> selected = selectedGridRows();
+    std::vector<char> wasSelected(static_cast<std::size_t>(m_partsList->rowCount()), 0);
+    for (std::size_t r : selectedGridRows())
+        wasSelected[r] = 1;
     int current = currentGridRow();
     RowOrigins origins;
     m_partsList->editRows([&](PartsList& rows) {
@@ -97,7 +127,7 @@ void Form1::gridLeftRelease(int row) {
         int was = static_cast<int>(origins[now]);
         if (was == current)
             newCurrent = static_cast<int>(now);
-        if (std::find(selected.begin(), selected.end(), origins[now]) != selected.end())
+        if (wasSelected[origins[now]])
             reselected.push_back(static_cast<int>(now));
     }
     if (newCurrent >= 0) {

@@ -179,6 +179,7 @@ void Form1::buildGridTab(QWidget* page) {
         auto* combo = place(new QComboBox(page), s.name, x, 5130, 1620, 315, t);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // the value is taken as typed, never completed from items
         combo->setProperty("tag", QString::fromLatin1(s.tag));
         auto* apply = place(new QPushButton(page), s.button, x + 1620, 5130, 255, 315, t);
         m_c.Combo[static_cast<std::size_t>(s.combo)] = combo;

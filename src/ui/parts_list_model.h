@@ -19,6 +19,13 @@ public:
         f(m_rows);
         notifyAllChanged();
     }
+    // The same when f writes only rows firstRow..lastRow of one column: one notification for
+    // that block, however many rows f writes.
+    template <class F> void editColumn(Column column, int firstRow, int lastRow, F&& f) {
+        f(m_rows);
+        emit dataChanged(index(firstRow, column), index(lastRow, column),
+                         {Qt::DisplayRole, Qt::EditRole});
+    }
     // Rows reordered, added or removed wholesale.
     template <class F> void editRows(F&& f) {
         beginResetModel();

@@ -1,27 +1,31 @@
 #!/usr/bin/env bash
 # Script and usage errors end with status 2 and one line on standard error naming the cause.
-set -uo pipefail
-exe="$1"; src="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-failed=0; passed=0
-expect() { # expect NAME PATTERN SCRIPT ARGS...
-  local name="$1" pattern="$2" script="$3"; shift 3
-  printf "$script" | "$exe" --program-dir "$work" --settings "$work/s.ini" "$@" >"$work/out" 2>"$work/err"
-  local rc=$?
-  if [ "$rc" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q -- "$pattern" "$work/err"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1)); echo "FAIL $name (rc=$rc):"; cat "$work/err"
-  fi
+# shellcheck source=../support/batch.sh
+source "$(dirname "$0")/../support/batch.sh" "$@"
+
+# usage_error NAME PATTERN SCRIPT ARGS...: SCRIPT (printf format) on standard input.
+usage_error() {
+  local name="$1" pattern="$2" script="$3"
+  shift 3
+  local status=0
+  # shellcheck disable=SC2059 # the script is given as a printf format
+  printf "$script" | polozkar "$@" >"$work/out" 2>"$work/err" || status=$?
+  check "$name (status $status): $(cat "$work/err")" \
+    one_error_line "$status" "$pattern" "$work/err"
 }
-expect unknown-control 'line 2: no control named "Nothing9"' 'click Command4\nclick Nothing9\n' --batch -
-expect unknown-action 'line 1: unknown action' 'frobnicate Command4\n' --batch -
-expect node-range 'line 2: .*out of range' 'click Command5\ntick TreeView1 33 off\n' --batch -
-expect unused-answer 'line 3: answer not used' '# comment\n\nanswer yes\n' --batch -
-expect row-range 'line 1: .*out of range' 'select ListView1 1\n' --batch -
+
+# shellcheck disable=SC2317 # run through check
+one_error_line() { # STATUS PATTERN FILE
+  [ "$1" -eq 2 ] && [ "$(wc -l <"$3")" -eq 1 ] && grep -q -- "$2" "$3"
+}
+
+usage_error unknown-control 'line 2: no control named "Nothing9"' 'click Command4\nclick Nothing9\n' --batch -
+usage_error unknown-action 'line 1: unknown action' 'frobnicate Command4\n' --batch -
+usage_error node-range 'line 2: .*out of range' 'click Command5\ntick TreeView1 33 off\n' --batch -
+usage_error unused-answer 'line 3: answer not used' '# comment\n\nanswer yes\n' --batch -
+usage_error row-range 'line 1: .*out of range' 'select ListView1 1\n' --batch -
 echo '{"documents": [' >"$work/bad.json"
-expect bad-session 'bad.json' '' --catia-session "$work/bad.json" --batch -
-expect unknown-option 'unknown argument "--bogus"' '' --bogus --batch -
-expect save-without-session 'save-session' '' --save-session "$work/x.json" --batch -
-echo "script_errors: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+usage_error bad-session 'bad.json' '' --catia-session "$work/bad.json" --batch -
+usage_error unknown-option 'unknown argument "--bogus"' '' --bogus --batch -
+usage_error save-without-session 'save-session' '' --save-session "$work/x.json" --batch -
+finish

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Saving and opening table files through the dialog answers, overwrite question included.
-set -euo pipefail
-exe="$1"; src="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/batch.sh
+source "$(dirname "$0")/../support/batch.sh" "$@"
+
 mkdir -p "$work/Tabulky"
 table="$work/Tabulky/Product1.tab"
-"$exe" --program-dir "$work" --settings "$work/s.ini" --batch - >"$work/out" <<SCRIPT
+check run polozkar --batch - >"$work/out" <<SCRIPT
 click Command5
 click Command4
 answer $table
@@ -41,6 +41,6 @@ expected=$(printf '%s\n' \
   '0	Part 12	0003	9				' \
   '0	Part 87	0004	8				' \
   '0	Novy	0005	1				')
-diff -u <(printf '%s\n' "$expected") "$work/out"
-[ "$(tr -cd '\n' <"$work/list.txt" | wc -c)" -eq 5 ]
-echo "table_files: 1 passed, 0 failed"
+expect_text "saved, kept, overwritten and opened" "$expected" "$work/out"
+check "last list holds five lines" test "$(tr -cd '\n' <"$work/list.txt" | wc -c)" -eq 5
+finish

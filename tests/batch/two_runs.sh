@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # What one run's shutdown saves, the next run's start-up loads: the last list, the pick lists
 # and the table parameter text.
-set -euo pipefail
-exe="$1"; src="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-run() { "$exe" --program-dir "$work" --settings "$work/settings.ini" --batch - ; }
+# shellcheck source=../support/batch.sh
+source "$(dirname "$0")/../support/batch.sh" "$@"
 
-run >"$work/first" <<'SCRIPT'
+check "first run" polozkar --batch - >"$work/first" <<'SCRIPT'
 click Command5
 click Command4
 select ListView1 2,3
@@ -17,7 +15,7 @@ drag ListView1 1 4
 text Text2 /pozice;7;8\r\n
 SCRIPT
 
-run >"$work/second" <<'SCRIPT'
+check "second run" polozkar --batch - >"$work/second" <<'SCRIPT'
 dump status
 dump ListView1
 dump items Combo1
@@ -37,7 +35,7 @@ expected=$(printf '%s\n' \
   'Ocel 11 373' \
   '== Text2' \
   'Text2: /pozice;7;8\r\n')
-diff -u <(printf '%s\n' "$expected") "$work/second"
+expect_text "second run finds what the first saved" "$expected" "$work/second"
 first=$'Part 46@@True@@0001@@9@@2@@Ocel 11 373@@@@\r\n'
-printf '%s' "$first" | cmp -n ${#first} - "$work/list.txt"
-echo "two_runs: 1 passed, 0 failed"
+check "last list begins with the first row" cmp -n ${#first} <(printf '%s' "$first") "$work/list.txt"
+finish

@@ -1,9 +1,9 @@
 #include "catia/automation_errors.h"
 #include "catia/dispatch.h"
-#include "catia/error_number.h"
 #include "catia/facade.h"
 #include "catia/none_automation_backend.h"
 #include "core/error.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::errorNumber;
-
+using polozkar::test::ThrowsError;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 // Remembers the calls it gets; knows "Width" (read and write) and "GetRealWidth".
 class RecordingDispatch : public Dispatch {
@@ -56,22 +56,20 @@ TEST(AutomationObject, CallsReachTheDispatchWithKindAndArguments) {
 
 TEST(AutomationObject, UnknownMemberIsError438NamingIt) {
     Object o(std::make_shared<RecordingDispatch>());
-    std::string description;
-    EXPECT_EQ(errorNumber([&] { o.call("Frobnicate", {1}); }, &description),
-              errc::ObjectNoSuchMember);
-    EXPECT_EQ(description, "Objekt nepodporuje vlastnost nebo metodu Recorder.Frobnicate");
+    EXPECT_THAT([&] { o.call("Frobnicate", {1}); },
+                ThrowsError(errc::ObjectNoSuchMember,
+                            "Objekt nepodporuje vlastnost nebo metodu Recorder.Frobnicate"));
 }
 
 TEST(AutomationObject, NothingIsError91) {
     Object nothing;
-    std::string description;
     EXPECT_TRUE(nothing.isNothing());
-    EXPECT_EQ(errorNumber([&] { nothing.get("Name"); }, &description), errc::ObjectNotSet);
-    EXPECT_EQ(description, "Objektova promenna neni nastavena (volani Name)");
-    EXPECT_EQ(errorNumber([&] { nothing.call("Add", {1}); }), errc::ObjectNotSet);
-    EXPECT_EQ(errorNumber([&] { nothing.put("Name", 1); }), errc::ObjectNotSet);
+    EXPECT_THAT([&] { nothing.get("Name"); },
+                ThrowsError(errc::ObjectNotSet, "Objektova promenna neni nastavena (volani Name)"));
+    EXPECT_THAT([&] { nothing.call("Add", {1}); }, ThrowsError(errc::ObjectNotSet));
+    EXPECT_THAT([&] { nothing.put("Name", 1); }, ThrowsError(errc::ObjectNotSet));
     // Through the facade as well: a product of Nothing.
-    EXPECT_EQ(errorNumber([] { Product().PartNumber(); }), errc::ObjectNotSet);
+    EXPECT_THAT([] { Product().PartNumber(); }, ThrowsError(errc::ObjectNotSet));
 }
 
 TEST(AutomationObject, IdentityComparesTheObjectNotTheHandle) {
@@ -96,16 +94,15 @@ TEST(AutomationObject, FacadeReadsByReferenceArgument) {
 }
 
 TEST(AutomationObject, FacadeOnAWrongValueIsATypeMismatch) {
-    EXPECT_EQ(errorNumber([] { Table t{Value(5)}; }), errc::TypeMismatch);
+    EXPECT_THAT([] { Table t{Value(5)}; }, ThrowsError(errc::TypeMismatch));
 }
 
 TEST(AutomationObject, NoneBackendCannotCreateCatia) {
     auto backend = createNoneBackend();
-    std::string description;
-    EXPECT_EQ(errorNumber([&] { backend->createObject("CATIA.Application"); }, &description),
-              errc::CannotCreateObject);
-    EXPECT_NE(description.find("ActiveX komponenta nemuze vytvorit objekt CATIA.Application"),
-              std::string::npos);
+    EXPECT_THAT(
+        [&] { backend->createObject("CATIA.Application"); },
+        ThrowsError(errc::CannotCreateObject,
+                    HasSubstr("ActiveX komponenta nemuze vytvorit objekt CATIA.Application")));
 }
 
 TEST(AutomationObject, CatiaClassNameIgnoresCase) {

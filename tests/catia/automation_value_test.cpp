@@ -1,19 +1,14 @@
 #include "catia/value.h"
 #include "core/error.h"
+#include "support/throws_error.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace polozkar::catia {
 namespace {
 
-long errorNumber(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using test::ThrowsError;
 
 TEST(AutomationValue, ConversionsAsAutomationCoerces) {
     struct Case {
@@ -54,14 +49,14 @@ TEST(AutomationValue, ImpossibleConversionsAreTypeMismatches) {
                                 Value(Object()),
                                 Value(std::vector<Value>{})};
     for (const Value& v : notNumbers) {
-        EXPECT_EQ(errorNumber([&] { v.toDouble(); }), errc::TypeMismatch) << v.render();
-        EXPECT_EQ(errorNumber([&] { v.toLong(); }), errc::TypeMismatch) << v.render();
+        EXPECT_THAT([&] { v.toDouble(); }, ThrowsError(errc::TypeMismatch)) << v.render();
+        EXPECT_THAT([&] { v.toLong(); }, ThrowsError(errc::TypeMismatch)) << v.render();
     }
-    EXPECT_EQ(errorNumber([] { Value(5).toObject(); }), errc::TypeMismatch);
-    EXPECT_EQ(errorNumber([] { Value(Object()).toText(); }), errc::TypeMismatch);
-    EXPECT_EQ(errorNumber([] { Value("x").toArray(); }), errc::TypeMismatch);
-    EXPECT_EQ(errorNumber([] { Value(1e300).toLong(); }), errc::TypeMismatch);
-    EXPECT_EQ(errorNumber([] { Value("maybe").toBool(); }), errc::TypeMismatch);
+    EXPECT_THAT([] { Value(5).toObject(); }, ThrowsError(errc::TypeMismatch));
+    EXPECT_THAT([] { Value(Object()).toText(); }, ThrowsError(errc::TypeMismatch));
+    EXPECT_THAT([] { Value("x").toArray(); }, ThrowsError(errc::TypeMismatch));
+    EXPECT_THAT([] { Value(1e300).toLong(); }, ThrowsError(errc::TypeMismatch));
+    EXPECT_THAT([] { Value("maybe").toBool(); }, ThrowsError(errc::TypeMismatch));
     EXPECT_TRUE(Value("true").toBool());
     EXPECT_FALSE(Value("0").toBool());
 }
@@ -77,7 +72,7 @@ TEST(AutomationValue, ReferenceSlotIsSharedBetweenCopies) {
     // A slot never holds another slot: assigning a reference stores its value.
     passed.assign(Value::ref("text"));
     EXPECT_EQ(width.target().type(), Value::Type::Text);
-    EXPECT_EQ(errorNumber([] { Value(1).assign(2); }), errc::TypeMismatch);
+    EXPECT_THAT([] { Value(1).assign(2); }, ThrowsError(errc::TypeMismatch));
 }
 
 TEST(AutomationValue, RenderForCallLogs) {

@@ -4,10 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#if !defined(_WIN32) && __has_include(<xcb/xcb.h>)
-#define POLOZKAR_XCB_TITLES 1
-#endif
-
 #ifdef POLOZKAR_XCB_TITLES
 #include <cstdint>
 #include <cstdlib>

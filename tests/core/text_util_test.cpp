@@ -10,22 +10,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST(LeadingNumber, ReadsTheLeadingNumberOfATypedText) {
-    const struct {
-        const char* text;
-        double value;
-    } cases[] = {
-        {"2 ", 2},     {" 100 ", 100},  {"7.5x", 7.5}, {"12,5", 12},  {"1 5", 15},    {"", 0},
-        {"1E3", 1000}, {"-2.5D1", -25}, {"\t3\n", 3},  {"+4", 4},     {"- 6", -6},    {".5", 0.5},
-        {"5.", 5},     {"1.2.3", 1.2},  {"1e", 1},     {"2d-1", 0.2}, {"1E+2x", 100}, {"abc", 0},
-        {"-", 0},      {"x1", 0},       {"\r5", 0},    {"0012", 12},  {"3 .5", 3.5},  {"--1", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.text));
-        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value);
-    }
-}
-
 TEST(FormatPosition, AtLeastFourDigits) {
     const struct {
         long long n;
@@ -46,19 +30,33 @@ TEST(TextSplitting, SeparatorsAndBlanks) {
     EXPECT_THAT(splitView("a\r\nb\nc\r\n", "\r\n"), ElementsAre("a", "b\nc", ""));
 }
 
-TEST(TextComparison, LetterCaseFolded) {
+TEST(TextComparison, AsciiLetterCaseFolded) {
+    const struct {
+        const char* text;
+        const char* other;
+        bool equal;
+    } cases[] = {
+        {"Catia.application", "CATIA.Application", true},
+        {"reorder_Sheets", "REORDER_SHEETS", true},
+        {"", "", true},
+        {"ab", "abc", false},
+        // Only A-Z fold: neighbours of the letters and other bytes stay apart.
+        {"@[", "`{", false},
+        {"\xC4\x8C", "\xC4\x8D", false}, // "Č" and "č"
+        {"\xC4\x8Cx", "\xC4\x8CX", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text) + "|" + c.other));
+        EXPECT_EQ(equalsNoCase(c.text, c.other), c.equal);
+        EXPECT_EQ(startsWithNoCase(std::string(c.text) + " tail", c.other), c.equal);
+        EXPECT_EQ(containsNoCase(std::string("head ") + c.text + " tail", c.other), c.equal);
+    }
+    EXPECT_FALSE(equalsNoCase("abc", "ab"));
     EXPECT_TRUE(startsWithNoCase("CATIA V5 - [Product1]", "catia"));
     EXPECT_FALSE(startsWithNoCase("CAT", "catia"));
     EXPECT_TRUE(containsNoCase("Product1.CATProduct", ".catproduct"));
     EXPECT_FALSE(containsNoCase("Product1.CATPart", ".catproduct"));
     EXPECT_TRUE(containsNoCase("x", ""));
-}
-
-TEST(FormatNumber, ShortestDecimalForm) {
-    EXPECT_EQ(formatNumber(5), "5");
-    EXPECT_EQ(formatNumber(2.5), "2.5");
-    EXPECT_EQ(formatNumber(-0.125), "-0.125");
-    EXPECT_EQ(formatNumber(13.88), "13.88");
 }
 
 } // namespace

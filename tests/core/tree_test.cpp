@@ -1,6 +1,6 @@
 #include "core/tree.h"
 #include "core/tree_text.h"
-#include "core/tree_text_builder.h"
+#include "support/tree_text_builder.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>

@@ -25,15 +25,34 @@ TEST(SampleTreeText, ThirtyTwoLinesBetweenLineEnds) {
     EXPECT_EQ(text.find("\n\r"), std::string::npos);
 }
 
-TEST(TreeTextLines, ZapsatAndAssemblyKey) {
+TEST(TreeTextLines, Zapsat) {
     std::string text;
     zapsat(text, "0\tP");
     zapsat(text, "");
     zapsat(text, "1\tX\tP");
     EXPECT_EQ(text, "\r\n0\tP\r\n\r\n1\tX\tP");
-    EXPECT_EQ(assemblyKey("Product1|||||Product2.2*3*", "Product3.1", 4),
-              "Product1|||||Product2.2*3*|||||Product3.1*4*");
-    EXPECT_EQ(assemblyKey("P", " S ", 12), "P||||| S *12*");
+}
+
+TEST(TreeTextLines, AssemblyKey) {
+    const struct {
+        const char* parent;
+        const char* name;
+        long long ordinal;
+        const char* key;
+    } cases[] = {
+        {"Product1", "Product2.2", 1, "Product1|||||Product2.2*1*"},
+        {"Product1|||||Product2.2*3*", "Product3.1", 4,
+         "Product1|||||Product2.2*3*|||||Product3.1*4*"},
+        {"P", " S ", 12, "P||||| S *12*"},
+        {"", "", 0, "|||||*0*"},
+        {"R", "A*1*", 1234567890123, "R|||||A*1**1234567890123*"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(assemblyKey(c.parent, c.name, c.ordinal), c.key) << c.key;
+        std::string inPlace = c.parent;
+        appendAssemblyKey(inPlace, c.name, c.ordinal);
+        EXPECT_EQ(inPlace, c.key);
+    }
 }
 
 } // namespace

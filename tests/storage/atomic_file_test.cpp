@@ -1,7 +1,8 @@
 #include "core/error.h"
 #include "storage/atomic_file.h"
 #include "storage/path_text.h"
-#include "storage/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace polozkar {
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
+using test::ThrowsError;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -51,18 +54,43 @@ TEST(AtomicFile, KeepsTheAccessRightsOfTheOldFile) {
 }
 #endif
 
+// A target whose owner has no write right is read-only, as Windows' read-only attribute
+// makes it; the rights of the group and of others do not lift that, also not for root.
+TEST(AtomicFile, WriteProtectedTargetIsRefusedAndLeftAlone) {
+    using fs::perms;
+    const perms readOnly[] = {
+        perms::owner_read | perms::group_read | perms::others_read,
+        perms::owner_read,
+        perms::owner_read | perms::group_read | perms::group_write | perms::others_write,
+        perms::none,
+    };
+    for (perms rights : readOnly) {
+        TempFolder folder;
+        fs::path target = folder / "list.txt";
+        test::writeBytes(target, "old\r\n");
+        fs::permissions(target, rights);
+        SCOPED_TRACE(static_cast<int>(rights));
+        try {
+            writeFileAtomically(target, "new\r\n");
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), errc::PathFileAccess);
+            EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
+            EXPECT_THAT(e.description(), HasSubstr("chranen proti zapisu"));
+        }
+        fs::permissions(target, perms::owner_all);
+        EXPECT_EQ(readBytes(target), "old\r\n");
+        EXPECT_THAT(folder.entries(), ElementsAre("list.txt"));
+    }
+}
+
 TEST(AtomicFile, TargetThatIsAFolderIsRefusedAndLeftAlone) {
     TempFolder folder;
     fs::path target = folder / "Tabulky";
     fs::create_directory(target);
     test::writeBytes(target / "a.tab", "kept");
-    try {
-        writeFileAtomically(target, "new");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::PathFileAccess);
-        EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
-    }
+    EXPECT_THAT([&] { writeFileAtomically(target, "new"); },
+                ThrowsError(errc::PathFileAccess, HasSubstr(pathToUtf8(target))));
     EXPECT_EQ(readBytes(target / "a.tab"), "kept");
     EXPECT_THAT(folder.entries(), ElementsAre("Tabulky"));
 }
@@ -70,17 +98,56 @@ TEST(AtomicFile, TargetThatIsAFolderIsRefusedAndLeftAlone) {
 TEST(AtomicFile, MissingFolderGivesPathNotFound) {
     TempFolder folder;
     fs::path target = folder / "Tabulky" / "a.tab";
-    try {
-        writeFileAtomically(target, "new");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::PathNotFound);
-        EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
-    }
+    EXPECT_THAT([&] { writeFileAtomically(target, "new"); },
+                ThrowsError(errc::PathNotFound, HasSubstr(pathToUtf8(target))));
     EXPECT_TRUE(folder.entries().empty());
 }
 
 #ifndef _WIN32
+// Acts as another user for one scope; only root may switch.
+class OtherUser {
+public:
+    static constexpr uid_t kNobody = 65534;
+    OtherUser() { m_switched = seteuid(kNobody) == 0; }
+    ~OtherUser() {
+        if (m_switched)
+            (void)seteuid(0);
+    }
+    bool switched() const { return m_switched; }
+
+private:
+    bool m_switched = false;
+};
+
+// Renaming over a file in a folder everyone may write succeeds whoever owns the file; the
+// user who may not write the file itself must still be refused.
+TEST(AtomicFile, FileOfAnotherUserThatTheUserMayNotWriteIsLeftAlone) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::path target = folder / "Material.txt";
+    test::writeBytes(target, "Steel\r\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    {
+        OtherUser nobody;
+        ASSERT_TRUE(nobody.switched());
+        try {
+            writeFileAtomically(target, "S235\r\n");
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), errc::PathFileAccess);
+            EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
+        }
+        // A new file in the same folder is still written.
+        writeFileAtomically(folder / "Velikost.txt", "M6\r\n");
+    }
+    EXPECT_EQ(readBytes(target), "Steel\r\n");
+    EXPECT_EQ(readBytes(folder / "Velikost.txt"), "M6\r\n");
+    EXPECT_THAT(folder.entries(), testing::UnorderedElementsAre("Material.txt", "Velikost.txt"));
+}
+
 // Limits the size of files this process may write, as a full disk would, for one scope.
 class FileSizeLimit {
 public:
@@ -106,14 +173,11 @@ TEST(AtomicFile, WriteFailingHalfWayKeepsTheOldFile) {
     fs::path target = folder / "list.txt";
     writeFileAtomically(target, "old content\r\n");
     std::string big(256 * 1024, 'x');
-    try {
+    auto writeAtTheLimit = [&] {
         FileSizeLimit limit(4096);
         writeFileAtomically(target, big);
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::DiskFull);
-        EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
-    }
+    };
+    EXPECT_THAT(writeAtTheLimit, ThrowsError(errc::DiskFull, HasSubstr(pathToUtf8(target))));
     EXPECT_EQ(readBytes(target), "old content\r\n");
     EXPECT_THAT(folder.entries(), ElementsAre("list.txt"));
 }

@@ -1,7 +1,8 @@
 #include "core/error.h"
 #include "storage/path_text.h"
 #include "storage/pick_list_file.h"
-#include "storage/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
+using test::ThrowsError;
 using test::writeBytes;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -52,13 +54,8 @@ TEST(PickListFile, OnlyBlankItemsEmptyTheFile) {
 TEST(PickListFile, MissingFileGivesFileNotFoundWithItsPath) {
     TempFolder folder;
     fs::path file = folder / "Velikost.txt";
-    try {
-        readPickList(file);
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::FileNotFound);
-        EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(file)));
-    }
+    EXPECT_THAT([&] { readPickList(file); },
+                ThrowsError(errc::FileNotFound, HasSubstr(pathToUtf8(file))));
 }
 
 } // namespace

@@ -1,10 +1,19 @@
 #include "core/error.h"
 #include "storage/row_line.h"
+#include "support/throws_error.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace polozkar {
 namespace {
+
+using test::ThrowsError;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Property;
+using testing::Throws;
 
 PartsRow makeRow(std::array<std::string, ColumnCount> cells, bool checked) {
     PartsRow row;
@@ -34,14 +43,11 @@ class RowLineReading : public testing::TestWithParam<LineCase> {};
 TEST_P(RowLineReading, AppendsWhatWasReadBeforeAFailure) {
     const LineCase& c = GetParam();
     PartsList grid{makeRow({"Earlier"}, true)};
-    long number = 0;
-    try {
-        appendRowFromLine(grid, c.line);
-    } catch (const Error& e) {
-        number = e.number();
-        EXPECT_FALSE(e.description().empty());
-    }
-    EXPECT_EQ(number, c.errorNumber);
+    auto read = [&] { appendRowFromLine(grid, c.line); };
+    if (c.errorNumber == 0)
+        EXPECT_NO_THROW(read());
+    else
+        EXPECT_THAT(read, ThrowsError(c.errorNumber, Not(IsEmpty())));
     ASSERT_EQ(grid.size(), c.rowAdded ? 2u : 1u);
     EXPECT_EQ(grid.front(), makeRow({"Earlier"}, true));
     if (c.rowAdded) {
@@ -85,13 +91,11 @@ TEST(RowLine, AtSignsInCellsAreNotReadBackAsWritten) {
     };
     for (const UnescapedCase& c : cases) {
         PartsList grid;
-        bool failed = false;
-        try {
-            appendRowFromLine(grid, formatRowLine(c.written));
-        } catch (const Error&) {
-            failed = true;
-        }
-        EXPECT_EQ(failed, c.fails) << formatRowLine(c.written);
+        auto read = [&] { appendRowFromLine(grid, formatRowLine(c.written)); };
+        if (c.fails)
+            EXPECT_THAT(read, Throws<Error>()) << formatRowLine(c.written);
+        else
+            EXPECT_NO_THROW(read()) << formatRowLine(c.written);
         ASSERT_EQ(grid.size(), 1u);
         EXPECT_EQ(grid.back(), c.readBack) << formatRowLine(c.written);
         EXPECT_NE(grid.back(), c.written);
@@ -110,12 +114,10 @@ TEST(RowLine, ErrorsSayWhatIsWrong) {
     };
     for (const auto& c : cases) {
         PartsList grid;
-        try {
-            appendRowFromLine(grid, c.line);
-            ADD_FAILURE() << c.line;
-        } catch (const Error& e) {
-            EXPECT_NE(e.description().find(c.mentions), std::string::npos) << e.description();
-        }
+        EXPECT_THAT(
+            [&] { appendRowFromLine(grid, c.line); },
+            Throws<Error>(Property("description", &Error::description, HasSubstr(c.mentions))))
+            << c.line;
     }
 }
 

@@ -1,7 +1,8 @@
 #include "core/error.h"
 #include "storage/path_text.h"
 #include "storage/table_file.h"
-#include "storage/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
+using test::ThrowsError;
 using test::writeBytes;
+using testing::AllOf;
 using testing::HasSubstr;
 
 PartsRow makeRow(std::array<std::string, ColumnCount> cells, bool checked = false) {
@@ -72,15 +75,14 @@ TEST_P(RowsFileReading, KeepsTheRowsReadUpToAFailingLine) {
     fs::path file = folder / "hand edited.tab";
     writeBytes(file, c.bytes);
     PartsList grid;
-    long number = 0;
-    try {
-        readRowsFile(file, grid);
-    } catch (const Error& e) {
-        number = e.number();
-        EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(file)));
-        EXPECT_THAT(e.description(), HasSubstr("radek " + std::to_string(c.errorLine) + ":"));
-    }
-    EXPECT_EQ(number, c.errorNumber);
+    auto read = [&] { readRowsFile(file, grid); };
+    if (c.errorNumber == 0)
+        EXPECT_NO_THROW(read());
+    else
+        EXPECT_THAT(read,
+                    ThrowsError(c.errorNumber,
+                                AllOf(HasSubstr(pathToUtf8(file)),
+                                      HasSubstr("radek " + std::to_string(c.errorLine) + ":"))));
     std::vector<std::string> names;
     for (const PartsRow& row : grid)
         names.push_back(row.name());
@@ -140,13 +142,8 @@ TEST(TableFile, MissingFileOrFolderIsNamed) {
     };
     for (const auto& c : cases) {
         PartsList grid;
-        try {
-            readRowsFile(c.file, grid);
-            ADD_FAILURE() << c.file;
-        } catch (const Error& e) {
-            EXPECT_EQ(e.number(), c.number);
-            EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(c.file)));
-        }
+        EXPECT_THAT([&] { readRowsFile(c.file, grid); },
+                    ThrowsError(c.number, HasSubstr(pathToUtf8(c.file))));
         EXPECT_TRUE(grid.empty());
     }
 }

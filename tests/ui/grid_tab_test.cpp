@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 namespace polozkar::ui::test {
@@ -81,6 +82,58 @@ TEST_F(GridTabTest, ComboValueGoesToSelectedRowsAndGrowsThePickList) {
     f.findChild<QPushButton*>("Command15")->click();
     EXPECT_EQ(f.pickList(3), (std::vector<std::string>{"3", "Steel", "steel"}));
     EXPECT_EQ(kusu->count(), 3);
+}
+
+TEST_F(GridTabTest, TypedComboTextIsNotCompletedFromThePickList) {
+    struct Case {
+        const char *combo, *apply;
+        Column column;
+        const char *item, *typed;
+    };
+    const Case cases[] = {{"Combo1", "Command12", ColMaterial, "M6x20", "M6"},
+                          {"Combo2", "Command13", ColSize, "40x40", "40"},
+                          {"Combo3", "Command14", ColNote, "pozn", "po"},
+                          {"Combo4", "Command15", ColCount, "10", "1"}};
+    Form1& f = form();
+    f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const Case& c : cases) {
+        withRows({"A"});
+        auto* box = f.findChild<QComboBox*>(c.combo);
+        box->setEditText(c.item);
+        f.findChild<QPushButton*>(c.apply)->click(); // the item goes into the pick list
+        f.selectGridRows({0});
+        box->clearEditText();
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton); // the user's focus
+        QTest::keyClicks(box->lineEdit(), c.typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(f.partsList().rows()[0].cells[c.column], c.typed) << c.combo;
+        EXPECT_EQ(box->currentText().toStdString(), c.typed) << c.combo;
+        EXPECT_EQ(box->count(), 2) << c.combo;
+    }
+}
+
+TEST_F(GridTabTest, OneEnterAppliesTheComboValueOnce) {
+    // The key reaches the combo box itself (its focus) or its text field (a script); either
+    // way the value is applied once and as typed, also beside an item differing in case only.
+    Form1& f = withRows({"A", "B"});
+    QComboBox* material = f.findChild<QComboBox*>("Combo1");
+    material->setEditText("Steel");
+    f.findChild<QPushButton*>("Command12")->click();
+    const std::pair<const char*, QWidget*> targets[] = {{"combo box", material},
+                                                        {"text field", material->lineEdit()}};
+    for (auto [name, target] : targets) {
+        f.partsList().editCells([](PartsList& rows) { rows[1].cells[ColMaterial].clear(); });
+        f.selectGridRows({1});
+        material->setEditText("steel");
+        QSignalSpy applies(&f.partsList(), &QAbstractItemModel::dataChanged);
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(column(f, ColMaterial), "[][steel]") << name;
+        EXPECT_EQ(applies.count(), 1) << name;
+    }
+    EXPECT_EQ(f.pickList(0), (std::vector<std::string>{"Steel", "steel"}));
 }
 
 TEST_F(GridTabTest, ClickShowsTheCurrentRowInTheCombos) {

@@ -1,9 +1,14 @@
 #include "support/form_fixture.h"
 #include "ui/exact_text_edit.h"
 #include "ui/notice_window.h"
+#include "ui/parts_list_model.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace polozkar::ui::test {
@@ -29,20 +34,31 @@ TEST(NoticeWindowTest, TimerClosesIt) {
     EXPECT_TRUE(finished.wait(2000));
 }
 
-class NoticeAtStartupTest : public FormFixture {};
+class NoticeAtStartupTest : public FormFixture {
+protected:
+    // A main window started from a folder without the development markers.
+    std::unique_ptr<Form1> startedWithNotice() {
+        Form1Options o;
+        o.programDir = m_dir.path();
+        o.settingsFile = m_dir.filePath("s.ini");
+        o.noticeAllowed = true;
+        o.dialogs = &dialogs;
+        o.catia = m_none.get();
+        o.windowTitles = &titles;
+        auto f = std::make_unique<Form1>(o);
+        f->startup();
+        return f;
+    }
+    QString programFile(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<catia::AutomationBackend> m_none = catia::createNoneBackend();
+};
 
 TEST_F(NoticeAtStartupTest, MainWindowIsDisabledWhileTheNoticeIsOpen) {
-    Form1Options o;
-    QTemporaryDir dir;
-    o.programDir = dir.path();
-    o.settingsFile = dir.filePath("s.ini");
-    o.noticeAllowed = true;
-    o.dialogs = &dialogs;
-    auto none = catia::createNoneBackend();
-    o.catia = none.get();
-    o.windowTitles = &titles;
-    Form1 f(o);
-    f.startup();
+    std::unique_ptr<Form1> form = startedWithNotice();
+    Form1& f = *form;
     ASSERT_TRUE(f.noticeOpen());
     EXPECT_FALSE(f.isEnabled());
     NoticeWindow* notice = nullptr;
@@ -54,6 +70,50 @@ TEST_F(NoticeAtStartupTest, MainWindowIsDisabledWhileTheNoticeIsOpen) {
     QApplication::processEvents();
     EXPECT_TRUE(f.isEnabled());
     EXPECT_FALSE(f.noticeOpen());
+}
+
+TEST_F(NoticeAtStartupTest, DisabledMainWindowIgnoresPresses) {
+    // Start with three rows, then give the last-list file one row only: a quick load or save
+    // that ran would show in the grid, the status text or the file.
+    const QString list = programFile("list.txt");
+    ASSERT_TRUE(QFile::copy(POLOZKAR_TEST_DATA_DIR "/storage_three_rows.tab", list));
+    std::unique_ptr<Form1> form = startedWithNotice();
+    Form1& f = *form;
+    ASSERT_EQ(f.partsList().rowCount(), 3);
+    const QByteArray oneRow = "Deska\t@@True@@0001@@1@@2@@@@@@\r\n";
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(oneRow);
+    }
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(f.noticeOpen());
+    QTabBar* strip = f.findChild<QTabWidget*>("SSTab1")->tabBar();
+    struct Press {
+        QWidget* target;
+        Qt::MouseButton button;
+        QPoint at;
+    };
+    const Press presses[] = {
+        {strip, Qt::LeftButton, strip->tabRect(1).center()},
+        {strip, Qt::RightButton, strip->tabRect(0).center()},
+        {f.findChild<QPushButton*>("Command27"), Qt::RightButton, {}}, // quick load
+        {f.findChild<QPushButton*>("Command17"), Qt::RightButton, {}}, // quick save
+    };
+    const int topmost = f.topmostApplications();
+    const QString status = f.statusText();
+    for (const Press& p : presses) {
+        QTest::mouseClick(p.target, p.button, {}, p.at);
+        const std::string name = p.target->objectName().toStdString();
+        EXPECT_EQ(f.topmostApplications(), topmost) << name;
+        EXPECT_EQ(f.statusText().toStdString(), status.toStdString()) << name;
+        EXPECT_EQ(f.partsList().rowCount(), 3) << name;
+    }
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), oneRow);
+    EXPECT_TRUE(f.noticeOpen());
 }
 
 } // namespace

@@ -1,0 +1,161 @@
+// Grid editing on a large selection through the main window: its model, view and selection
+// model, as a check-box click and a combo's apply button drive them.
+#include "catia/fixed_title_source.h"
+#include "catia/none_automation_backend.h"
+#include "core/sheet_numbering.h"
+#include "ui/form1.h"
+#include "ui/grid_view.h"
+#include "ui/parts_list_model.h"
+#include "ui/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace polozkar;
+using namespace polozkar::ui;
+
+PartsList grid(std::size_t n) {
+    PartsList rows(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        PartsRow& r = rows[i];
+        r.cells[ColName] = "Part " + std::to_string(100000 + (i * 7919) % n);
+        r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
+        r.cells[ColCount] = std::to_string(1 + i % 12);
+        r.cells[ColMaterial] = i % 3 ? "11 373" : "Ocel 11 523.1";
+        r.cells[ColSize] = "KR 20x" + std::to_string(i % 200);
+        r.checked = i % 5 == 0;
+    }
+    renumberSheets(rows);
+    return rows;
+}
+
+// How the rows came to be selected: Ctrl+A or a Shift+click gives one block of all rows;
+// Ctrl+clicks give one piece per row, on every row or on every other row.
+enum Shape { Block = 0, RowByRow = 1, EveryOther = 2 };
+
+// The shown main window, no CATIA, its files in a temporary folder.
+class Window {
+public:
+    Window(std::size_t rows, Shape shape) {
+        Form1Options o;
+        o.programDir = m_dir.path();
+        o.settingsFile = m_dir.filePath("settings.ini");
+        o.noticeAllowed = false;
+        o.dialogs = &m_dialogs;
+        o.catia = m_none.get();
+        o.windowTitles = &m_titles;
+        m_form = std::make_unique<Form1>(o);
+        m_form->startup();
+        m_form->show();
+        m_form->partsList().replaceRows(grid(rows));
+        if (shape == Block) {
+            view()->selectAll();
+        } else {
+            // What a long run of Ctrl+clicks leaves (made in one go: click by click, Qt's
+            // own bookkeeping takes minutes).
+            const PartsListModel& model = m_form->partsList();
+            QItemSelection pieces;
+            for (int r = 0; r < model.rowCount(); r += shape == EveryOther ? 2 : 1)
+                pieces.select(model.index(r, 0), model.index(r, ColumnCount - 1));
+            view()->selectionModel()->select(pieces, QItemSelectionModel::Select);
+        }
+        QApplication::processEvents();
+    }
+    ~Window() { m_form->shutdown(); }
+
+    Form1& form() { return *m_form; }
+    GridView* view() { return m_form->controls().ListView1; }
+
+private:
+    QTemporaryDir m_dir;
+    ScriptedDialogs m_dialogs;
+    catia::FixedTitleSource m_titles{std::vector<std::string>{}};
+    std::unique_ptr<catia::AutomationBackend> m_none = catia::createNoneBackend();
+    std::unique_ptr<Form1> m_form;
+};
+
+// A tick on a row's check box as the view's delegate sets it, the spread to every selected
+// row, the sheet renumbering, and the repaint.
+void BM_TickInSelection(benchmark::State& state) {
+    Window w(static_cast<std::size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
+    PartsListModel& model = w.form().partsList();
+    const QModelIndex toggled = model.index(1, ColName);
+    for (auto _ : state) {
+        const bool checked = model.rows()[1].checked;
+        model.setData(toggled, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TickInSelection)
+    ->ArgNames({"rows", "pieces"})
+    ->Args({2'000, Block})
+    ->Args({20'000, Block})
+    ->Args({2'000, RowByRow})
+    ->Args({20'000, RowByRow})
+    ->Unit(benchmark::kMillisecond);
+
+// A combo value written into every selected row by the apply button, with the repaint.
+void BM_ApplyComboToSelection(benchmark::State& state) {
+    Window w(static_cast<std::size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
+    QComboBox* combo = w.form().controls().Combo[0];
+    QPushButton* apply = w.form().controls().Apply[0];
+    bool other = false;
+    for (auto _ : state) {
+        combo->setEditText(other ? QStringLiteral("11 373") : QStringLiteral("S235"));
+        apply->click();
+        QApplication::processEvents();
+        other = !other;
+    }
+}
+BENCHMARK(BM_ApplyComboToSelection)
+    ->ArgNames({"rows", "pieces"})
+    ->Args({2'000, Block})
+    ->Args({20'000, Block})
+    ->Args({2'000, RowByRow})
+    ->Args({20'000, RowByRow})
+    ->Unit(benchmark::kMillisecond);
+
+// A row dragged far down and back up again while every other row is selected: the move, the
+// reset of the view, and the selection put back on the rows it was on.
+void BM_DragInSelection(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    Window w(static_cast<std::size_t>(n), EveryOther);
+    const int a = n / 5;
+    const int b = n - n / 5;
+    bool down = true;
+    for (auto _ : state) {
+        w.form().gridLeftPress(down ? a : b);
+        w.form().gridLeftRelease(down ? b : a);
+        QApplication::processEvents();
+        down = !down;
+    }
+}
+BENCHMARK(BM_DragInSelection)
+    ->ArgName("rows")
+    ->Arg(2'000)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
