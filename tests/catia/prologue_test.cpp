@@ -1,6 +1,7 @@
 #include "catia/prologue.h"
 #include "catia/sim/sim_session.h"
 #include "mock/fake_command_host.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,12 +119,8 @@ TEST(Prologue, AnyDocumentVariantDoesNotReadTheName) {
 TEST(Prologue, AutomationErrorsAreThrownForTheErrorExit) {
     auto session = SimSession::fromJson(R"({"documents": []})", "test");
     FakeCommandHost host;
-    try {
-        runPrologue(host, *session, prologue::kDrawing);
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::AutomationFailed);
-    }
+    EXPECT_THAT([&] { runPrologue(host, *session, prologue::kDrawing); },
+                polozkar::test::ThrowsError(errc::AutomationFailed));
     EXPECT_THAT(host.events, ElementsAre("session", "stat:Cekam na Catii"));
 }
 
