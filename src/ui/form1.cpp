@@ -37,7 +37,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_options(options), m_settings(std::make_unique<SettingsStore>(options.settingsFile)),
-      m_catiaHost(std::make_unique<CatiaHost>(*this)) {
+      m_catiaHost(std::make_unique<CatiaHost>(*this, *options.dialogs)) {
     setObjectName("Form1");
     buildControls();
     wireControls();
@@ -80,7 +80,7 @@ void Form1::shutdown() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     if (m_commandRunning) {
-        // A walk is letting window messages run: close once it has ended.
+        // A command is letting window messages run: close once it has ended.
         m_closeRequested = true;
         event->ignore();
         return;
@@ -104,7 +104,11 @@ QString Form1::rowCountText() const {
 }
 
 void Form1::showRowCount() {
-    m_c.panel2->setText(QStringLiteral("Pozic: ") + QString::number(m_partsList->rowCount()));
+    showRowCount(static_cast<std::size_t>(m_partsList->rowCount()));
+}
+
+void Form1::showRowCount(std::size_t rows) {
+    m_c.panel2->setText(QStringLiteral("Pozic: ") + QString::number(rows));
 }
 
 void Form1::centreOnScreen() {
@@ -194,9 +198,12 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::setCommandsEnabled(bool enabled) {
+    m_commandRunning = !enabled;
     m_c.SSTab1->setEnabled(enabled);
     for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         b->setEnabled(enabled);
+    if (enabled && m_closeRequested)
+        close();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

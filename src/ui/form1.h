@@ -52,11 +52,12 @@ public:
     QString statusText() const;
     QString rowCountText() const;
     void showRowCount();
+    void showRowCount(std::size_t rows);
 
     // Tree text, tree and lists.
     QString treeText() const;
     void setTreeText(const QString& text);
-    void zapsat(std::string_view line);
+    void rebuildTree(std::string_view text, bool throwOnError);
     const TreeModel& treeModel() const { return *m_treeModel; }
     TreeModel& treeModel() { return *m_treeModel; }
     PartsListModel& partsList() { return *m_partsList; }
@@ -82,6 +83,9 @@ public:
     int topmostApplications() const { return m_topmostApplications; }
     bool noticeOpen() const;
     bool commandRunning() const { return m_commandRunning; }
+    // Off while a command lets window messages run; a close asked for meanwhile is carried out
+    // when they are on again.
+    void setCommandsEnabled(bool enabled);
 
     // Operations with Czech names.
     bool Spusteni_Catie();
@@ -95,8 +99,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class CatiaHost;
-
     void buildControls();
     void buildLowerStrip();
     void buildTreeTab(QWidget* page);
@@ -113,16 +115,13 @@ private:
     void setTopmost(bool on);
     void onCheck2Clicked();
     void onCommand18Clicked();
-    void setCommandsEnabled(bool enabled);
 
     // Tree and parts list.
     void onGenerator();
     void onTestRovnani();
     void onNaplnList();
     void onNaplneniTree();
-    void rebuildTree(std::string_view text, bool throwOnError);
     void onNacteniStromu();
-    void flushTreeTextBuffer();
     void onProcesy();
     bool searchWindows(); // refills List1
 
@@ -149,10 +148,8 @@ private:
     QPointer<NoticeWindow> m_notice;
     std::array<std::vector<std::string>, 4> m_pickLists;
 
-    std::string m_treeTextBuffer; // the tree text while the walk writes it
-    bool m_treeTextDirty = false; // the buffer holds what Text1 must show
-    int m_pressedRow = -1;        // grid drag state
-    QString m_cmdFileName;        // file dialog CMD: last chosen path
+    int m_pressedRow = -1; // grid drag state
+    QString m_cmdFileName; // file dialog CMD: last chosen path
     bool m_cmdCancelError = false;
     bool m_lastListPartlyRead = false; // list.txt may hold rows the grid lacks
     int m_sortColumn = 0;

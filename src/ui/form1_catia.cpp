@@ -33,25 +33,8 @@ void Form1::onProcesy() {
     stat(QString::fromStdString(catia::procesyStatus(found)));
 }
 
-void Form1::flushTreeTextBuffer() {
-    if (!m_treeTextDirty)
-        return;
-    setTreeText(QString::fromStdString(m_treeTextBuffer));
-    m_treeTextDirty = false;
-}
-
 void Form1::onNacteniStromu() {
-    // While the walk lets window messages run, no other command may touch the same state.
-    m_commandRunning = true;
-    setCommandsEnabled(false);
     catia::loadProductTree(*m_catiaHost, *m_options.catia);
-    flushTreeTextBuffer();
-    m_treeTextBuffer.clear();
-    m_treeTextBuffer.shrink_to_fit();
-    setCommandsEnabled(true);
-    m_commandRunning = false;
-    if (m_closeRequested)
-        close();
 }
 
 } // namespace polozkar::ui

@@ -24,11 +24,6 @@ void Form1::setTreeText(const QString& text) {
     m_c.Text1->setExactText(text);
 }
 
-void Form1::zapsat(std::string_view line) {
-    polozkar::zapsat(m_treeTextBuffer, line);
-    m_treeTextDirty = true;
-}
-
 void Form1::onGenerator() {
     m_partsList->replaceRows(generatorRows());
 }

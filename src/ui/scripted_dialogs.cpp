@@ -24,6 +24,13 @@ bool ScriptedDialogs::askYesNo(QWidget*, const QString& text) {
     return answer && *answer == QLatin1String("yes");
 }
 
+std::optional<bool> ScriptedDialogs::askYesNoCancel(QWidget*, const QString& text) {
+    std::optional<QString> answer = next(text);
+    if (!answer)
+        return std::nullopt;
+    return *answer == QLatin1String("yes");
+}
+
 std::optional<QString> ScriptedDialogs::askText(QWidget*, const QString& prompt, const QString&) {
     return next(prompt);
 }
