@@ -71,8 +71,7 @@ private:
             return;
         }
         // The own key carries the ordinal this assembly line gets: the walks so far.
-        m_key.append(kPathSeparator).append(name).append("*");
-        m_key.append(std::to_string(m_assemblies)).append("*");
+        appendAssemblyKey(m_key, name, m_assemblies);
         m_line.append("\t").append(m_key);
         m_host.zapsat(m_line);
         enter(std::move(children), m, std::move(name)); // invalidates frame
