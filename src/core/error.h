@@ -8,6 +8,7 @@ namespace polozkar {
 // Error numbers, modelled on the classic automation runtime so that users who know
 // those numbers recognise them.
 namespace errc {
+inline constexpr long Overflow = 6;
 inline constexpr long OutOfMemory = 7;
 inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long TypeMismatch = 13;
