@@ -72,7 +72,7 @@ std::string format(const Decimal& d, std::string_view separator) {
     const std::string& digits = d.digits;
     if (digits == "0")
         return "0";
-    if (d.exponent >= SignificantDigits || d.exponent < -5) {
+    if (d.exponent >= SignificantDigits || d.exponent < -4) {
         out += digits[0];
         if (digits.size() > 1) {
             out += separator;
