@@ -43,8 +43,8 @@ struct ColumnPick {
 };
 
 std::string entryMessage(const TableLayout& layout, std::size_t j, const std::string& entry) {
-    return "Radek " + std::to_string(layout.columnMapLine) + " parametru tabulky (/razeni): hodnota " +
-           std::to_string(j + 1) + " \"" + entry + "\"";
+    return "Radek " + std::to_string(layout.columnMapLine) +
+           " parametru tabulky (/razeni): hodnota " + std::to_string(j + 1) + " \"" + entry + "\"";
 }
 
 // An entry equal to 0 picks the name, equal to 1 the position as a number; any other is rounded
@@ -143,10 +143,10 @@ NewTablePlan oneRowTablePlan(const TableLayout& layout, const PartsRow& row) {
     setCommonFields(plan, layout, LayoutColumns - 1);
     plan.rows = 2;
     plan.anchorBeforeRowSize = true;
-    plan.partRows.push_back(PlanRow{2,
-                                    {positionNumber(row), row.cells[ColName], row.cells[ColCount],
-                                     row.cells[ColSize], row.cells[ColMaterial],
-                                     row.cells[ColNote]}});
+    plan.partRows.push_back(
+        PlanRow{2,
+                {positionNumber(row), row.cells[ColName], row.cells[ColCount], row.cells[ColSize],
+                 row.cells[ColMaterial], row.cells[ColNote]}});
     return plan;
 }
 

@@ -37,11 +37,11 @@ struct KeyLine {
     // Throws error 9 unless the line has at least count values.
     void need(std::size_t count) const {
         if (fields.size() - 1 < count)
-            throw Error(errc::SubscriptOutOfRange,
-                        "Radek " + std::to_string(number) + " parametru tabulky (" +
-                            std::string(key()) + "): pocet hodnot " +
-                            std::to_string(fields.size() - 1) + ", potreba " +
-                            std::to_string(count));
+            throw Error(errc::SubscriptOutOfRange, "Radek " + std::to_string(number) +
+                                                       " parametru tabulky (" + std::string(key()) +
+                                                       "): pocet hodnot " +
+                                                       std::to_string(fields.size() - 1) +
+                                                       ", potreba " + std::to_string(count));
     }
 
     std::string_view value(std::size_t i) const {

@@ -22,11 +22,11 @@ using LayoutEntries = std::array<std::string, LayoutColumns>;
 // fields keep the typed text unchanged (an empty text is set, not unset); number fields hold
 // the leading-number reading of their value.
 struct TableLayout {
-    std::optional<LayoutEntries> columnMap; // "/razeni"
-    std::size_t columnMapLine = 0;          // 1-based line it came from, for error messages
-    std::optional<LayoutEntries> widths;    // "/sirka" or "/sirka1"
-    std::optional<LayoutEntries> headers;   // "/hlavicka"
-    std::optional<std::string> row1Height;  // "/vyska1"
+    std::optional<LayoutEntries> columnMap;    // "/razeni"
+    std::size_t columnMapLine = 0;             // 1-based line it came from, for error messages
+    std::optional<LayoutEntries> widths;       // "/sirka" or "/sirka1"
+    std::optional<LayoutEntries> headers;      // "/hlavicka"
+    std::optional<std::string> row1Height;     // "/vyska1"
     std::optional<std::string> otherRowHeight; // "/vyska2"
     std::optional<std::string> fontName;       // "/fontname"
     std::optional<double> x;                   // "/pozice", first value

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace polozkar {
 
@@ -14,18 +15,18 @@ public:
     explicit ReadBackText(std::string decimalSeparator)
         : m_separator(std::move(decimalSeparator)) {}
 
-    std::string thickness(double lineWidth) const;     // "/tlouska_cary =..."
-    std::string fontName(std::string_view name) const; // "/fontname;..."
-    std::string fontSize(double size) const;           // "/fontsize;..."
-    std::string cellText(std::string_view text) const; // "/text;..."
-    std::string columns(long count) const;             // "/sloupcu;..."
-    std::string rows(long count) const;                // "/radek;..."
-    std::string widths(std::span<const double> columnWidths) const;    // "/sirka;...;..."
-    std::string row1Height(double height) const;                       // "/vyska1;..."
-    std::string row2Height(double height) const;                       // "/vyska2;..."
+    std::string thickness(double lineWidth) const;                       // "/tlouska_cary =..."
+    std::string fontName(std::string_view name) const;                   // "/fontname;..."
+    std::string fontSize(double size) const;                             // "/fontsize;..."
+    std::string cellText(std::string_view text) const;                   // "/text;..."
+    std::string columns(long count) const;                               // "/sloupcu;..."
+    std::string rows(long count) const;                                  // "/radek;..."
+    std::string widths(std::span<const double> columnWidths) const;      // "/sirka;...;..."
+    std::string row1Height(double height) const;                         // "/vyska1;..."
+    std::string row2Height(double height) const;                         // "/vyska2;..."
     std::string headers(std::span<const std::string> headerTexts) const; // "/hlavicka;...;..."
-    std::string position(double x, double y) const;                    // "/pozice;x;y"
-    std::string anchorPoint(double code) const;                        // "/AnchorPoint;..."
+    std::string position(double x, double y) const;                      // "/pozice;x;y"
+    std::string anchorPoint(double code) const;                          // "/AnchorPoint;..."
 
 private:
     std::string number(double value) const;

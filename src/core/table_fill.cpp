@@ -16,9 +16,9 @@ bool fitsOneRowTable(long rows, long columns) {
 
 PlanRow oneRowFill(const PartsRow& row) {
     return PlanRow{2,
-                   {leadingNumber(row.cells[ColPosition]), row.cells[ColName],
-                    row.cells[ColCount], withDiameterSign(row.cells[ColSize]),
-                    row.cells[ColMaterial], row.cells[ColNote]}};
+                   {leadingNumber(row.cells[ColPosition]), row.cells[ColName], row.cells[ColCount],
+                    withDiameterSign(row.cells[ColSize]), row.cells[ColMaterial],
+                    row.cells[ColNote]}};
 }
 
 std::optional<std::vector<FillRow>> partsTableFill(long tableRows, long tableColumns,

@@ -1,5 +1,4 @@
 #include "core/new_table_plan.h"
-
 #include "support/plan_walk.h"
 #include "support/throws_error.h"
 
@@ -11,11 +10,11 @@
 namespace polozkar {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using test::partsRow;
 using test::ThrowsError;
 using test::WalkedTable;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using Cells = std::vector<std::string>;
 
 const Cells emptyRow7(7);
@@ -25,8 +24,8 @@ PartsList gridRows(int n) {
     PartsList rows;
     for (int k = 1; k <= n; ++k) {
         std::string s = std::to_string(k);
-        rows.push_back(partsRow("Dil " + s, formatPosition(k), "k" + s, "L" + s, "m" + s,
-                                "v" + s, "p" + s));
+        rows.push_back(
+            partsRow("Dil " + s, formatPosition(k), "k" + s, "L" + s, "m" + s, "v" + s, "p" + s));
     }
     return rows;
 }
@@ -147,13 +146,27 @@ TEST(FullTablePlan, ColumnMapEntryPicksTheValue) {
         const char* entry;
         PlanValue value;
     } cases[] = {
-        {"0", "Sroub"},    {"1", 12.0},     {" 1 ", 12.0},  {"1.0", 12.0},   {"1E0", 12.0},
-        {"2", "2"},        {"3", "3"},      {"4", "Ocel"},  {"5", "D20"},    {"6", "pozn"},
-        {"0.4", "Sroub"},  {"-0.4", "Sroub"}, {"-0.5", "Sroub"},
+        {"0", "Sroub"},
+        {"1", 12.0},
+        {" 1 ", 12.0},
+        {"1.0", 12.0},
+        {"1E0", 12.0},
+        {"2", "2"},
+        {"3", "3"},
+        {"4", "Ocel"},
+        {"5", "D20"},
+        {"6", "pozn"},
+        {"0.4", "Sroub"},
+        {"-0.4", "Sroub"},
+        {"-0.5", "Sroub"},
         // Not equal to 1, so rounded to 1: the position text as it stands.
-        {"0.6", "0012"},   {"1.4", "0012"},
+        {"0.6", "0012"},
+        {"1.4", "0012"},
         // A half goes to the even neighbour.
-        {"4.5", "Ocel"},   {"5.5", "pozn"}, {"6.5", "pozn"}, {"2.5", "2"},
+        {"4.5", "Ocel"},
+        {"5.5", "pozn"},
+        {"6.5", "pozn"},
+        {"2.5", "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

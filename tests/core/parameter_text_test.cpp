@@ -1,5 +1,4 @@
 #include "core/parameter_text.h"
-
 #include "support/throws_error.h"
 
 #include <gmock/gmock.h>
@@ -10,8 +9,8 @@
 namespace polozkar {
 namespace {
 
-using ::testing::ElementsAre;
 using test::ThrowsError;
+using ::testing::ElementsAre;
 
 TableLayout full(const std::string& text) {
     return parseTableLayout(text, WidthKey::FullTable);

@@ -1,6 +1,5 @@
-#include "core/read_back_text.h"
-
 #include "core/parameter_text.h"
+#include "core/read_back_text.h"
 #include "core/regional_number.h"
 #include "support/throws_error.h"
 
@@ -12,8 +11,8 @@
 namespace polozkar {
 namespace {
 
-using ::testing::ElementsAre;
 using test::ThrowsError;
+using ::testing::ElementsAre;
 
 TEST(RegionalNumber, FifteenDigitsWithTheGivenSeparator) {
     const struct {
@@ -38,7 +37,9 @@ TEST(RegionalNumber, FifteenDigitsWithTheGivenSeparator) {
         {0.00001, ",", "1E-05"},
         {-1.5e-7, ",", "-1,5E-07"},
         {1e100, ",", "1E+100"},
-        {0.35, "\u066B", "0\u066B" "35"},
+        {0.35, "\u066B",
+         "0\u066B"
+         "35"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -51,11 +52,11 @@ TEST(RegionalNumber, RoundedToTwoPlacesAHalfToEven) {
         double value;
         const char* text;
     } cases[] = {
-        {13.876, "13,88"}, {13.874, "13,87"}, {2.675, "2,68"},  {2.665, "2,66"},
-        {0.125, "0,12"},   {0.135, "0,14"},   {0.005, "0"},     {0.015, "0,02"},
-        {0.0051, "0,01"},  {0.0049, "0"},     {0.0004, "0"},    {9.995, "10"},
-        {99.985, "99,98"}, {1.005, "1"},      {-2.675, "-2,68"}, {-0.004, "0"},
-        {4.9, "4,9"},      {6.8, "6,8"},      {20, "20"},       {1e16, "1E+16"},
+        {13.876, "13,88"},  {13.874, "13,87"}, {2.675, "2,68"},   {2.665, "2,66"},
+        {0.125, "0,12"},    {0.135, "0,14"},   {0.005, "0"},      {0.015, "0,02"},
+        {0.0051, "0,01"},   {0.0049, "0"},     {0.0004, "0"},     {9.995, "10"},
+        {99.985, "99,98"},  {1.005, "1"},      {-2.675, "-2,68"}, {-0.004, "0"},
+        {4.9, "4,9"},       {6.8, "6,8"},      {20, "20"},        {1e16, "1E+16"},
         {0.1 + 0.2, "0,3"},
     };
     for (const auto& c : cases) {
@@ -71,9 +72,8 @@ std::string defaultTableReadBack(const std::string& separator) {
     const std::vector<std::string> headers = {"Pozice",   "nazev",    "Kusu", "Ciste rozmery",
                                               "Material", "Poznamka", "List"};
     return r.thickness(2) + r.fontName("Arial (TrueType)") + r.fontSize(2.5) +
-           r.cellText("Pozice") + r.columns(7) + r.rows(9) + r.widths(widths) +
-           r.row1Height(4.9) + r.row2Height(6.8) + r.headers(headers) + r.position(100, 100.5) +
-           r.anchorPoint(0);
+           r.cellText("Pozice") + r.columns(7) + r.rows(9) + r.widths(widths) + r.row1Height(4.9) +
+           r.row2Height(6.8) + r.headers(headers) + r.position(100, 100.5) + r.anchorPoint(0);
 }
 
 TEST(ReadBackText, TwelveLinesInTheRegionalForm) {

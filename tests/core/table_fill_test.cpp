@@ -1,5 +1,4 @@
 #include "core/table_fill.h"
-
 #include "support/plan_walk.h"
 
 #include <gmock/gmock.h>
@@ -10,17 +9,28 @@
 namespace polozkar {
 namespace {
 
-using ::testing::ElementsAre;
 using test::partsRow;
+using ::testing::ElementsAre;
 
 TEST(DiameterRule, FirstLetterDInEitherCaseBecomesTheDiameterSign) {
     const struct {
         const char* size;
         const char* written;
     } cases[] = {
-        {"D20", "\u00F8" "20"},   {"d25", "\u00F8" "25"},  {"D", "\u00F8"},
-        {"DD", "\u00F8" "D"},     {"25x40", "25x40"},      {"", ""},
-        {" D20", " D20"},         {"\u00F8" "20", "\u00F8" "20"},
+        {"D20", "\u00F8"
+                "20"},
+        {"d25", "\u00F8"
+                "25"},
+        {"D", "\u00F8"},
+        {"DD", "\u00F8"
+               "D"},
+        {"25x40", "25x40"},
+        {"", ""},
+        {" D20", " D20"},
+        {"\u00F8"
+         "20",
+         "\u00F8"
+         "20"},
         {"\u010E20", "\u010E20"}, // Ď is not D
         {"R5 D3", "R5 D3"},
     };
@@ -42,10 +52,10 @@ TEST(OneRowFill, RowTwoGetsTheRowWithTheDiameterRule) {
     PlanRow fill = oneRowFill(partsRow("Hridel", "0007", "2", "4", "Ocel", "D25", "kalit"));
     EXPECT_EQ(fill.row, 2);
     EXPECT_THAT(fill.cells, ElementsAre(PlanValue(7.0), PlanValue("Hridel"), PlanValue("2"),
-                                        PlanValue("\u00F8" "25"), PlanValue("Ocel"),
-                                        PlanValue("kalit")));
-    EXPECT_EQ(oneRowFill(partsRow("a", "x", "", "", "", "25x40", "")).cells[3],
-              PlanValue("25x40"));
+                                        PlanValue("\u00F8"
+                                                  "25"),
+                                        PlanValue("Ocel"), PlanValue("kalit")));
+    EXPECT_EQ(oneRowFill(partsRow("a", "x", "", "", "", "25x40", "")).cells[3], PlanValue("25x40"));
     EXPECT_EQ(oneRowFill(partsRow("a", "x", "", "", "", "", "")).cells[0], PlanValue(0.0));
 }
 
@@ -53,8 +63,8 @@ PartsList gridRows(int n) {
     PartsList rows;
     for (int k = 1; k <= n; ++k) {
         std::string s = std::to_string(k);
-        rows.push_back(partsRow("Dil " + s, "00" + s + "0", "k" + s, "L" + s, "m" + s,
-                                "d" + s, "p" + s));
+        rows.push_back(
+            partsRow("Dil " + s, "00" + s + "0", "k" + s, "L" + s, "m" + s, "d" + s, "p" + s));
     }
     return rows;
 }
@@ -83,8 +93,8 @@ TEST(PartsTableFill, TwelveRowsTakeEightPartsAndEmptyTheRest) {
     for (int k = 1; k <= 8; ++k) {
         std::string s = std::to_string(k);
         // The running number, not the position text.
-        expected.push_back(std::to_string(13 - k) + ": " + s + " Dil " + s + " k" + s +
-                           " \u00F8" + s + " m" + s + " p" + s + " L" + s);
+        expected.push_back(std::to_string(13 - k) + ": " + s + " Dil " + s + " k" + s + " \u00F8" +
+                           s + " m" + s + " p" + s + " L" + s);
     }
     for (int r : {4, 3, 2})
         expected.push_back(std::to_string(r) + ": emptied");
@@ -94,9 +104,12 @@ TEST(PartsTableFill, TwelveRowsTakeEightPartsAndEmptyTheRest) {
 TEST(PartsTableFill, ExactlyOneRowMoreThanTheGridEmptiesNothing) {
     std::optional<std::vector<FillRow>> fill = partsTableFill(4, 7, gridRows(3));
     ASSERT_TRUE(fill);
-    EXPECT_THAT(described(*fill),
-                ElementsAre("4: 1 Dil 1 k1 \u00F8" "1 m1 p1 L1", "3: 2 Dil 2 k2 \u00F8" "2 m2 p2 L2",
-                            "2: 3 Dil 3 k3 \u00F8" "3 m3 p3 L3"));
+    EXPECT_THAT(described(*fill), ElementsAre("4: 1 Dil 1 k1 \u00F8"
+                                              "1 m1 p1 L1",
+                                              "3: 2 Dil 2 k2 \u00F8"
+                                              "2 m2 p2 L2",
+                                              "2: 3 Dil 3 k3 \u00F8"
+                                              "3 m3 p3 L3"));
 }
 
 TEST(PartsTableFill, WrongSizeTableIsNotFilled) {

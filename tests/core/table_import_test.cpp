@@ -1,6 +1,5 @@
-#include "core/table_import.h"
-
 #include "core/new_table_plan.h"
+#include "core/table_import.h"
 #include "support/plan_walk.h"
 
 #include <gmock/gmock.h>
@@ -11,9 +10,9 @@
 namespace polozkar {
 namespace {
 
+using test::partsRow;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using test::partsRow;
 using Cells = std::vector<std::vector<std::string>>;
 
 // Reads a table of cell texts, logging each cell read and each row taken.

@@ -1,5 +1,4 @@
 #include "core/text_export.h"
-
 #include "support/plan_walk.h"
 
 #include <gmock/gmock.h>
@@ -8,8 +7,8 @@
 namespace polozkar {
 namespace {
 
-using ::testing::ElementsAre;
 using test::partsRow;
+using ::testing::ElementsAre;
 
 TEST(RowTexts, SixTextsSideBySideWithoutTheDiameterRule) {
     RowTexts t = rowTexts(partsRow("Hridel", "0012", "2", "4", "Ocel", "D20", ""));
@@ -25,8 +24,8 @@ TEST(RowTexts, PositionIsTheNumberWithALeadingBlankFromZeroUp) {
         const char* position;
         const char* text;
     } cases[] = {
-        {"0007", " 7"}, {"-3", "-3"},    {"", " 0"},        {"abc", " 0"},
-        {"2.5", " 2.5"}, {"12,5", " 12"}, {"-0", " 0"},      {"-0.25", "-0.25"},
+        {"0007", " 7"},  {"-3", "-3"},    {"", " 0"},   {"abc", " 0"},
+        {"2.5", " 2.5"}, {"12,5", " 12"}, {"-0", " 0"}, {"-0.25", "-0.25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);

@@ -76,18 +76,17 @@ private:
     }
 
     void walk(const NewTablePlan& plan) {
-        add("Add(" + rendered(plan.x) + ", " + rendered(plan.y) + ", " +
-            std::to_string(plan.rows) + ", " + std::to_string(plan.columns) + ", " +
-            rendered(plan.otherRowHeight) + ", " + shortestNumberText(plan.initialColumnWidth) +
-            ")");
+        add("Add(" + rendered(plan.x) + ", " + rendered(plan.y) + ", " + std::to_string(plan.rows) +
+            ", " + std::to_string(plan.columns) + ", " + rendered(plan.otherRowHeight) + ", " +
+            shortestNumberText(plan.initialColumnWidth) + ")");
         if (plan.anchorBeforeRowSize)
             anchor(plan);
         add("SetrowSize(1, " + rendered(plan.row1Height) + ")");
         if (!plan.anchorBeforeRowSize)
             anchor(plan);
         for (long j = 1; j <= plan.columns; ++j)
-            add("SetColumnSize(" + std::to_string(j) + ", " + rendered(plan.columnWidths.at(j - 1)) +
-                ")");
+            add("SetColumnSize(" + std::to_string(j) + ", " +
+                rendered(plan.columnWidths.at(j - 1)) + ")");
         for (long i = 1; i <= plan.rows; ++i) {
             for (long j = 1; j <= plan.columns; ++j) {
                 add("GetCellObject(" + std::to_string(i) + ", " + std::to_string(j) + ")");
@@ -116,8 +115,8 @@ inline PartsRow partsRow(std::string name, std::string position, std::string cou
                          std::string sheet, std::string material, std::string size,
                          std::string note) {
     PartsRow row;
-    row.cells = {std::move(name), std::move(position), std::move(count), std::move(sheet),
-                 std::move(material), std::move(size), std::move(note)};
+    row.cells = {std::move(name),     std::move(position), std::move(count), std::move(sheet),
+                 std::move(material), std::move(size),     std::move(note)};
     row.checked = !row.cells[ColSheet].empty();
     return row;
 }
