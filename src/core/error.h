@@ -20,6 +20,7 @@ inline constexpr long PathFileAccess = 75;
 inline constexpr long PathNotFound = 76;
 inline constexpr long ObjectNotSet = 91;
 inline constexpr long InvalidProcedureCall = 5;
+inline constexpr long Overflow = 6;
 inline constexpr long KeyNotUnique = 35602;
 inline constexpr long ElementNotFound = 35601;
 inline constexpr long CannotCreateObject = 429;
