@@ -21,6 +21,11 @@ expect unused-answer 'line 3: answer not used' '# comment\n\nanswer yes\n' --bat
 expect row-range 'line 1: .*out of range' 'select ListView1 1\n' --batch -
 echo '{"documents": [' >"$work/bad.json"
 expect bad-session 'bad.json' '' --catia-session "$work/bad.json" --batch -
+# Values the JSON library refuses on reading or converting: a usage error, not an abort.
+echo '{"documents": [{"name": "D", "selectionLineWidth": 1e400}]}' >"$work/range.json"
+expect session-number-range 'range.json: cislo mimo rozsah na radku 1' '' --catia-session "$work/range.json" --batch -
+echo '{"faults": [{"member": "X", "number": 18446744073709551615}]}' >"$work/wide.json"
+expect session-number-wide 'wide.json, faults\[0\].number' '' --catia-session "$work/wide.json" --batch -
 expect unknown-option 'unknown argument "--bogus"' '' --bogus --batch -
 expect save-without-session 'save-session' '' --save-session "$work/x.json" --batch -
 echo "script_errors: $passed passed, $failed failed"

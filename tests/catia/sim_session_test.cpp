@@ -123,6 +123,12 @@ TEST(SimSession, MalformedContentNamesThePlace) {
         std::string place;
     };
     const std::string doc = R"({"documents": [{"name": "P.CATProduct", "product": )";
+    auto ones = [](int n) {
+        std::string list = "[1";
+        for (int i = 1; i < n; ++i)
+            list += ",1";
+        return list + "]";
+    };
     const Case cases[] = {
         {"[1, 2]", errc::TypeMismatch, "relace.json, koren: ocekavan objekt"},
         {R"({"window": []})", errc::InvalidProcedureCall, "koren: neznamy klic \"window\""},
@@ -159,6 +165,47 @@ TEST(SimSession, MalformedContentNamesThePlace) {
          "documents[1].name: dokument \"D\" uz v relaci je"},
         {R"({"faults": [{"after": 1}]})", errc::InvalidProcedureCall,
          "faults[0]: chybi klic \"member\""},
+        // Values the JSON library itself refuses, or would convert wrongly.
+        {R"({"documents": [{"name": "D", "sheets": [],
+             "selectionLineWidth": 1e400}]})",
+         errc::InvalidProcedureCall, "relace.json: cislo mimo rozsah na radku 2, sloupci 36"},
+        {R"({"windows": [-1e400]})", errc::InvalidProcedureCall,
+         "cislo mimo rozsah na radku 1, sloupci 14"},
+        {R"({"documents": [{"name": "D", "selectionLineWidth": "0.35"}]})", errc::TypeMismatch,
+         "documents[0].selectionLineWidth: ocekavano cislo"},
+        {R"({"documents": [{"name": "D", "selectionLineWidth": true}]})", errc::TypeMismatch,
+         "documents[0].selectionLineWidth: ocekavano cislo"},
+        {R"({"documents": [{"name": 7}]})", errc::TypeMismatch, "documents[0].name: ocekavan text"},
+        {R"({"documents": [{"name": "D", "sheets": [{"isDetail": "ano"}]}]})", errc::TypeMismatch,
+         "documents[0].sheets[0].isDetail: ocekavano cele cislo"},
+        {R"({"documents": [{"name": "D", "sheets": [{"isDetail": 4294967296}]}]})",
+         errc::InvalidProcedureCall, "documents[0].sheets[0].isDetail: cislo 4294967296 je mimo"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
+             {"anchorPoint": 18446744073709551615}]}]}]}]})",
+         errc::InvalidProcedureCall,
+         "documents[0].sheets[0].views[0].tables[0].anchorPoint: cislo je mimo rozsah"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
+             {"rowSizes": [1, 1], "columnSizes": [1.5, 2.5, 3.5]}]}]}], "activeSheet": 1.5}]})",
+         errc::TypeMismatch, "documents[0].activeSheet: ocekavano cele cislo"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [{"rowSizes": )" +
+             ones(1001) + R"(, "columnSizes": )" + ones(1000) + "}]}]}]}]}",
+         errc::InvalidProcedureCall,
+         "documents[0].sheets[0].views[0].tables[0]: tabulka 1001 x 1000 ma vic nez 1000000"},
+        {doc + R"({"partNumber": "P", "components": [{"part": "a", "count": -3}]}}]})",
+         errc::InvalidProcedureCall, "documents[0].product.components[0].count: pocet musi"},
+        {doc + R"({"partNumber": "P", "components": [{"part": "a", "count": 2147483648}]}}]})",
+         errc::InvalidProcedureCall, "documents[0].product.components[0].count: pocet je mimo"},
+        {doc + R"({"partNumber": "P", "components": [{"part": "a", "count": 2147483647},
+             "b"]}}]})",
+         errc::InvalidProcedureCall,
+         "documents[0].product.components[1]: produkt ma vic nez 2147483647 komponent"},
+        {doc + R"({"partNumber": "P", "components": [{"ref": 3}]}}]})", errc::TypeMismatch,
+         "documents[0].product.components[0].ref: ocekavan text"},
+        {R"({"faults": [{"member": "X", "after": 18446744073709551615}]})",
+         errc::InvalidProcedureCall, "faults[0].after: cislo je mimo rozsah"},
+        {R"({"faults": [{"member": "X", "number": 18446744073709551615}]})",
+         errc::InvalidProcedureCall, "faults[0].number: cislo je mimo rozsah"},
+        {R"({"active": 1, "documents": []})", errc::TypeMismatch, "active: ocekavan text"},
     };
     for (const Case& c : cases) {
         Error e = loadError(c.json);

@@ -4,8 +4,10 @@
 #include "core/error.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,18 +20,17 @@ using Json = nlohmann::ordered_json;
 
 // Inline products nest in the file itself; deeper structures are built with references.
 constexpr int kMaxInlineDepth = 1000;
+constexpr long long kLongMin = std::numeric_limits<std::int32_t>::min();
+constexpr long long kLongMax = std::numeric_limits<std::int32_t>::max();
+// Every cell is an object of its own; this keeps a mistyped size from exhausting memory.
+constexpr std::size_t kMaxTableCells = 1'000'000;
 
 class Reader {
 public:
     Reader(SimState& state, std::string_view source) : m_state(state), m_source(source) {}
 
     void read(const std::string& text) {
-        Json root;
-        try {
-            root = Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            syntaxError(text, e.byte);
-        }
+        Json root = parse(text);
         requireObject(root, "");
         checkKeys(root, "", {"windows", "active", "products", "documents", "faults"});
         if (const Json* w = find(root, "windows"))
@@ -53,7 +54,35 @@ private:
         throw Error(number, "Soubor relace CATIE " + m_source + ", " + place + ": " + what);
     }
 
-    [[noreturn]] void syntaxError(const std::string& text, std::size_t byte) const {
+    // The library reports a number too large for a double apart from syntax errors and
+    // without its place; a parser of our own keeps the place for both.
+    class DomParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+    public:
+        using json_sax_dom_parser::json_sax_dom_parser;
+        template <class Exception>
+        bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+            numberTooLarge = ex.id == kNumberOverflow;
+            // A number is shown where it begins.
+            errorByte =
+                numberTooLarge && token.size() < position ? position - token.size() + 1 : position;
+            return false;
+        }
+        static constexpr int kNumberOverflow = 406;
+        std::size_t errorByte = 0;
+        bool numberTooLarge = false;
+    };
+
+    Json parse(const std::string& text) const {
+        Json root;
+        DomParser parser(root);
+        if (!Json::sax_parse(text, &parser))
+            syntaxError(text, parser.errorByte,
+                        parser.numberTooLarge ? "cislo mimo rozsah" : "neplatny JSON");
+        return root;
+    }
+
+    [[noreturn]] void syntaxError(const std::string& text, std::size_t byte,
+                                  const char* what) const {
         std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
         std::size_t line = 1;
         std::size_t lineStart = 0;
@@ -63,7 +92,7 @@ private:
                 lineStart = i + 1;
             }
         throw Error(errc::InvalidProcedureCall,
-                    "Soubor relace CATIE " + m_source + ": neplatny JSON na radku " +
+                    "Soubor relace CATIE " + m_source + ": " + what + " na radku " +
                         std::to_string(line) + ", sloupci " + std::to_string(end - lineStart + 1));
     }
 
@@ -116,6 +145,10 @@ private:
         return j.get<double>();
     }
     long long integer(const Json& j, const std::string& path) const {
+        if (j.is_number_unsigned() &&
+            j.get<unsigned long long>() >
+                static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            fail(errc::InvalidProcedureCall, path, "cislo je mimo rozsah");
         if (j.is_number_integer())
             return j.get<long long>();
         if (j.is_number_float()) {
@@ -124,6 +157,15 @@ private:
                 return static_cast<long long>(d);
         }
         fail(errc::TypeMismatch, path, "ocekavano cele cislo");
+    }
+    // The fields the automation interface gives as a 32-bit long.
+    long long longValue(const Json& j, const std::string& path) const {
+        long long i = integer(j, path);
+        if (i < kLongMin || i > kLongMax)
+            fail(errc::InvalidProcedureCall, path,
+                 "cislo " + std::to_string(i) + " je mimo rozsah (platne " +
+                     std::to_string(kLongMin) + " az " + std::to_string(kLongMax) + ")");
+        return i;
     }
     // A 1-based position among count, or 0 (null, or 0 given) for none.
     std::size_t position(const Json& j, const std::string& path, std::size_t count) const {
@@ -185,47 +227,55 @@ private:
         long long k = integer(*c, child(path, "count"));
         if (k < 1)
             fail(errc::InvalidProcedureCall, child(path, "count"), "pocet musi byt aspon 1");
+        if (k > kLongMax)
+            fail(errc::InvalidProcedureCall, child(path, "count"),
+                 "pocet je mimo rozsah (nejvyse " + std::to_string(kLongMax) + ")");
         return k;
     }
 
     void readComponents(const Json& list, ProductDef& def, const std::string& path, int depth) {
         requireArray(list, path);
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const Json& c = list[i];
             std::string p = item(path, i);
-            if (c.is_string()) {
-                def.add(
-                    {ComponentEntry::Kind::Part, &m_state.catalog.part(c.get<std::string>()), 1});
-                continue;
-            }
-            if (!c.is_object())
-                fail(errc::TypeMismatch, p, "komponenta musi byt text nebo objekt");
-            if (const Json* part = find(c, "part")) {
-                checkKeys(c, p, {"part", "count"});
-                def.add({ComponentEntry::Kind::Part,
-                         &m_state.catalog.part(text(*part, child(p, "part"))), count(c, p)});
-            } else if (const Json* ref = find(c, "ref")) {
-                checkKeys(c, p, {"ref", "count"});
-                std::string name = text(*ref, child(p, "ref"));
-                const ProductDef* target = m_state.catalog.named(name);
-                if (!target)
-                    fail(errc::InvalidProcedureCall, child(p, "ref"),
-                         "odkaz na neznamy produkt \"" + name + "\" (neni v products)");
-                def.add({ComponentEntry::Kind::Ref, target, count(c, p)});
-            } else if (const Json* pn = find(c, "partNumber")) {
-                checkKeys(c, p, {"partNumber", "components", "count"});
-                if (depth >= kMaxInlineDepth)
-                    fail(errc::InvalidProcedureCall, p,
-                         "prilis hluboke vnoreni produktu (pouzijte odkazy ref)");
-                ProductDef& inner = m_state.catalog.addInline(text(*pn, child(p, "partNumber")));
-                if (const Json* cc = find(c, "components"))
-                    readComponents(*cc, inner, child(p, "components"), depth + 1);
-                def.add({ComponentEntry::Kind::Inline, &inner, count(c, p)});
-            } else {
+            def.add(readComponent(list[i], p, depth));
+            // Products.Count is a 32-bit long.
+            if (def.componentCount() > kLongMax)
                 fail(errc::InvalidProcedureCall, p,
-                     "komponenta potrebuje klic \"part\", \"ref\" nebo \"partNumber\"");
-            }
+                     "produkt ma vic nez " + std::to_string(kLongMax) + " komponent");
         }
+    }
+
+    ComponentEntry readComponent(const Json& c, const std::string& p, int depth) {
+        if (c.is_string())
+            return {ComponentEntry::Kind::Part, &m_state.catalog.part(c.get<std::string>()), 1};
+        if (!c.is_object())
+            fail(errc::TypeMismatch, p, "komponenta musi byt text nebo objekt");
+        if (const Json* part = find(c, "part")) {
+            checkKeys(c, p, {"part", "count"});
+            return {ComponentEntry::Kind::Part,
+                    &m_state.catalog.part(text(*part, child(p, "part"))), count(c, p)};
+        }
+        if (const Json* ref = find(c, "ref")) {
+            checkKeys(c, p, {"ref", "count"});
+            std::string name = text(*ref, child(p, "ref"));
+            const ProductDef* target = m_state.catalog.named(name);
+            if (!target)
+                fail(errc::InvalidProcedureCall, child(p, "ref"),
+                     "odkaz na neznamy produkt \"" + name + "\" (neni v products)");
+            return {ComponentEntry::Kind::Ref, target, count(c, p)};
+        }
+        if (const Json* pn = find(c, "partNumber")) {
+            checkKeys(c, p, {"partNumber", "components", "count"});
+            if (depth >= kMaxInlineDepth)
+                fail(errc::InvalidProcedureCall, p,
+                     "prilis hluboke vnoreni produktu (pouzijte odkazy ref)");
+            ProductDef& inner = m_state.catalog.addInline(text(*pn, child(p, "partNumber")));
+            if (const Json* cc = find(c, "components"))
+                readComponents(*cc, inner, child(p, "components"), depth + 1);
+            return {ComponentEntry::Kind::Inline, &inner, count(c, p)};
+        }
+        fail(errc::InvalidProcedureCall, p,
+             "komponenta potrebuje klic \"part\", \"ref\" nebo \"partNumber\"");
     }
 
     void readDocuments(const Json& j, const std::string& path) {
@@ -298,7 +348,7 @@ private:
                     sheet->detail = d->get<bool>() ? 1 : 0;
                     sheet->detailAsBool = true;
                 } else {
-                    sheet->detail = integer(*d, child(p, "isDetail"));
+                    sheet->detail = longValue(*d, child(p, "isDetail"));
                     sheet->detailAsBool = false;
                 }
             }
@@ -383,6 +433,10 @@ private:
                          std::to_string(columnSizes.size()) + " sirek");
             columns = columnSizes.size();
         }
+        if (columns != 0 && rows > kMaxTableCells / columns)
+            fail(errc::InvalidProcedureCall, path,
+                 "tabulka " + std::to_string(rows) + " x " + std::to_string(columns) +
+                     " ma vic nez " + std::to_string(kMaxTableCells) + " bunek");
         auto table = std::make_shared<SimTable>(m_state);
         table->resize(rows, columns);
         if (!rowSizes.empty())
@@ -394,7 +448,7 @@ private:
         if (const Json* y = find(j, "y"))
             table->y = number(*y, child(path, "y"));
         if (const Json* a = find(j, "anchorPoint"))
-            table->anchorPoint = integer(*a, child(path, "anchorPoint"));
+            table->anchorPoint = longValue(*a, child(path, "anchorPoint"));
         if (const Json* w = find(j, "lineWidth"))
             table->lineWidth = number(*w, child(path, "lineWidth"));
         if (cells)
@@ -565,7 +619,17 @@ private:
 } // namespace
 
 void readSession(SimState& state, const std::string& text, std::string_view sourceName) {
-    Reader(state, sourceName).read(text);
+    // Anything the checks above missed is still an error of this file, never a crash.
+    const std::string file = "Soubor relace CATIE " + std::string(sourceName);
+    try {
+        Reader(state, sourceName).read(text);
+    } catch (const Error&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw Error(errc::InvalidProcedureCall, file + ": na obsah neni dost pameti");
+    } catch (const std::exception& e) {
+        throw Error(errc::InvalidProcedureCall, file + " nelze precist: " + e.what());
+    }
 }
 
 } // namespace polozkar::catia::sim
