@@ -10,14 +10,23 @@
 namespace polozkar::catia::sim {
 
 struct ProductDef;
+class SimDrawingRoot;
+class SimProduct;
+class SimSelection;
+class SimSheets;
 
 // A document of the session: a product document (it has a top product), a drawing (it has
 // sheets), or neither.
-class SimDocument : public SimObject, public std::enable_shared_from_this<SimDocument> {
+class SimDocument : public SimClass<SimDocument>, public std::enable_shared_from_this<SimDocument> {
 public:
-    using SimObject::SimObject;
+    static constexpr std::string_view kTypeName = "Document";
+    static const MemberTable<SimDocument>& members();
 
-    std::string_view typeName() const override { return "Document"; }
+    using SimClass::SimClass;
+
+    static std::shared_ptr<SimDocument> read(const SessionInput& in, const Json& j,
+                                             const std::string& path);
+    Json toJson() const;
 
     // Where a selectable object stands in this drawing, all positions from 1; 0 for a level
     // the object does not reach (a view has no table, a sheet no view).
@@ -37,8 +46,14 @@ public:
     std::vector<Object> selection; // tables, texts, views or sheets, in selection order
     double selectionLineWidth = 0.0;
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+private:
+    void readSelection(const SessionInput& in, const Json& j, const std::string& path);
+    Json selectionJson() const;
+
+    Cached<SimProduct> m_product;
+    Cached<SimSheets> m_sheets;
+    Cached<SimDrawingRoot> m_drawingRoot;
+    Cached<SimSelection> m_selection;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,19 +1,31 @@
 #include "catia/sim/sim_object.h"
 
 #include "catia/automation_errors.h"
-#include "catia/sim/sim_state.h"
+#include "catia/sim/sim_args.h"
+#include "catia/sim/sim_context.h"
 
 namespace polozkar::catia::sim {
 
 Value SimObject::invoke(std::string_view member, CallKind kind, std::span<const Value> args) {
-    m_state->tracker.begin(typeName(), member, kind, args);
+    m_context->tracker.begin(typeName(), member, kind, args);
     Value result = dispatch(member, kind, args);
-    m_state->tracker.succeeded(member);
+    m_context->tracker.succeeded(member);
     return result;
 }
 
 void SimObject::noSuchMember(std::string_view member) const {
     throwNoSuchMember(typeName(), member);
+}
+
+void SimObject::expectArity(std::string_view member, std::span<const Value> args,
+                            std::size_t arity) {
+    expectArgCount(member, args, arity);
+}
+
+bool SimObject::matches(std::string_view member, CallKind kind, std::string_view name,
+                        MemberKind memberKind) {
+    return (memberKind == MemberKind::Put) == (kind == CallKind::PropertyPut) &&
+           memberIs(member, name);
 }
 
 } // namespace polozkar::catia::sim

@@ -2,36 +2,106 @@
 
 #include "catia/dispatch.h"
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace polozkar::catia::sim {
 
-struct SimState;
+struct SimContext;
+
+// How a member is reached. A method and a property read are both reads: a script may call
+// either way.
+enum class MemberKind { Method, Get, Put };
+
+// One call as a member's handler sees it: the member as the caller spelled it (error texts
+// repeat it) and the arguments, already counted.
+struct Call {
+    std::string_view member;
+    std::span<const Value> args;
+};
+
+// One row of a class's member table.
+template <typename T> struct Member {
+    std::string_view name;
+    MemberKind kind;
+    std::size_t arity;
+    Value (*handler)(T& self, const Call& call);
+    // Where set, the member exists only while this holds (a drawing has no Product).
+    bool (*available)(const T& self) = nullptr;
+};
+
+template <typename T> using MemberTable = std::vector<Member<T>>;
 
 // Base of every simulated automation object: each call is logged, may meet a configured
 // fault, and is counted as successful when the member returns.
 class SimObject : public Dispatch {
 public:
-    explicit SimObject(SimState& state) : m_state(&state) {}
+    explicit SimObject(std::shared_ptr<SimContext> context) : m_context(std::move(context)) {}
 
     Value invoke(std::string_view member, CallKind kind, std::span<const Value> args) final;
 
+    const std::shared_ptr<SimContext>& context() const { return m_context; }
+
 protected:
+    // Finds the member in the class's table, checks the argument count and runs it.
     virtual Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) = 0;
 
     [[noreturn]] void noSuchMember(std::string_view member) const;
-
-    SimState& state() const { return *m_state; }
+    static void expectArity(std::string_view member, std::span<const Value> args,
+                            std::size_t arity);
+    static bool matches(std::string_view member, CallKind kind, std::string_view name,
+                        MemberKind memberKind);
 
 private:
-    SimState* m_state;
+    std::shared_ptr<SimContext> m_context;
+};
+
+// A simulated class: T gives kTypeName and members(), its table; the lookup is this one.
+template <typename T> class SimClass : public SimObject {
+public:
+    using SimObject::SimObject;
+
+    std::string_view typeName() const final { return T::kTypeName; }
+
+protected:
+    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) final {
+        T& self = static_cast<T&>(*this);
+        for (const Member<T>& m : T::members()) {
+            if (!matches(member, kind, m.name, m.kind))
+                continue;
+            if (m.available && !m.available(self))
+                break;
+            expectArity(member, args, m.arity);
+            return m.handler(self, Call{member, args});
+        }
+        noSuchMember(member);
+    }
 };
 
 // Makes an automation handle of a simulated object.
 template <typename T> Object handle(const std::shared_ptr<T>& object) {
     return Object(std::static_pointer_cast<Dispatch>(object));
 }
+
+// A child object made on first request and given again while any handle to it lives, as COM
+// gives the same object. The child holds its owner, so the owner keeps only a weak link.
+template <typename C> class Cached {
+public:
+    template <typename Make> std::shared_ptr<C> get(Make make) {
+        std::shared_ptr<C> child = m_child.lock();
+        if (!child) {
+            child = make();
+            m_child = child;
+        }
+        return child;
+    }
+    bool expired() const { return m_child.expired(); }
+
+private:
+    std::weak_ptr<C> m_child;
+};
 
 } // namespace polozkar::catia::sim

@@ -5,19 +5,20 @@
 namespace polozkar::catia::sim {
 
 struct ProductDef;
+class SimProducts;
 
 // One occurrence of a product: a handle over its shared definition.
-class SimProduct : public SimObject {
+class SimProduct : public SimClass<SimProduct> {
 public:
-    SimProduct(SimState& state, const ProductDef& def) : SimObject(state), m_def(&def) {}
+    static constexpr std::string_view kTypeName = "Product";
+    static const MemberTable<SimProduct>& members();
 
-    std::string_view typeName() const override { return "Product"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+    SimProduct(std::shared_ptr<SimContext> context, const ProductDef& def)
+        : SimClass(std::move(context)), m_def(&def) {}
 
 private:
-    const ProductDef* m_def;
+    const ProductDef* m_def; // lives in the context's catalog
+    Cached<SimProducts> m_products;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,23 +1,31 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
+#include "catia/sim/sim_collection.h"
+
+#include <unordered_map>
 
 namespace polozkar::catia::sim {
 
 struct ProductDef;
+class SimProduct;
 
-// The components of a product occurrence, from 1.
-class SimProducts : public SimObject {
+// The components of a product occurrence, from 1. Occurrences are made when asked for.
+class SimProducts : public SimCollection<SimProducts> {
 public:
-    SimProducts(SimState& state, const ProductDef& def) : SimObject(state), m_def(&def) {}
+    static constexpr std::string_view kTypeName = "Products";
+    static constexpr std::string_view kItemWhat = "komponenta";
+    static const MemberTable<SimProducts>& members();
 
-    std::string_view typeName() const override { return "Products"; }
+    SimProducts(std::shared_ptr<SimContext> context, const ProductDef& def)
+        : SimCollection(std::move(context)), m_def(&def) {}
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+    std::size_t size() const;
+    Value at(std::size_t i);
 
 private:
-    const ProductDef* m_def;
+    const ProductDef* m_def; // lives in the context's catalog
+    std::unordered_map<std::size_t, Cached<SimProduct>> m_items;
+    std::size_t m_pruneAt = 1024;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,15 +1,30 @@
 #include "catia/sim/sim_selection.h"
 
-#include "catia/automation_errors.h"
-#include "catia/sim/sim_args.h"
-#include "catia/sim/sim_document.h"
 #include "catia/sim/sim_selected_element.h"
 #include "catia/sim/sim_vis_properties.h"
 #include "core/error.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace polozkar::catia::sim {
+
+const MemberTable<SimSelection>& SimSelection::members() {
+    using Self = SimSelection;
+    static const MemberTable<Self> table = withCollectionMembers({
+        {"Clear", MemberKind::Method, 0,
+         [](Self& s, const Call&) -> Value {
+             s.m_document->selection.clear();
+             return {};
+         }},
+        {"VisProperties", MemberKind::Get, 0,
+         [](Self& s, const Call&) -> Value {
+             return handle(s.m_visProperties.get(
+                 [&] { return std::make_shared<SimVisProperties>(s.m_document); }));
+         }},
+    });
+    return table;
+}
 
 std::string_view SimSelection::elementType(const Object& object) {
     Dispatch* d = object.dispatch();
@@ -20,45 +35,36 @@ std::string_view SimSelection::elementType(const Object& object) {
     return {};
 }
 
-Value SimSelection::dispatch(std::string_view member, CallKind kind, std::span<const Value> args) {
-    if (!isRead(kind))
-        noSuchMember(member);
+Value SimSelection::at(std::size_t i) {
+    const Object& object = m_document->selection[i];
+    // Elements of objects no longer selected go now and then, so the map stays about the
+    // selection's size.
+    const auto& selection = m_document->selection;
+    if (m_elements.size() > 2 * selection.size() + 16) {
+        std::unordered_set<const Dispatch*> selected;
+        for (const Object& o : selection)
+            selected.insert(o.dispatch());
+        std::erase_if(m_elements, [&](const auto& entry) { return !selected.count(entry.first); });
+    }
+    return handle(m_elements[object.dispatch()].get(
+        [&] { return std::make_shared<SimSelectedElement>(context(), object); }));
+}
+
+Value SimSelection::add(const Call& call) {
+    const Value& arg = call.args[0];
+    if (!arg.isObject() || elementType(arg.toObject()).empty())
+        throw Error(errc::InvalidArgument,
+                    std::string(call.member) + ": " + arg.render() + " nelze vybrat");
+    if (!m_document->locate(arg.toObject()))
+        throw Error(errc::InvalidArgument, std::string(call.member) + ": " + arg.render() +
+                                               " nepatri do dokumentu " + m_document->name);
+    const Object& object = arg.toObject();
     auto& selection = m_document->selection;
-    if (memberIs(member, "Count")) {
-        expectArgCount(member, args, 0);
-        return static_cast<long long>(selection.size());
-    }
-    if (memberIs(member, "Item")) {
-        expectArgCount(member, args, 1);
-        const Object& object =
-            selection[indexArg(member, args[0], selection.size(), "prvek vyberu") - 1];
-        return handle(std::make_shared<SimSelectedElement>(state(), object));
-    }
-    if (memberIs(member, "Add")) {
-        expectArgCount(member, args, 1);
-        if (!args[0].isObject() || elementType(args[0].toObject()).empty())
-            throw Error(errc::InvalidArgument,
-                        std::string(member) + ": " + args[0].render() + " nelze vybrat");
-        if (!m_document->locate(args[0].toObject()))
-            throw Error(errc::InvalidArgument, std::string(member) + ": " + args[0].render() +
-                                                   " nepatri do dokumentu " + m_document->name);
-        const Object& object = args[0].toObject();
-        bool already = std::any_of(selection.begin(), selection.end(),
-                                   [&](const Object& o) { return o.sameAs(object); });
-        if (!already)
-            selection.push_back(object);
-        return {};
-    }
-    if (memberIs(member, "Clear")) {
-        expectArgCount(member, args, 0);
-        selection.clear();
-        return {};
-    }
-    if (memberIs(member, "VisProperties")) {
-        expectArgCount(member, args, 0);
-        return handle(std::make_shared<SimVisProperties>(state(), m_document));
-    }
-    noSuchMember(member);
+    bool already = std::any_of(selection.begin(), selection.end(),
+                               [&](const Object& o) { return o.sameAs(object); });
+    if (!already)
+        selection.push_back(object);
+    return {};
 }
 
 } // namespace polozkar::catia::sim

@@ -1,30 +1,40 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
+#include "catia/sim/sim_collection.h"
+#include "catia/sim/sim_document.h"
 
-#include <memory>
+#include <map>
 
 namespace polozkar::catia::sim {
 
-class SimDocument;
+class SimSelectedElement;
+class SimVisProperties;
 
 // The selection of a document; its elements live in the document.
-class SimSelection : public SimObject {
+class SimSelection : public SimCollection<SimSelection> {
 public:
-    SimSelection(SimState& state, std::shared_ptr<SimDocument> document)
-        : SimObject(state), m_document(std::move(document)) {}
+    static constexpr std::string_view kTypeName = "Selection";
+    static constexpr std::string_view kItemWhat = "prvek vyberu";
+    // Add(object)
+    static constexpr std::size_t kAddArity = 1;
+    static const MemberTable<SimSelection>& members();
 
-    std::string_view typeName() const override { return "Selection"; }
+    explicit SimSelection(std::shared_ptr<SimDocument> document)
+        : SimCollection(document->context()), m_document(std::move(document)) {}
 
     // The type name a selected object reports ("DrawingTable", ...); empty when it cannot be
     // selected.
     static std::string_view elementType(const Object& object);
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+    std::size_t size() const { return m_document->selection.size(); }
+    Value at(std::size_t i);
+    Value add(const Call& call);
 
 private:
     std::shared_ptr<SimDocument> m_document;
+    // One element object per selected object, while a handle to it lives.
+    std::map<const Dispatch*, Cached<SimSelectedElement>> m_elements;
+    Cached<SimVisProperties> m_visProperties;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
-
-#include <memory>
+#include "catia/sim/sim_collection.h"
+#include "catia/sim/sim_view.h"
 
 namespace polozkar::catia::sim {
 
-class SimView;
-
 // The tables of a view.
-class SimTables : public SimObject {
+class SimTables : public SimCollection<SimTables> {
 public:
-    SimTables(SimState& state, std::shared_ptr<SimView> view)
-        : SimObject(state), m_view(std::move(view)) {}
+    static constexpr std::string_view kTypeName = "DrawingTables";
+    static constexpr std::string_view kItemWhat = "tabulka";
+    // Add(x, y, rows, columns, row height, column width)
+    static constexpr std::size_t kAddArity = 6;
+    static const MemberTable<SimTables>& members();
 
-    std::string_view typeName() const override { return "DrawingTables"; }
+    explicit SimTables(std::shared_ptr<SimView> view)
+        : SimCollection(view->context()), m_view(std::move(view)) {}
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+    std::vector<std::shared_ptr<SimTable>>& items() { return m_view->tables; }
+    Value add(const Call& call);
 
 private:
     std::shared_ptr<SimView> m_view;

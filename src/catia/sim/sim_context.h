@@ -1,0 +1,15 @@
+#pragma once
+
+#include "catia/sim/call_tracker.h"
+#include "catia/sim/product_catalog.h"
+
+namespace polozkar::catia::sim {
+
+// What every simulated object of a session shares and keeps alive: the call bookkeeping and
+// the product definitions. It holds no object, so objects may hold it without a cycle.
+struct SimContext {
+    CallTracker tracker;
+    ProductCatalog catalog;
+};
+
+} // namespace polozkar::catia::sim
