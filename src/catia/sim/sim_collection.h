@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 namespace polozkar::catia::sim {
 
@@ -12,9 +13,14 @@ namespace polozkar::catia::sim {
 // Item by name where T has itemNamed(call, name), and Add where T has add(call) and
 // kAddArity. T gives its items as items() (a vector of objects), or as size() and at(i)
 // from 0 when they are made on request; kItemWhat names an item in the error texts.
-template <typename T> class SimCollection : public SimClass<T> {
+// Owner, where given, is the object whose items these are; the collection keeps it alive.
+template <typename T, typename Owner = void>
+class SimCollection
+    : public std::conditional_t<std::is_void_v<Owner>, SimClass<T>, SimPart<T, Owner>> {
+    using Base = std::conditional_t<std::is_void_v<Owner>, SimClass<T>, SimPart<T, Owner>>;
+
 public:
-    using SimClass<T>::SimClass;
+    using Base::Base;
 
 protected:
     // The class's own members followed by the shared ones.

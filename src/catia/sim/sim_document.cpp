@@ -2,6 +2,7 @@
 
 #include "catia/sim/sim_context.h"
 #include "catia/sim/sim_drawing_root.h"
+#include "catia/sim/sim_members.h"
 #include "catia/sim/sim_product.h"
 #include "catia/sim/sim_selection.h"
 #include "catia/sim/sim_sheets.h"
@@ -16,30 +17,13 @@ const MemberTable<SimDocument>& SimDocument::members() {
     // A drawing has no top product, and a product document no sheets.
     auto drawingOnly = [](const Self& d) { return d.isDrawing; };
     static const MemberTable<Self> table{
-        {"Name", MemberKind::Get, 0, [](Self& d, const Call&) -> Value { return d.name; }},
-        {"Selection", MemberKind::Get, 0,
-         [](Self& d, const Call&) -> Value {
-             return handle(d.m_selection.get(
-                 [&] { return std::make_shared<SimSelection>(d.shared_from_this()); }));
-         }},
+        getter<Self, &Self::name>("Name"),
+        child<Self, &Self::m_selection>("Selection"),
         {"Product", MemberKind::Get, 0,
-         [](Self& d, const Call&) -> Value {
-             return handle(d.m_product.get(
-                 [&] { return std::make_shared<SimProduct>(d.context(), *d.product); }));
-         },
+         [](Self& d, const Call&) -> Value { return d.m_product.object(d.context(), *d.product); },
          [](const Self& d) { return d.product != nullptr; }},
-        {"Sheets", MemberKind::Get, 0,
-         [](Self& d, const Call&) -> Value {
-             return handle(
-                 d.m_sheets.get([&] { return std::make_shared<SimSheets>(d.shared_from_this()); }));
-         },
-         drawingOnly},
-        {"DrawingRoot", MemberKind::Get, 0,
-         [](Self& d, const Call&) -> Value {
-             return handle(d.m_drawingRoot.get(
-                 [&] { return std::make_shared<SimDrawingRoot>(d.shared_from_this()); }));
-         },
-         drawingOnly},
+        child<Self, &Self::m_sheets>("Sheets", drawingOnly),
+        child<Self, &Self::m_drawingRoot>("DrawingRoot", drawingOnly),
     };
     return table;
 }

@@ -20,7 +20,7 @@ Value SimDrawingRoot::reorderSheets(const Call& call) {
     if (!array.isArray())
         throw Error(errc::TypeMismatch,
                     member + ": Nesouhlasi typ: ocekava pole listu, dostal " + array.render());
-    auto& sheets = m_document->sheets;
+    auto& sheets = owner().sheets;
     const std::vector<Value>& items = array.toArray();
     std::vector<std::shared_ptr<SimSheet>> order;
     order.reserve(items.size());

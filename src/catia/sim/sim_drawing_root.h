@@ -5,18 +5,15 @@
 namespace polozkar::catia::sim {
 
 // The root of a drawing: it puts the sheets in a new order.
-class SimDrawingRoot : public SimClass<SimDrawingRoot> {
+class SimDrawingRoot : public SimPart<SimDrawingRoot, SimDocument> {
 public:
     static constexpr std::string_view kTypeName = "DrawingRoot";
     static const MemberTable<SimDrawingRoot>& members();
 
-    explicit SimDrawingRoot(std::shared_ptr<SimDocument> document)
-        : SimClass(document->context()), m_document(std::move(document)) {}
+    using SimPart::SimPart;
 
 private:
     Value reorderSheets(const Call& call);
-
-    std::shared_ptr<SimDocument> m_document;
 };
 
 } // namespace polozkar::catia::sim

@@ -90,18 +90,35 @@ template <typename T> Object handle(const std::shared_ptr<T>& object) {
 // gives the same object. The child holds its owner, so the owner keeps only a weak link.
 template <typename C> class Cached {
 public:
-    template <typename Make> std::shared_ptr<C> get(Make make) {
+    template <typename... Args> std::shared_ptr<C> get(Args&&... args) {
         std::shared_ptr<C> child = m_child.lock();
         if (!child) {
-            child = make();
+            child = std::make_shared<C>(std::forward<Args>(args)...);
             m_child = child;
         }
         return child;
+    }
+    template <typename... Args> Object object(Args&&... args) {
+        return handle(get(std::forward<Args>(args)...));
     }
     bool expired() const { return m_child.expired(); }
 
 private:
     std::weak_ptr<C> m_child;
+};
+
+// A simulated class whose objects belong to an owner object and keep it alive.
+template <typename T, typename Owner> class SimPart : public SimClass<T> {
+public:
+    explicit SimPart(std::shared_ptr<Owner> owner)
+        : SimClass<T>(owner->context()), m_owner(std::move(owner)) {}
+
+protected:
+    Owner& owner() const { return *m_owner; }
+    const std::shared_ptr<Owner>& ownerPtr() const { return m_owner; }
+
+private:
+    std::shared_ptr<Owner> m_owner;
 };
 
 } // namespace polozkar::catia::sim

@@ -11,10 +11,7 @@ const MemberTable<SimProduct>& SimProduct::members() {
         {"PartNumber", MemberKind::Get, 0,
          [](Self& p, const Call&) -> Value { return p.m_def->partNumber; }},
         {"Products", MemberKind::Get, 0,
-         [](Self& p, const Call&) -> Value {
-             return handle(p.m_products.get(
-                 [&] { return std::make_shared<SimProducts>(p.context(), *p.m_def); }));
-         }},
+         [](Self& p, const Call&) -> Value { return p.m_products.object(p.context(), *p.m_def); }},
     };
     return table;
 }

@@ -22,7 +22,7 @@ Value SimProducts::at(std::size_t i) {
         m_pruneAt = std::max<std::size_t>(1024, 2 * m_items.size());
     }
     const ProductDef& def = m_def->component(static_cast<long long>(i + 1));
-    return handle(m_items[i].get([&] { return std::make_shared<SimProduct>(context(), def); }));
+    return m_items[i].object(context(), def);
 }
 
 } // namespace polozkar::catia::sim

@@ -14,14 +14,11 @@ const MemberTable<SimSelection>& SimSelection::members() {
     static const MemberTable<Self> table = withCollectionMembers({
         {"Clear", MemberKind::Method, 0,
          [](Self& s, const Call&) -> Value {
-             s.m_document->selection.clear();
+             s.owner().selection.clear();
              return {};
          }},
         {"VisProperties", MemberKind::Get, 0,
-         [](Self& s, const Call&) -> Value {
-             return handle(s.m_visProperties.get(
-                 [&] { return std::make_shared<SimVisProperties>(s.m_document); }));
-         }},
+         [](Self& s, const Call&) -> Value { return s.m_visProperties.object(s.ownerPtr()); }},
     });
     return table;
 }
@@ -36,18 +33,17 @@ std::string_view SimSelection::elementType(const Object& object) {
 }
 
 Value SimSelection::at(std::size_t i) {
-    const Object& object = m_document->selection[i];
+    const Object& object = owner().selection[i];
     // Elements of objects no longer selected go now and then, so the map stays about the
     // selection's size.
-    const auto& selection = m_document->selection;
+    const auto& selection = owner().selection;
     if (m_elements.size() > 2 * selection.size() + 16) {
         std::unordered_set<const Dispatch*> selected;
         for (const Object& o : selection)
             selected.insert(o.dispatch());
         std::erase_if(m_elements, [&](const auto& entry) { return !selected.count(entry.first); });
     }
-    return handle(m_elements[object.dispatch()].get(
-        [&] { return std::make_shared<SimSelectedElement>(context(), object); }));
+    return m_elements[object.dispatch()].object(context(), object);
 }
 
 Value SimSelection::add(const Call& call) {
@@ -55,11 +51,11 @@ Value SimSelection::add(const Call& call) {
     if (!arg.isObject() || elementType(arg.toObject()).empty())
         throw Error(errc::InvalidArgument,
                     std::string(call.member) + ": " + arg.render() + " nelze vybrat");
-    if (!m_document->locate(arg.toObject()))
+    if (!owner().locate(arg.toObject()))
         throw Error(errc::InvalidArgument, std::string(call.member) + ": " + arg.render() +
-                                               " nepatri do dokumentu " + m_document->name);
+                                               " nepatri do dokumentu " + owner().name);
     const Object& object = arg.toObject();
-    auto& selection = m_document->selection;
+    auto& selection = owner().selection;
     bool already = std::any_of(selection.begin(), selection.end(),
                                [&](const Object& o) { return o.sameAs(object); });
     if (!already)

@@ -11,7 +11,7 @@ class SimSelectedElement;
 class SimVisProperties;
 
 // The selection of a document; its elements live in the document.
-class SimSelection : public SimCollection<SimSelection> {
+class SimSelection : public SimCollection<SimSelection, SimDocument> {
 public:
     static constexpr std::string_view kTypeName = "Selection";
     static constexpr std::string_view kItemWhat = "prvek vyberu";
@@ -19,19 +19,17 @@ public:
     static constexpr std::size_t kAddArity = 1;
     static const MemberTable<SimSelection>& members();
 
-    explicit SimSelection(std::shared_ptr<SimDocument> document)
-        : SimCollection(document->context()), m_document(std::move(document)) {}
+    using SimCollection::SimCollection;
 
     // The type name a selected object reports ("DrawingTable", ...); empty when it cannot be
     // selected.
     static std::string_view elementType(const Object& object);
 
-    std::size_t size() const { return m_document->selection.size(); }
+    std::size_t size() const { return owner().selection.size(); }
     Value at(std::size_t i);
     Value add(const Call& call);
 
 private:
-    std::shared_ptr<SimDocument> m_document;
     // One element object per selected object, while a handle to it lives.
     std::map<const Dispatch*, Cached<SimSelectedElement>> m_elements;
     Cached<SimVisProperties> m_visProperties;

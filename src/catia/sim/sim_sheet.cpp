@@ -1,6 +1,6 @@
 #include "catia/sim/sim_sheet.h"
 
-#include "catia/sim/sim_args.h"
+#include "catia/sim/sim_members.h"
 #include "catia/sim/sim_views.h"
 
 #include <nlohmann/json.hpp>
@@ -10,18 +10,10 @@ namespace polozkar::catia::sim {
 const MemberTable<SimSheet>& SimSheet::members() {
     using Self = SimSheet;
     static const MemberTable<Self> table{
-        {"Name", MemberKind::Get, 0, [](Self& s, const Call&) -> Value { return s.name; }},
-        {"Name", MemberKind::Put, 1,
-         [](Self& s, const Call& c) -> Value {
-             s.name = textArg(c.member, c.args[0]); // a number becomes its text
-             return {};
-         }},
-        {"IsDetail", MemberKind::Get, 0, [](Self& s, const Call&) -> Value { return s.detail; }},
-        {"Views", MemberKind::Get, 0,
-         [](Self& s, const Call&) -> Value {
-             return handle(
-                 s.m_views.get([&] { return std::make_shared<SimViews>(s.shared_from_this()); }));
-         }},
+        getter<Self, &Self::name>("Name"),
+        textSetter<Self, &Self::name>("Name"),
+        getter<Self, &Self::detail>("IsDetail"),
+        child<Self, &Self::m_views>("Views"),
     };
     return table;
 }

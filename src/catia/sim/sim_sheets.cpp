@@ -9,10 +9,10 @@ const MemberTable<SimSheets>& SimSheets::members() {
     static const MemberTable<Self> table = withCollectionMembers({
         {"ActiveSheet", MemberKind::Get, 0,
          [](Self& s, const Call&) -> Value {
-             if (!s.m_document->activeSheet)
-                 throw Error(errc::AutomationFailed, "ActiveSheet: vykres \"" + s.m_document->name +
-                                                         "\" nema aktivni list");
-             return handle(s.m_document->activeSheet);
+             if (!s.owner().activeSheet)
+                 throw Error(errc::AutomationFailed,
+                             "ActiveSheet: vykres \"" + s.owner().name + "\" nema aktivni list");
+             return handle(s.owner().activeSheet);
          }},
     });
     return table;

@@ -1,6 +1,6 @@
 #include "catia/sim/sim_table.h"
 
-#include "catia/sim/sim_args.h"
+#include "catia/sim/sim_members.h"
 #include "core/error.h"
 
 #include <nlohmann/json.hpp>
@@ -35,25 +35,16 @@ std::size_t SimTable::columnArg(const Call& call, std::size_t i) const {
 
 const MemberTable<SimTable>& SimTable::members() {
     static const MemberTable<Self> table{
-        {"AnchorPoint", MemberKind::Get, 0,
-         [](Self& t, const Call&) -> Value { return t.anchorPoint; }},
+        getter<Self, &Self::anchorPoint>("AnchorPoint"),
         {"AnchorPoint", MemberKind::Put, 1,
          [](Self& t, const Call& c) -> Value {
              t.anchorPoint = wholeArg(c.member, c.args[0]);
              return {};
          }},
-        {"X", MemberKind::Get, 0, [](Self& t, const Call&) -> Value { return t.x; }},
-        {"X", MemberKind::Put, 1,
-         [](Self& t, const Call& c) -> Value {
-             t.x = coordinateArg(c.member, c.args[0]);
-             return {};
-         }},
-        {"Y", MemberKind::Get, 0, [](Self& t, const Call&) -> Value { return t.y; }},
-        {"Y", MemberKind::Put, 1,
-         [](Self& t, const Call& c) -> Value {
-             t.y = coordinateArg(c.member, c.args[0]);
-             return {};
-         }},
+        getter<Self, &Self::x>("X"),
+        coordinateSetter<Self, &Self::x>("X"),
+        getter<Self, &Self::y>("Y"),
+        coordinateSetter<Self, &Self::y>("Y"),
         {"NumberOfRows", MemberKind::Get, 0,
          [](Self& t, const Call&) -> Value { return static_cast<long long>(t.rows()); }},
         {"NumberOfColumns", MemberKind::Get, 0,

@@ -1,6 +1,6 @@
 #include "catia/sim/sim_text_object.h"
 
-#include "catia/sim/sim_args.h"
+#include "catia/sim/sim_members.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,24 +20,12 @@ void checkRange(const Call& call) {
 
 const MemberTable<SimTextObject>& SimTextObject::members() {
     static const MemberTable<Self> table{
-        {"Text", MemberKind::Get, 0, [](Self& t, const Call&) -> Value { return t.text; }},
-        {"Text", MemberKind::Put, 1,
-         [](Self& t, const Call& c) -> Value {
-             t.text = textArg(c.member, c.args[0]);
-             return {};
-         }},
-        {"X", MemberKind::Get, 0, [](Self& t, const Call&) -> Value { return t.x; }},
-        {"X", MemberKind::Put, 1,
-         [](Self& t, const Call& c) -> Value {
-             t.x = coordinateArg(c.member, c.args[0]);
-             return {};
-         }},
-        {"Y", MemberKind::Get, 0, [](Self& t, const Call&) -> Value { return t.y; }},
-        {"Y", MemberKind::Put, 1,
-         [](Self& t, const Call& c) -> Value {
-             t.y = coordinateArg(c.member, c.args[0]);
-             return {};
-         }},
+        getter<Self, &Self::text>("Text"),
+        textSetter<Self, &Self::text>("Text"),
+        getter<Self, &Self::x>("X"),
+        coordinateSetter<Self, &Self::x>("X"),
+        getter<Self, &Self::y>("Y"),
+        coordinateSetter<Self, &Self::y>("Y"),
         {"GetFontName", MemberKind::Method, 2,
          [](Self& t, const Call& c) -> Value {
              checkRange(c);

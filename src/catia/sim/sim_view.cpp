@@ -1,6 +1,6 @@
 #include "catia/sim/sim_view.h"
 
-#include "catia/sim/sim_args.h"
+#include "catia/sim/sim_members.h"
 #include "catia/sim/sim_tables.h"
 #include "catia/sim/sim_texts.h"
 
@@ -11,22 +11,10 @@ namespace polozkar::catia::sim {
 const MemberTable<SimView>& SimView::members() {
     using Self = SimView;
     static const MemberTable<Self> table{
-        {"Name", MemberKind::Get, 0, [](Self& v, const Call&) -> Value { return v.name; }},
-        {"Name", MemberKind::Put, 1,
-         [](Self& v, const Call& c) -> Value {
-             v.name = textArg(c.member, c.args[0]);
-             return {};
-         }},
-        {"Tables", MemberKind::Get, 0,
-         [](Self& v, const Call&) -> Value {
-             return handle(
-                 v.m_tables.get([&] { return std::make_shared<SimTables>(v.shared_from_this()); }));
-         }},
-        {"Texts", MemberKind::Get, 0,
-         [](Self& v, const Call&) -> Value {
-             return handle(
-                 v.m_texts.get([&] { return std::make_shared<SimTexts>(v.shared_from_this()); }));
-         }},
+        getter<Self, &Self::name>("Name"),
+        textSetter<Self, &Self::name>("Name"),
+        child<Self, &Self::m_tables>("Tables"),
+        child<Self, &Self::m_texts>("Texts"),
     };
     return table;
 }

@@ -9,10 +9,11 @@ const MemberTable<SimViews>& SimViews::members() {
     static const MemberTable<Self> table = withCollectionMembers({
         {"ActiveView", MemberKind::Get, 0,
          [](Self& v, const Call&) -> Value {
-             if (!v.m_sheet->activeView)
+             const SimSheet& sheet = v.owner();
+             if (!sheet.activeView)
                  throw Error(errc::AutomationFailed,
-                             "ActiveView: list \"" + v.m_sheet->name + "\" nema aktivni pohled");
-             return handle(v.m_sheet->activeView);
+                             "ActiveView: list \"" + sheet.name + "\" nema aktivni pohled");
+             return handle(sheet.activeView);
          }},
     });
     return table;

@@ -6,19 +6,14 @@
 namespace polozkar::catia::sim {
 
 // The views of a sheet.
-class SimViews : public SimCollection<SimViews> {
+class SimViews : public SimCollection<SimViews, SimSheet> {
 public:
     static constexpr std::string_view kTypeName = "DrawingViews";
     static constexpr std::string_view kItemWhat = "pohled";
     static const MemberTable<SimViews>& members();
+    using SimCollection::SimCollection;
 
-    explicit SimViews(std::shared_ptr<SimSheet> sheet)
-        : SimCollection(sheet->context()), m_sheet(std::move(sheet)) {}
-
-    std::vector<std::shared_ptr<SimView>>& items() { return m_sheet->views; }
-
-private:
-    std::shared_ptr<SimSheet> m_sheet;
+    std::vector<std::shared_ptr<SimView>>& items() { return owner().views; }
 };
 
 } // namespace polozkar::catia::sim

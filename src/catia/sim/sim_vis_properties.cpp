@@ -15,7 +15,7 @@ const MemberTable<SimVisProperties>& SimVisProperties::members() {
                  throw Error(errc::TypeMismatch,
                              std::string(c.member) +
                                  ": Nesouhlasi typ: argument musi byt promenna");
-             c.args[0].assign(p.m_document->selectionLineWidth);
+             c.args[0].assign(p.owner().selectionLineWidth);
              return 0LL;
          }},
         // SetRealWidth(width, inheritance): every selected table takes the width.
@@ -23,10 +23,10 @@ const MemberTable<SimVisProperties>& SimVisProperties::members() {
          [](Self& p, const Call& c) -> Value {
              double width = sizeArg(c.member, c.args[0]);
              wholeArg(c.member, c.args[1]);
-             for (const Object& o : p.m_document->selection)
+             for (const Object& o : p.owner().selection)
                  if (auto* t = dynamic_cast<SimTable*>(o.dispatch()))
                      t->lineWidth = width;
-             p.m_document->selectionLineWidth = width;
+             p.owner().selectionLineWidth = width;
              return {};
          }},
     };
