@@ -3,6 +3,7 @@
 #include "core/error.h"
 
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -213,6 +214,121 @@ TEST(SimSession, MalformedContentNamesThePlace) {
         EXPECT_THAT(e.description(), HasSubstr(c.place)) << c.json;
         EXPECT_THAT(e.description(), HasSubstr("relace.json")) << c.json;
     }
+}
+
+// As COM does, the same question gives the same object, whether it is held in the session's
+// state (sheets, tables, cells) or made when asked (collections, occurrences of products).
+TEST(SimSession, AskingTwiceGivesTheSameObject) {
+    using Reach = std::function<Object(const Object&)>;
+    auto doc = [](const Object& app) { return app.get("ActiveDocument").toObject(); };
+    auto sheets = [=](const Object& app) { return doc(app).get("Sheets").toObject(); };
+    auto view = [=](const Object& app) {
+        return sheets(app)
+            .call("Item", {2})
+            .toObject()
+            .get("Views")
+            .toObject()
+            .call("Item", {2})
+            .toObject();
+    };
+    auto selection = [=](const Object& app) { return doc(app).get("Selection").toObject(); };
+    auto products = [=](const Object& app) {
+        return doc(app).get("Product").toObject().get("Products").toObject();
+    };
+    const std::string drawing = kData + "/session_drawing.json";
+    const std::string product = R"({"active": "P", "products": {"S": {"components": ["x"]}},
+        "documents": [{"name": "P", "product": {"partNumber": "P",
+                       "components": [{"ref": "S", "count": 3}]}}]})";
+    const std::pair<const char*, Reach> drawingPaths[] = {
+        {"document", doc},
+        {"sheets", sheets},
+        {"sheet by position",
+         [=](const Object& a) { return sheets(a).call("Item", {1}).toObject(); }},
+        {"sheet by name",
+         [=](const Object& a) { return sheets(a).call("Item", {"Sheet.2"}).toObject(); }},
+        {"view", view},
+        {"tables", [=](const Object& a) { return view(a).get("Tables").toObject(); }},
+        {"texts", [=](const Object& a) { return view(a).get("Texts").toObject(); }},
+        {"cell",
+         [=](const Object& a) {
+             Object table = view(a).get("Tables").toObject().call("Item", {1}).toObject();
+             return table.call("GetCellObject", {1, 2}).toObject();
+         }},
+        {"drawing root", [=](const Object& a) { return doc(a).get("DrawingRoot").toObject(); }},
+        {"selection", selection},
+        {"selected element",
+         [=](const Object& a) { return selection(a).call("Item", {1}).toObject(); }},
+        {"visual properties",
+         [=](const Object& a) { return selection(a).get("VisProperties").toObject(); }},
+    };
+    const std::pair<const char*, Reach> productPaths[] = {
+        {"top product", [=](const Object& a) { return doc(a).get("Product").toObject(); }},
+        {"products", products},
+        {"occurrence", [=](const Object& a) { return products(a).call("Item", {2}).toObject(); }},
+        {"component of an occurrence",
+         [=](const Object& a) {
+             return products(a)
+                 .call("Item", {3})
+                 .toObject()
+                 .get("Products")
+                 .toObject()
+                 .call("Item", {1})
+                 .toObject();
+         }},
+    };
+    auto check = [](SimSession& session, const auto& paths) {
+        Object app = session.createObject("Catia.Application");
+        for (const auto& [name, reach] : paths) {
+            Object first = reach(app);
+            EXPECT_TRUE(first.sameAs(reach(app))) << name;
+        }
+    };
+    check(*SimSession::fromFile(drawing), drawingPaths);
+    check(*SimSession::fromJson(product, "relace.json"), productPaths);
+    // Different occurrences of the same product stay different objects.
+    auto session = SimSession::fromJson(product, "relace.json");
+    Object all = products(session->createObject("Catia.Application"));
+    EXPECT_FALSE(all.call("Item", {1}).toObject().sameAs(all.call("Item", {2}).toObject()));
+}
+
+// Handles share ownership of what they reach: used after the session has gone, they still
+// answer from the state they saw.
+TEST(SimSession, HandlesOutliveTheSession) {
+    Object app;
+    Object table;
+    Object occurrence;
+    {
+        auto session = SimSession::fromFile(kData + "/session_drawing.json");
+        app = session->createObject("Catia.Application");
+        Object view = app.get("ActiveDocument")
+                          .toObject()
+                          .get("Sheets")
+                          .toObject()
+                          .call("Item", {2})
+                          .toObject()
+                          .get("Views")
+                          .toObject()
+                          .call("Item", {2})
+                          .toObject();
+        table = view.get("Tables").toObject().call("Item", {1}).toObject();
+        auto products = SimSession::fromJson(R"({"active": "P", "documents": [{"name": "P",
+            "product": {"partNumber": "P", "components": ["Nut", "Bolt"]}}]})",
+                                             "relace.json");
+        occurrence = products->createObject("Catia.Application")
+                         .get("ActiveDocument")
+                         .toObject()
+                         .get("Product")
+                         .toObject()
+                         .get("Products")
+                         .toObject()
+                         .call("Item", {2})
+                         .toObject();
+    }
+    EXPECT_EQ(app.get("ActiveDocument").toObject().get("Name").toText(), "Drawing1.CATDrawing");
+    EXPECT_EQ(table.call("GetCellString", {1, 1}).toText(), "Pozice");
+    table.call("SetCellString", {1, 1, "Poz."});
+    EXPECT_EQ(table.call("GetCellString", {1, 1}).toText(), "Poz.");
+    EXPECT_EQ(occurrence.get("PartNumber").toText(), "Bolt");
 }
 
 } // namespace

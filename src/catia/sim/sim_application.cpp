@@ -5,8 +5,7 @@
 
 namespace polozkar::catia::sim {
 
-SimApplication::SimApplication(std::shared_ptr<SimState> state)
-    : SimClass(state->context), m_state(std::move(state)) {}
+SimApplication::SimApplication(SimState& state) : SimClass(state.context), m_state(&state) {}
 
 const MemberTable<SimApplication>& SimApplication::members() {
     using Self = SimApplication;

@@ -12,10 +12,10 @@ public:
     static constexpr std::string_view kTypeName = "Application";
     static const MemberTable<SimApplication>& members();
 
-    explicit SimApplication(std::shared_ptr<SimState> state);
+    explicit SimApplication(SimState& state);
 
 private:
-    std::shared_ptr<SimState> m_state;
+    SimState* m_state;
 };
 
 } // namespace polozkar::catia::sim

@@ -3,6 +3,8 @@
 #include "catia/sim/call_tracker.h"
 #include "catia/sim/product_catalog.h"
 
+#include <memory>
+
 namespace polozkar::catia::sim {
 
 // What every simulated object of a session shares and keeps alive: the call bookkeeping and
@@ -10,6 +12,8 @@ namespace polozkar::catia::sim {
 struct SimContext {
     CallTracker tracker;
     ProductCatalog catalog;
+    // The session state that owns every object; handles share its ownership.
+    std::weak_ptr<void> root;
 };
 
 } // namespace polozkar::catia::sim

@@ -28,8 +28,7 @@ const MemberTable<SimDocument>& SimDocument::members() {
     return table;
 }
 
-std::optional<SimDocument::Place> SimDocument::locate(const Object& object) const {
-    const Dispatch* wanted = object.dispatch();
+std::optional<SimDocument::Place> SimDocument::locate(const Dispatch* wanted) const {
     if (!wanted)
         return std::nullopt;
     for (std::size_t s = 0; s < sheets.size(); ++s) {
@@ -94,11 +93,11 @@ void SimDocument::readSelection(const SessionInput& in, const Json& j, const std
         if (sheets.empty())
             in.fail(errc::SubscriptOutOfRange, p, "dokument nema zadne listy");
         const auto& sheet = sheets[in.requiredPosition(e, "sheet", p, sheets.size()) - 1];
-        Object selected;
+        SimObject* selected = nullptr;
         if (!in.find(e, "view")) {
             if (in.find(e, "table") || in.find(e, "text"))
                 in.fail(errc::InvalidProcedureCall, p, "chybi klic \"view\"");
-            selected = handle(sheet);
+            selected = (sheet).get();
         } else {
             const auto& view =
                 sheet->views[in.requiredPosition(e, "view", p, sheet->views.size()) - 1];
@@ -106,13 +105,14 @@ void SimDocument::readSelection(const SessionInput& in, const Json& j, const std
                 in.fail(errc::InvalidProcedureCall, p,
                         "prvek vyberu je bud \"table\", nebo \"text\"");
             if (in.find(e, "table"))
-                selected = handle(
-                    view->tables[in.requiredPosition(e, "table", p, view->tables.size()) - 1]);
+                selected =
+                    (view->tables[in.requiredPosition(e, "table", p, view->tables.size()) - 1])
+                        .get();
             else if (in.find(e, "text"))
                 selected =
-                    handle(view->texts[in.requiredPosition(e, "text", p, view->texts.size()) - 1]);
+                    (view->texts[in.requiredPosition(e, "text", p, view->texts.size()) - 1]).get();
             else
-                selected = handle(view);
+                selected = (view).get();
         }
         selection.push_back(selected);
     }
@@ -120,7 +120,7 @@ void SimDocument::readSelection(const SessionInput& in, const Json& j, const std
 
 Json SimDocument::selectionJson() const {
     Json list = Json::array();
-    for (const Object& o : selection) {
+    for (const SimObject* o : selection) {
         auto place = locate(o);
         if (!place)
             continue; // cannot happen: only objects of the document are selected

@@ -17,7 +17,7 @@ class SimSheets;
 
 // A document of the session: a product document (it has a top product), a drawing (it has
 // sheets), or neither.
-class SimDocument : public SimClass<SimDocument>, public std::enable_shared_from_this<SimDocument> {
+class SimDocument : public SimClass<SimDocument> {
 public:
     static constexpr std::string_view kTypeName = "Document";
     static const MemberTable<SimDocument>& members();
@@ -36,24 +36,25 @@ public:
         std::size_t table = 0;
         std::size_t text = 0;
     };
-    std::optional<Place> locate(const Object& object) const;
+    std::optional<Place> locate(const Dispatch* object) const;
 
     std::string name;
     const ProductDef* product = nullptr;
     bool isDrawing = false;
     std::vector<std::shared_ptr<SimSheet>> sheets;
     std::shared_ptr<SimSheet> activeSheet;
-    std::vector<Object> selection; // tables, texts, views or sheets, in selection order
+    // Tables, texts, views or sheets of this document, in selection order.
+    std::vector<SimObject*> selection;
     double selectionLineWidth = 0.0;
 
 private:
     void readSelection(const SessionInput& in, const Json& j, const std::string& path);
     Json selectionJson() const;
 
-    Cached<SimProduct> m_product;
-    Cached<SimSheets> m_sheets;
-    Cached<SimDrawingRoot> m_drawingRoot;
-    Cached<SimSelection> m_selection;
+    Child<SimProduct> m_product;
+    Child<SimSheets> m_sheets;
+    Child<SimDrawingRoot> m_drawingRoot;
+    Child<SimSelection> m_selection;
 };
 
 } // namespace polozkar::catia::sim

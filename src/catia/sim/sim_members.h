@@ -29,13 +29,11 @@ template <typename T, auto Field> Member<T> coordinateSetter(std::string_view na
             }};
 }
 
-// A child object that belongs to this one (a Cached member of T, made from T itself).
+// A child object that belongs to this one (a Child member of T, made from T itself).
 template <typename T, auto Cache>
 Member<T> child(std::string_view name, bool (*available)(const T&) = nullptr) {
-    return {
-        name, MemberKind::Get, 0,
-        [](T& self, const Call&) -> Value { return (self.*Cache).object(self.shared_from_this()); },
-        available};
+    return {name, MemberKind::Get, 0,
+            [](T& self, const Call&) -> Value { return (self.*Cache).object(self); }, available};
 }
 
 } // namespace polozkar::catia::sim

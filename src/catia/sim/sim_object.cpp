@@ -13,6 +13,10 @@ Value SimObject::invoke(std::string_view member, CallKind kind, std::span<const 
     return result;
 }
 
+Object handle(SimObject& object) {
+    return Object(std::shared_ptr<Dispatch>(object.context()->root.lock(), &object));
+}
+
 void SimObject::noSuchMember(std::string_view member) const {
     throwNoSuchMember(typeName(), member);
 }

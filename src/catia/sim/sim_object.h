@@ -81,44 +81,41 @@ protected:
     }
 };
 
-// Makes an automation handle of a simulated object.
+// An automation handle of a simulated object. Every handle shares ownership of the whole
+// session state, which owns every object: a handle stays good after the session has gone,
+// and the objects need no owning links among themselves.
+Object handle(SimObject& object);
 template <typename T> Object handle(const std::shared_ptr<T>& object) {
-    return Object(std::static_pointer_cast<Dispatch>(object));
+    return handle(static_cast<SimObject&>(*object));
 }
 
-// A child object made on first request and given again while any handle to it lives, as COM
-// gives the same object. The child holds its owner, so the owner keeps only a weak link.
-template <typename C> class Cached {
+// A child object made on first request and given again on every later one, as COM gives the
+// same object.
+template <typename C> class Child {
 public:
-    template <typename... Args> std::shared_ptr<C> get(Args&&... args) {
-        std::shared_ptr<C> child = m_child.lock();
-        if (!child) {
-            child = std::make_shared<C>(std::forward<Args>(args)...);
-            m_child = child;
-        }
-        return child;
+    template <typename... Args> C& get(Args&&... args) {
+        if (!m_child)
+            m_child = std::make_shared<C>(std::forward<Args>(args)...);
+        return *m_child;
     }
     template <typename... Args> Object object(Args&&... args) {
         return handle(get(std::forward<Args>(args)...));
     }
-    bool expired() const { return m_child.expired(); }
 
 private:
-    std::weak_ptr<C> m_child;
+    std::shared_ptr<C> m_child; // shared only to allow an incomplete C here
 };
 
-// A simulated class whose objects belong to an owner object and keep it alive.
+// A simulated class whose objects belong to an owner object, which outlives them.
 template <typename T, typename Owner> class SimPart : public SimClass<T> {
 public:
-    explicit SimPart(std::shared_ptr<Owner> owner)
-        : SimClass<T>(owner->context()), m_owner(std::move(owner)) {}
+    explicit SimPart(Owner& owner) : SimClass<T>(owner.context()), m_owner(&owner) {}
 
 protected:
     Owner& owner() const { return *m_owner; }
-    const std::shared_ptr<Owner>& ownerPtr() const { return m_owner; }
 
 private:
-    std::shared_ptr<Owner> m_owner;
+    Owner* m_owner;
 };
 
 } // namespace polozkar::catia::sim

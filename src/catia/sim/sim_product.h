@@ -18,7 +18,7 @@ public:
 
 private:
     const ProductDef* m_def; // lives in the context's catalog
-    Cached<SimProducts> m_products;
+    Child<SimProducts> m_products;
 };
 
 } // namespace polozkar::catia::sim

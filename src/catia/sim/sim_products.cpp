@@ -15,12 +15,6 @@ std::size_t SimProducts::size() const {
 }
 
 Value SimProducts::at(std::size_t i) {
-    // A walk asks for each occurrence once and lets it go: forget the released ones now and
-    // then, so the map grows with the occurrences held, not with those asked for.
-    if (m_items.size() >= m_pruneAt) {
-        std::erase_if(m_items, [](auto& entry) { return entry.second.expired(); });
-        m_pruneAt = std::max<std::size_t>(1024, 2 * m_items.size());
-    }
     const ProductDef& def = m_def->component(static_cast<long long>(i + 1));
     return m_items[i].object(context(), def);
 }

@@ -23,9 +23,8 @@ public:
     Value at(std::size_t i);
 
 private:
-    const ProductDef* m_def; // lives in the context's catalog
-    std::unordered_map<std::size_t, Cached<SimProduct>> m_items;
-    std::size_t m_pruneAt = 1024;
+    const ProductDef* m_def;                                    // lives in the context's catalog
+    std::unordered_map<std::size_t, Child<SimProduct>> m_items; // those asked for, from 0
 };
 
 } // namespace polozkar::catia::sim

@@ -9,7 +9,8 @@ const MemberTable<SimSelectedElement>& SimSelectedElement::members() {
     static const MemberTable<Self> table{
         {"Type", MemberKind::Get, 0,
          [](Self& e, const Call&) -> Value { return SimSelection::elementType(e.m_object); }},
-        {"Value", MemberKind::Get, 0, [](Self& e, const Call&) -> Value { return e.m_object; }},
+        {"Value", MemberKind::Get, 0,
+         [](Self& e, const Call&) -> Value { return handle(*e.m_object); }},
     };
     return table;
 }

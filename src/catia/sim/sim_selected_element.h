@@ -10,11 +10,11 @@ public:
     static constexpr std::string_view kTypeName = "SelectedElement";
     static const MemberTable<SimSelectedElement>& members();
 
-    SimSelectedElement(std::shared_ptr<SimContext> context, Object object)
-        : SimClass(std::move(context)), m_object(std::move(object)) {}
+    SimSelectedElement(std::shared_ptr<SimContext> context, SimObject& object)
+        : SimClass(std::move(context)), m_object(&object) {}
 
 private:
-    Object m_object;
+    SimObject* m_object; // an object of the same drawing
 };
 
 } // namespace polozkar::catia::sim

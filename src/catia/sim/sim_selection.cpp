@@ -5,7 +5,6 @@
 #include "core/error.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace polozkar::catia::sim {
 
@@ -18,47 +17,38 @@ const MemberTable<SimSelection>& SimSelection::members() {
              return {};
          }},
         {"VisProperties", MemberKind::Get, 0,
-         [](Self& s, const Call&) -> Value { return s.m_visProperties.object(s.ownerPtr()); }},
+         [](Self& s, const Call&) -> Value { return s.m_visProperties.object(s.owner()); }},
     });
     return table;
 }
 
-std::string_view SimSelection::elementType(const Object& object) {
-    Dispatch* d = object.dispatch();
-    if (dynamic_cast<SimTable*>(d) || dynamic_cast<SimView*>(d) || dynamic_cast<SimSheet*>(d))
+std::string_view SimSelection::elementType(const Dispatch* d) {
+    if (dynamic_cast<const SimTable*>(d) || dynamic_cast<const SimView*>(d) ||
+        dynamic_cast<const SimSheet*>(d))
         return d->typeName();
-    if (auto* text = dynamic_cast<SimTextObject*>(d); text && !text->isCell)
+    if (auto* text = dynamic_cast<const SimTextObject*>(d); text && !text->isCell)
         return d->typeName();
     return {};
 }
 
 Value SimSelection::at(std::size_t i) {
-    const Object& object = owner().selection[i];
-    // Elements of objects no longer selected go now and then, so the map stays about the
-    // selection's size.
-    const auto& selection = owner().selection;
-    if (m_elements.size() > 2 * selection.size() + 16) {
-        std::unordered_set<const Dispatch*> selected;
-        for (const Object& o : selection)
-            selected.insert(o.dispatch());
-        std::erase_if(m_elements, [&](const auto& entry) { return !selected.count(entry.first); });
-    }
-    return m_elements[object.dispatch()].object(context(), object);
+    SimObject* object = owner().selection[i];
+    return m_elements[object].object(context(), *object);
 }
 
 Value SimSelection::add(const Call& call) {
     const Value& arg = call.args[0];
-    if (!arg.isObject() || elementType(arg.toObject()).empty())
+    Dispatch* d = arg.isObject() ? arg.toObject().dispatch() : nullptr;
+    if (elementType(d).empty())
         throw Error(errc::InvalidArgument,
                     std::string(call.member) + ": " + arg.render() + " nelze vybrat");
-    if (!owner().locate(arg.toObject()))
+    if (!owner().locate(d))
         throw Error(errc::InvalidArgument, std::string(call.member) + ": " + arg.render() +
                                                " nepatri do dokumentu " + owner().name);
-    const Object& object = arg.toObject();
+    // Found in the document's drawing: one of its own objects.
+    auto* object = dynamic_cast<SimObject*>(d);
     auto& selection = owner().selection;
-    bool already = std::any_of(selection.begin(), selection.end(),
-                               [&](const Object& o) { return o.sameAs(object); });
-    if (!already)
+    if (std::find(selection.begin(), selection.end(), object) == selection.end())
         selection.push_back(object);
     return {};
 }

@@ -3,7 +3,7 @@
 #include "catia/sim/sim_collection.h"
 #include "catia/sim/sim_document.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace polozkar::catia::sim {
 
@@ -18,21 +18,20 @@ public:
     // Add(object)
     static constexpr std::size_t kAddArity = 1;
     static const MemberTable<SimSelection>& members();
-
     using SimCollection::SimCollection;
 
     // The type name a selected object reports ("DrawingTable", ...); empty when it cannot be
     // selected.
-    static std::string_view elementType(const Object& object);
+    static std::string_view elementType(const Dispatch* object);
 
     std::size_t size() const { return owner().selection.size(); }
     Value at(std::size_t i);
     Value add(const Call& call);
 
 private:
-    // One element object per selected object, while a handle to it lives.
-    std::map<const Dispatch*, Cached<SimSelectedElement>> m_elements;
-    Cached<SimVisProperties> m_visProperties;
+    // One element object per object ever selected.
+    std::unordered_map<const SimObject*, Child<SimSelectedElement>> m_elements;
+    Child<SimVisProperties> m_visProperties;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,7 +1,6 @@
 #include "catia/sim/sim_session.h"
 
 #include "catia/automation_errors.h"
-#include "catia/sim/sim_application.h"
 #include "catia/sim/sim_state.h"
 #include "core/error.h"
 #include "storage/file_bytes.h"
@@ -9,8 +8,9 @@
 
 namespace polozkar::catia::sim {
 
-SimSession::SimSession(std::shared_ptr<SimState> state)
-    : m_state(std::move(state)), m_application(handle(std::make_shared<SimApplication>(m_state))) {}
+SimSession::SimSession(std::shared_ptr<SimState> state) : m_state(std::move(state)) {
+    m_state->context->root = m_state;
+}
 
 SimSession::~SimSession() = default;
 
@@ -34,7 +34,7 @@ std::unique_ptr<SimSession> SimSession::fromJson(const std::string& text,
 Object SimSession::createObject(std::string_view progId) {
     if (!isCatiaProgId(progId))
         throwCannotCreate(progId, "simulovana relace zna jen Catia.application");
-    return m_application;
+    return m_state->application.object(*m_state);
 }
 
 std::string SimSession::toJson() const {

@@ -47,7 +47,6 @@ private:
     explicit SimSession(std::shared_ptr<SimState> state);
 
     std::shared_ptr<SimState> m_state;
-    Object m_application;
 };
 
 } // namespace polozkar::catia::sim

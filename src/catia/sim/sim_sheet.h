@@ -10,7 +10,7 @@ namespace polozkar::catia::sim {
 
 class SimViews;
 
-class SimSheet : public SimClass<SimSheet>, public std::enable_shared_from_this<SimSheet> {
+class SimSheet : public SimClass<SimSheet> {
 public:
     static constexpr std::string_view kTypeName = "DrawingSheet";
     static const MemberTable<SimSheet>& members();
@@ -31,7 +31,7 @@ public:
     std::shared_ptr<SimView> activeView;
 
 private:
-    Cached<SimViews> m_views;
+    Child<SimViews> m_views;
 };
 
 } // namespace polozkar::catia::sim

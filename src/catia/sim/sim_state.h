@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catia/sim/sim_application.h"
 #include "catia/sim/sim_context.h"
 #include "catia/sim/sim_document.h"
 
@@ -16,6 +17,7 @@ struct SimState {
     std::vector<std::string> windows;
     std::vector<std::shared_ptr<SimDocument>> documents;
     std::shared_ptr<SimDocument> active;
+    Child<SimApplication> application;
 
     // Fills an empty state from session-file text. Errors name the source and the place: the
     // line and column of a syntax error, or a path such as documents[0].product.components[2].

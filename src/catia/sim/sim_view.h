@@ -12,7 +12,7 @@ namespace polozkar::catia::sim {
 class SimTables;
 class SimTexts;
 
-class SimView : public SimClass<SimView>, public std::enable_shared_from_this<SimView> {
+class SimView : public SimClass<SimView> {
 public:
     static constexpr std::string_view kTypeName = "DrawingView";
     static const MemberTable<SimView>& members();
@@ -28,8 +28,8 @@ public:
     std::vector<std::shared_ptr<SimTextObject>> texts;
 
 private:
-    Cached<SimTables> m_tables;
-    Cached<SimTexts> m_texts;
+    Child<SimTables> m_tables;
+    Child<SimTexts> m_texts;
 };
 
 } // namespace polozkar::catia::sim

@@ -23,8 +23,8 @@ const MemberTable<SimVisProperties>& SimVisProperties::members() {
          [](Self& p, const Call& c) -> Value {
              double width = sizeArg(c.member, c.args[0]);
              wholeArg(c.member, c.args[1]);
-             for (const Object& o : p.owner().selection)
-                 if (auto* t = dynamic_cast<SimTable*>(o.dispatch()))
+             for (SimObject* o : p.owner().selection)
+                 if (auto* t = dynamic_cast<SimTable*>(o))
                      t->lineWidth = width;
              p.owner().selectionLineWidth = width;
              return {};
