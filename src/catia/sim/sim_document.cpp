@@ -20,7 +20,9 @@ const MemberTable<SimDocument>& SimDocument::members() {
         getter<Self, &Self::name>("Name"),
         child<Self, &Self::m_selection>("Selection"),
         {"Product", MemberKind::Get, 0,
-         [](Self& d, const Call&) -> Value { return d.m_product.object(d.context(), *d.product); },
+         [](Self& d, const Call&) -> Value {
+             return d.m_product.object(d.context(), *d.product, d.context()->root.lock());
+         },
          [](const Self& d) { return d.product != nullptr; }},
         child<Self, &Self::m_sheets>("Sheets", drawingOnly),
         child<Self, &Self::m_drawingRoot>("DrawingRoot", drawingOnly),

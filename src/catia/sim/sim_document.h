@@ -51,7 +51,7 @@ private:
     void readSelection(const SessionInput& in, const Json& j, const std::string& path);
     Json selectionJson() const;
 
-    Child<SimProduct> m_product;
+    Shared<SimProduct> m_product;
     Child<SimSheets> m_sheets;
     Child<SimDrawingRoot> m_drawingRoot;
     Child<SimSelection> m_selection;

@@ -26,10 +26,4 @@ void SimObject::expectArity(std::string_view member, std::span<const Value> args
     expectArgCount(member, args, arity);
 }
 
-bool SimObject::matches(std::string_view member, CallKind kind, std::string_view name,
-                        MemberKind memberKind) {
-    return (memberKind == MemberKind::Put) == (kind == CallKind::PropertyPut) &&
-           memberIs(member, name);
-}
-
 } // namespace polozkar::catia::sim

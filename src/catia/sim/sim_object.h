@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catia/automation_errors.h"
 #include "catia/dispatch.h"
 
 #include <cstddef>
@@ -53,7 +54,12 @@ protected:
     static void expectArity(std::string_view member, std::span<const Value> args,
                             std::size_t arity);
     static bool matches(std::string_view member, CallKind kind, std::string_view name,
-                        MemberKind memberKind);
+                        MemberKind memberKind) {
+        // The length first: most rows differ in it, and a call passes many rows.
+        return member.size() == name.size() &&
+               (memberKind == MemberKind::Put) == (kind == CallKind::PropertyPut) &&
+               memberIs(member, name);
+    }
 
 private:
     std::shared_ptr<SimContext> m_context;
@@ -104,6 +110,25 @@ public:
 
 private:
     std::shared_ptr<C> m_child; // shared only to allow an incomplete C here
+};
+
+// A child object of a product structure, made on request and given again while a handle to it
+// lives. Occurrences of products cost nothing until asked for, so they are not kept in the
+// session state: each holds what made it, up to the state, and goes with its last handle.
+template <typename C> class Shared {
+public:
+    template <typename... Args> Object object(Args&&... args) {
+        std::shared_ptr<C> child = m_child.lock();
+        if (!child) {
+            child = std::make_shared<C>(std::forward<Args>(args)...);
+            m_child = child;
+        }
+        return Object(std::static_pointer_cast<Dispatch>(child));
+    }
+    bool expired() const { return m_child.expired(); }
+
+private:
+    std::weak_ptr<C> m_child;
 };
 
 // A simulated class whose objects belong to an owner object, which outlives them.

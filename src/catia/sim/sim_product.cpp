@@ -11,7 +11,9 @@ const MemberTable<SimProduct>& SimProduct::members() {
         {"PartNumber", MemberKind::Get, 0,
          [](Self& p, const Call&) -> Value { return p.m_def->partNumber; }},
         {"Products", MemberKind::Get, 0,
-         [](Self& p, const Call&) -> Value { return p.m_products.object(p.context(), *p.m_def); }},
+         [](Self& p, const Call&) -> Value {
+             return p.m_products.object(p.context(), *p.m_def, p.shared_from_this());
+         }},
     };
     return table;
 }

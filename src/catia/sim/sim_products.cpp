@@ -3,6 +3,8 @@
 #include "catia/sim/product_catalog.h"
 #include "catia/sim/sim_product.h"
 
+#include <algorithm>
+
 namespace polozkar::catia::sim {
 
 const MemberTable<SimProducts>& SimProducts::members() {
@@ -15,8 +17,14 @@ std::size_t SimProducts::size() const {
 }
 
 Value SimProducts::at(std::size_t i) {
+    // A walk asks for each occurrence once and lets it go: forget the gone ones now and then,
+    // so the map grows with the occurrences held, not with those asked for.
+    if (m_items.size() >= m_pruneAt) {
+        std::erase_if(m_items, [](const auto& entry) { return entry.second.expired(); });
+        m_pruneAt = std::max<std::size_t>(1024, 2 * m_items.size());
+    }
     const ProductDef& def = m_def->component(static_cast<long long>(i + 1));
-    return m_items[i].object(context(), def);
+    return m_items[i].object(context(), def, shared_from_this());
 }
 
 } // namespace polozkar::catia::sim

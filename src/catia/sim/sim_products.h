@@ -9,22 +9,26 @@ namespace polozkar::catia::sim {
 struct ProductDef;
 class SimProduct;
 
-// The components of a product occurrence, from 1. Occurrences are made when asked for.
-class SimProducts : public SimCollection<SimProducts> {
+// The components of a product occurrence, from 1, made when asked for.
+class SimProducts : public SimCollection<SimProducts>,
+                    public std::enable_shared_from_this<SimProducts> {
 public:
     static constexpr std::string_view kTypeName = "Products";
     static constexpr std::string_view kItemWhat = "komponenta";
     static const MemberTable<SimProducts>& members();
 
-    SimProducts(std::shared_ptr<SimContext> context, const ProductDef& def)
-        : SimCollection(std::move(context)), m_def(&def) {}
+    SimProducts(std::shared_ptr<SimContext> context, const ProductDef& def,
+                std::shared_ptr<const SimProduct> product)
+        : SimCollection(std::move(context)), m_def(&def), m_product(std::move(product)) {}
 
     std::size_t size() const;
     Value at(std::size_t i);
 
 private:
-    const ProductDef* m_def;                                    // lives in the context's catalog
-    std::unordered_map<std::size_t, Child<SimProduct>> m_items; // those asked for, from 0
+    const ProductDef* m_def; // lives in the context's catalog
+    std::shared_ptr<const SimProduct> m_product;
+    std::unordered_map<std::size_t, Shared<SimProduct>> m_items; // from 0
+    std::size_t m_pruneAt = 1024;
 };
 
 } // namespace polozkar::catia::sim
