@@ -13,7 +13,7 @@ namespace polozkar::catia::sim {
 // Item by name where T has itemNamed(call, name), and Add where T has add(call) and
 // kAddArity. T gives its items as items() (a vector of objects), or as size() and at(i)
 // from 0 when they are made on request; kItemWhat names an item in the error texts.
-// Owner, where given, is the object whose items these are; the collection keeps it alive.
+// Owner, where given, is the object whose items these are.
 template <typename T, typename Owner = void>
 class SimCollection
     : public std::conditional_t<std::is_void_v<Owner>, SimClass<T>, SimPart<T, Owner>> {

@@ -1,7 +1,6 @@
 #include "catia/sim/sim_object.h"
 
 #include "catia/automation_errors.h"
-#include "catia/sim/sim_args.h"
 #include "catia/sim/sim_context.h"
 
 namespace polozkar::catia::sim {
@@ -19,11 +18,6 @@ Object handle(SimObject& object) {
 
 void SimObject::noSuchMember(std::string_view member) const {
     throwNoSuchMember(typeName(), member);
-}
-
-void SimObject::expectArity(std::string_view member, std::span<const Value> args,
-                            std::size_t arity) {
-    expectArgCount(member, args, arity);
 }
 
 } // namespace polozkar::catia::sim

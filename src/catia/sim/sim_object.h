@@ -2,6 +2,7 @@
 
 #include "catia/automation_errors.h"
 #include "catia/dispatch.h"
+#include "catia/sim/sim_args.h"
 
 #include <cstddef>
 #include <memory>
@@ -51,8 +52,6 @@ protected:
     virtual Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) = 0;
 
     [[noreturn]] void noSuchMember(std::string_view member) const;
-    static void expectArity(std::string_view member, std::span<const Value> args,
-                            std::size_t arity);
     static bool matches(std::string_view member, CallKind kind, std::string_view name,
                         MemberKind memberKind) {
         // The length first: most rows differ in it, and a call passes many rows.
@@ -80,15 +79,15 @@ protected:
                 continue;
             if (m.available && !m.available(self))
                 break;
-            expectArity(member, args, m.arity);
+            expectArgCount(member, args, m.arity);
             return m.handler(self, Call{member, args});
         }
         noSuchMember(member);
     }
 };
 
-// An automation handle of a simulated object. Every handle shares ownership of the whole
-// session state, which owns every object: a handle stays good after the session has gone,
+// An automation handle of an object the session state owns (all but product occurrences).
+// The handle shares ownership of the whole state: it stays good after the session has gone,
 // and the objects need no owning links among themselves.
 Object handle(SimObject& object);
 template <typename T> Object handle(const std::shared_ptr<T>& object) {
