@@ -236,7 +236,9 @@ TEST(SimSession, AskingTwiceGivesTheSameObject) {
         return doc(app).get("Product").toObject().get("Products").toObject();
     };
     const std::string drawing = kData + "/session_drawing.json";
-    const std::string product = R"({"active": "P", "products": {"S": {"components": ["x"]}},
+    // S is large enough that its occurrences are kept only while asked for.
+    const std::string product =
+        R"({"active": "P", "products": {"S": {"components": [{"part": "x", "count": 70000}]}},
         "documents": [{"name": "P", "product": {"partNumber": "P",
                        "components": [{"ref": "S", "count": 3}]}}]})";
     const std::pair<const char*, Reach> drawingPaths[] = {
@@ -272,7 +274,7 @@ TEST(SimSession, AskingTwiceGivesTheSameObject) {
                  .toObject()
                  .get("Products")
                  .toObject()
-                 .call("Item", {1})
+                 .call("Item", {69999})
                  .toObject();
          }},
     };

@@ -23,11 +23,11 @@ inline constexpr long long kLongMax = 2147483647LL;
 // documents[0].product.components[2].
 class SessionInput {
 public:
-    SessionInput(std::string_view source, std::shared_ptr<SimContext> context)
-        : m_source(source), m_context(std::move(context)) {}
+    SessionInput(std::string_view source, SimContext& context)
+        : m_source(source), m_context(&context) {}
 
     const std::string& source() const { return m_source; }
-    const std::shared_ptr<SimContext>& context() const { return m_context; }
+    SimContext& context() const { return *m_context; }
 
     [[noreturn]] void fail(long number, const std::string& path, const std::string& what) const;
 
@@ -57,7 +57,7 @@ public:
 
 private:
     std::string m_source;
-    std::shared_ptr<SimContext> m_context;
+    SimContext* m_context;
 };
 
 // Writing: whole numbers without a fraction, as a person writes them.

@@ -5,7 +5,7 @@
 
 namespace polozkar::catia::sim {
 
-SimApplication::SimApplication(SimState& state) : SimClass(state.context), m_state(&state) {}
+SimApplication::SimApplication(SimState& state) : SimClass(*state.context), m_state(&state) {}
 
 const MemberTable<SimApplication>& SimApplication::members() {
     using Self = SimApplication;

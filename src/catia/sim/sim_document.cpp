@@ -21,7 +21,7 @@ const MemberTable<SimDocument>& SimDocument::members() {
         child<Self, &Self::m_selection>("Selection"),
         {"Product", MemberKind::Get, 0,
          [](Self& d, const Call&) -> Value {
-             return d.m_product.object(d.context(), *d.product, d.context()->root.lock());
+             return d.m_product.object(d.context(), *d.product, d.context().root.lock());
          },
          [](const Self& d) { return d.product != nullptr; }},
         child<Self, &Self::m_sheets>("Sheets", drawingOnly),
@@ -63,7 +63,7 @@ std::shared_ptr<SimDocument> SimDocument::read(const SessionInput& in, const Jso
         if (in.find(d, "sheets"))
             in.fail(errc::InvalidProcedureCall, p,
                     "dokument ma bud \"product\", nebo \"sheets\", ne oboje");
-        doc->product = &in.context()->catalog.readTopProduct(in, *product, in.child(p, "product"));
+        doc->product = &in.context().catalog.readTopProduct(in, *product, in.child(p, "product"));
     }
     if (const Json* list = in.find(d, "sheets")) {
         doc->isDrawing = true;

@@ -13,7 +13,7 @@ Value SimObject::invoke(std::string_view member, CallKind kind, std::span<const 
 }
 
 Object handle(SimObject& object) {
-    return Object(std::shared_ptr<Dispatch>(object.context()->root.lock(), &object));
+    return Object(std::shared_ptr<Dispatch>(object.context().root.lock(), &object));
 }
 
 void SimObject::noSuchMember(std::string_view member) const {

@@ -41,11 +41,13 @@ template <typename T> using MemberTable = std::vector<Member<T>>;
 // fault, and is counted as successful when the member returns.
 class SimObject : public Dispatch {
 public:
-    explicit SimObject(std::shared_ptr<SimContext> context) : m_context(std::move(context)) {}
+    // The context outlives every object: the session state holds both, and what lives apart
+    // from the state (product occurrences) holds the state.
+    explicit SimObject(SimContext& context) : m_context(&context) {}
 
     Value invoke(std::string_view member, CallKind kind, std::span<const Value> args) final;
 
-    const std::shared_ptr<SimContext>& context() const { return m_context; }
+    SimContext& context() const { return *m_context; }
 
 protected:
     // Finds the member in the class's table, checks the argument count and runs it.
@@ -61,7 +63,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<SimContext> m_context;
+    SimContext* m_context;
 };
 
 // A simulated class: T gives kTypeName and members(), its table; the lookup is this one.

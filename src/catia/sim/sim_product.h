@@ -14,9 +14,8 @@ public:
     static constexpr std::string_view kTypeName = "Product";
     static const MemberTable<SimProduct>& members();
 
-    SimProduct(std::shared_ptr<SimContext> context, const ProductDef& def,
-               std::shared_ptr<const void> origin)
-        : SimClass(std::move(context)), m_def(&def), m_origin(std::move(origin)) {}
+    SimProduct(SimContext& context, const ProductDef& def, std::shared_ptr<const void> origin)
+        : SimClass(context), m_def(&def), m_origin(std::move(origin)) {}
 
 private:
     const ProductDef* m_def; // lives in the context's catalog

@@ -3,6 +3,7 @@
 #include "catia/sim/sim_collection.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace polozkar::catia::sim {
 
@@ -17,9 +18,9 @@ public:
     static constexpr std::string_view kItemWhat = "komponenta";
     static const MemberTable<SimProducts>& members();
 
-    SimProducts(std::shared_ptr<SimContext> context, const ProductDef& def,
+    SimProducts(SimContext& context, const ProductDef& def,
                 std::shared_ptr<const SimProduct> product)
-        : SimCollection(std::move(context)), m_def(&def), m_product(std::move(product)) {}
+        : SimCollection(context), m_def(&def), m_product(std::move(product)) {}
 
     std::size_t size() const;
     Value at(std::size_t i);
@@ -27,7 +28,11 @@ public:
 private:
     const ProductDef* m_def; // lives in the context's catalog
     std::shared_ptr<const SimProduct> m_product;
-    std::unordered_map<std::size_t, Shared<SimProduct>> m_items; // from 0
+    Shared<SimProduct>& slot(std::size_t i);
+
+    // By position from 0: all positions of a usual product, those asked for of a huge one.
+    std::vector<Shared<SimProduct>> m_slots;
+    std::unordered_map<std::size_t, Shared<SimProduct>> m_sparse;
     std::size_t m_pruneAt = 1024;
 };
 

@@ -10,8 +10,8 @@ public:
     static constexpr std::string_view kTypeName = "SelectedElement";
     static const MemberTable<SimSelectedElement>& members();
 
-    SimSelectedElement(std::shared_ptr<SimContext> context, SimObject& object)
-        : SimClass(std::move(context)), m_object(&object) {}
+    SimSelectedElement(SimContext& context, SimObject& object)
+        : SimClass(context), m_object(&object) {}
 
 private:
     SimObject* m_object; // an object of the same drawing

@@ -18,7 +18,7 @@ const MemberTable<SimSheet>& SimSheet::members() {
     return table;
 }
 
-std::shared_ptr<SimSheet> SimSheet::makeNew(std::shared_ptr<SimContext> context, std::string name) {
+std::shared_ptr<SimSheet> SimSheet::makeNew(SimContext& context, std::string name) {
     auto sheet = std::make_shared<SimSheet>(context);
     sheet->name = std::move(name);
     for (const char* viewName : {"Main View", "Background View"}) {

@@ -18,7 +18,7 @@ public:
     using SimClass::SimClass;
 
     // A sheet as Sheets.Add makes it: a main view (active) and a background view.
-    static std::shared_ptr<SimSheet> makeNew(std::shared_ptr<SimContext> context, std::string name);
+    static std::shared_ptr<SimSheet> makeNew(SimContext& context, std::string name);
     // The sheet at index (from 0) of a drawing in the session file, and back.
     static std::shared_ptr<SimSheet> read(const SessionInput& in, const Json& j,
                                           const std::string& path, std::size_t index);

@@ -93,7 +93,7 @@ void readState(SimState& state, const SessionInput& in, const std::string& text)
 } // namespace
 
 void SimState::read(const std::string& text, std::string_view sourceName) {
-    SessionInput in(sourceName, context);
+    SessionInput in(sourceName, *context);
     // Anything the checks missed is still an error of this file, never a crash.
     try {
         readState(*this, in, text);

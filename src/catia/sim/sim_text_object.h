@@ -14,8 +14,7 @@ public:
     static constexpr std::string_view kTypeName = "DrawingText";
     static const MemberTable<SimTextObject>& members();
 
-    SimTextObject(std::shared_ptr<SimContext> context, bool cell)
-        : SimClass(std::move(context)), isCell(cell) {}
+    SimTextObject(SimContext& context, bool cell) : SimClass(context), isCell(cell) {}
 
     // A text of a view in the session file, and back.
     static std::shared_ptr<SimTextObject> read(const SessionInput& in, const Json& j,
