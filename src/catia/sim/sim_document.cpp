@@ -99,7 +99,7 @@ void SimDocument::readSelection(const SessionInput& in, const Json& j, const std
         if (!in.find(e, "view")) {
             if (in.find(e, "table") || in.find(e, "text"))
                 in.fail(errc::InvalidProcedureCall, p, "chybi klic \"view\"");
-            selected = (sheet).get();
+            selected = sheet.get();
         } else {
             const auto& view =
                 sheet->views[in.requiredPosition(e, "view", p, sheet->views.size()) - 1];
@@ -108,13 +108,12 @@ void SimDocument::readSelection(const SessionInput& in, const Json& j, const std
                         "prvek vyberu je bud \"table\", nebo \"text\"");
             if (in.find(e, "table"))
                 selected =
-                    (view->tables[in.requiredPosition(e, "table", p, view->tables.size()) - 1])
-                        .get();
+                    view->tables[in.requiredPosition(e, "table", p, view->tables.size()) - 1].get();
             else if (in.find(e, "text"))
                 selected =
-                    (view->texts[in.requiredPosition(e, "text", p, view->texts.size()) - 1]).get();
+                    view->texts[in.requiredPosition(e, "text", p, view->texts.size()) - 1].get();
             else
-                selected = (view).get();
+                selected = view.get();
         }
         selection.push_back(selected);
     }
