@@ -132,9 +132,10 @@ BENCHMARK(BM_ApplyComboToSelection)
     ->Args({20'000, RowByRow})
     ->Unit(benchmark::kMillisecond);
 
-// A row dragged far down and back up again while every other row is selected: the press on a
-// selected row, the move, the reset of the view, and the selection put back on the rows it was
-// on. The rows lie far apart: the view scrolls between press and release.
+// A row dragged far down and back up again while every other row is selected: the move, the
+// reset of the view, and the selection put back on the rows it was on. The press holds Ctrl, so
+// that it toggles one row instead of ending the selection of many pieces; the view scrolls
+// between press and release, as the rows lie far apart.
 void BM_DragInSelection(benchmark::State& state) {
     const auto n = static_cast<int>(state.range(0));
     Window w(static_cast<std::size_t>(n), EveryOther);
@@ -143,8 +144,9 @@ void BM_DragInSelection(benchmark::State& state) {
     bool down = true;
     for (auto _ : state) {
         QWidget* viewport = w.view()->viewport();
-        QTest::mousePress(viewport, Qt::LeftButton, {}, w.rowPlace(down ? a : b));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, w.rowPlace(down ? b : a));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::ControlModifier, w.rowPlace(down ? a : b));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ControlModifier,
+                            w.rowPlace(down ? b : a));
         QApplication::processEvents();
         down = !down;
     }
