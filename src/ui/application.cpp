@@ -12,6 +12,7 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_paths.h"
 #include "ui/qt_translation.h"
+#include "ui/runtime_dir.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QApplication>
@@ -54,20 +55,6 @@ bool saveSession(const catia::sim::SimSession& session, const QString& file) {
                   QString::fromStdString(commonForm(e)));
         return false;
     }
-}
-
-// Qt warns on standard error when XDG_RUNTIME_DIR is unset; a batch run's standard error is
-// for script errors only, so name the folder Qt would fall back to anyway.
-void quietRuntimeDirWarning() {
-#ifdef Q_OS_UNIX
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString dir = QDir::tempPath() + "/runtime-" + qEnvironmentVariable("USER", "user");
-        if (QDir().mkpath(dir)) {
-            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-        }
-    }
-#endif
 }
 
 } // namespace
