@@ -1,13 +1,12 @@
+#include "support/batch_lines.h"
 #include "support/form_fixture.h"
 #include "support/view_input.h"
 #include "support/window_reading.h"
-#include "ui/batch_runner.h"
 #include "ui/grid_view.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTextStream>
 
 namespace polozkar::ui::test {
 namespace {
@@ -33,13 +32,7 @@ protected:
             out += r.cells[ColName];
         return out;
     }
-    // Runs one batch line against the window; returns the error line, empty when it ran.
-    QString batch(Form1& f, const QString& line) {
-        QString out, error;
-        QTextStream stream(&out);
-        BatchRunner runner(f, dialogs, stream, {});
-        return runner.run(line, error) == 0 ? QString() : error;
-    }
+    QString batch(Form1& f, const QString& line) { return runBatch(f, dialogs, line); }
     using Rows = std::vector<int>;
 };
 
