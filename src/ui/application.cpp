@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTextStream>
 #include <cstdio>
 #include <iostream>
@@ -57,6 +58,86 @@ bool saveSession(const catia::sim::SimSession& session, const QString& file) {
     }
 }
 
+QString sessionError(const QString& file, const std::exception& e) {
+    if (const auto* own = dynamic_cast<const Error*>(&e))
+        return QString::fromStdString(own->description());
+    return QStringLiteral("Soubor relace CATIE %1 nelze precist: %2")
+        .arg(file, QString::fromLocal8Bit(e.what()));
+}
+
+int runSession(const CommandLine& cl) {
+    QString error;
+    std::unique_ptr<catia::sim::SimSession> session;
+    if (!cl.catiaSession.isEmpty()) {
+        try {
+            session = catia::sim::SimSession::fromFile(toPath(cl.catiaSession));
+        } catch (const std::exception& e) {
+            // Whatever the cause, a session file that cannot be read is a usage error.
+            printLine(QStringLiteral("polozkar: ") + sessionError(cl.catiaSession, e));
+            return 2;
+        }
+    }
+    QString script;
+    if (cl.batchMode && !readScript(cl.batch, script, error)) {
+        printLine(error);
+        return 2;
+    }
+
+    std::unique_ptr<catia::AutomationBackend> noCatia = catia::createNoneBackend();
+    std::unique_ptr<catia::WindowTitleSource> titles =
+        session ? std::make_unique<catia::FixedTitleSource>(session->windows())
+                : catia::createDesktopTitleSource();
+    QtDialogs realDialogs;
+    ScriptedDialogs scriptedDialogs;
+
+    Form1Options options;
+    // Status texts name the files by their full path: a relative folder is taken from here.
+    options.programDir =
+        QDir(cl.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl.programDir)
+            .absolutePath();
+    options.settingsFile = cl.settings;
+    options.noticeAllowed = !cl.batchMode;
+    options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
+    options.catia = session ? static_cast<catia::AutomationBackend*>(session.get()) : noCatia.get();
+    options.windowTitles = titles.get();
+
+    int status = 0;
+    {
+        Form1 form(options);
+        form.startup();
+        form.show();
+        if (cl.batchMode) {
+            QTextStream out(stdout);
+            BatchRunner::StateDump catiaState;
+            if (session)
+                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
+            BatchRunner runner(form, scriptedDialogs, out, catiaState);
+            status = runner.run(script, error);
+            out.flush();
+            if (status != 0)
+                printLine(error);
+            form.shutdown();
+        } else {
+            QApplication::exec();
+            form.shutdown();
+        }
+    }
+    if (session && !cl.saveSession.isEmpty() && !saveSession(*session, cl.saveSession) &&
+        status == 0)
+        status = 1;
+    return status;
+}
+
+// A fault that reaches this far ends the program with a message, not with an abort: one line
+// on standard error in batch mode, a message box with a window.
+void reportFatal(bool batchMode, const QString& cause) {
+    QString text = QStringLiteral("polozkar: unexpected error: ") + cause;
+    if (batchMode)
+        printLine(text);
+    else
+        QMessageBox::critical(nullptr, QStringLiteral("polozkar"), text);
+}
+
 } // namespace
 
 int runApplication(int argc, char** argv) {
@@ -81,65 +162,16 @@ int runApplication(int argc, char** argv) {
     if (std::optional<CommandLine> exact =
             parseCommandLine(QCoreApplication::arguments().mid(1), error))
         cl = exact;
-
-    std::unique_ptr<catia::sim::SimSession> session;
-    if (!cl->catiaSession.isEmpty()) {
-        try {
-            session = catia::sim::SimSession::fromFile(toPath(cl->catiaSession));
-        } catch (const Error& e) {
-            printLine(QStringLiteral("polozkar: ") + QString::fromStdString(e.description()));
-            return 2;
-        }
+    try {
+        return runSession(*cl);
+    } catch (const Error& e) {
+        reportFatal(cl->batchMode, QString::fromStdString(commonForm(e)));
+    } catch (const std::exception& e) {
+        reportFatal(cl->batchMode, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportFatal(cl->batchMode, QStringLiteral("unknown exception"));
     }
-    QString script;
-    if (cl->batchMode && !readScript(cl->batch, script, error)) {
-        printLine(error);
-        return 2;
-    }
-
-    std::unique_ptr<catia::AutomationBackend> noCatia = catia::createNoneBackend();
-    std::unique_ptr<catia::WindowTitleSource> titles =
-        session ? std::make_unique<catia::FixedTitleSource>(session->windows())
-                : catia::createDesktopTitleSource();
-    QtDialogs realDialogs;
-    ScriptedDialogs scriptedDialogs;
-
-    Form1Options options;
-    // Status texts name the files by their full path: a relative folder is taken from here.
-    options.programDir =
-        QDir(cl->programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl->programDir)
-            .absolutePath();
-    options.settingsFile = cl->settings;
-    options.noticeAllowed = !cl->batchMode;
-    options.dialogs = cl->batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
-    options.catia = session ? static_cast<catia::AutomationBackend*>(session.get()) : noCatia.get();
-    options.windowTitles = titles.get();
-
-    int status = 0;
-    {
-        Form1 form(options);
-        form.startup();
-        form.show();
-        if (cl->batchMode) {
-            QTextStream out(stdout);
-            BatchRunner::StateDump catiaState;
-            if (session)
-                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
-            BatchRunner runner(form, scriptedDialogs, out, catiaState);
-            status = runner.run(script, error);
-            out.flush();
-            if (status != 0)
-                printLine(error);
-            form.shutdown();
-        } else {
-            app.exec();
-            form.shutdown();
-        }
-    }
-    if (session && !cl->saveSession.isEmpty() && !saveSession(*session, cl->saveSession) &&
-        status == 0)
-        status = 1;
-    return status;
+    return 1;
 }
 
 } // namespace polozkar::ui

@@ -3,6 +3,9 @@
 #include "catia/automation_errors.h"
 #include "core/error.h"
 
+#include <limits>
+#include <nlohmann/json.hpp>
+
 namespace polozkar::catia::sim {
 
 std::string CallTracker::key(std::string_view member) {
@@ -62,6 +65,50 @@ std::vector<SimFault> CallTracker::pendingFaults() const {
         out.push_back(std::move(left));
     }
     return out;
+}
+
+void CallTracker::readFaults(const SessionInput& in, const Json& j, const std::string& path) {
+    in.requireArray(j, path);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::string p = in.item(path, i);
+        const Json& f = j[i];
+        in.requireObject(f, p);
+        in.checkKeys(f, p, {"member", "after", "number", "description"});
+        SimFault fault;
+        fault.member = in.text(in.need(f, "member", p), in.child(p, "member"));
+        if (const Json* a = in.find(f, "after")) {
+            fault.after = in.integer(*a, in.child(p, "after"));
+            if (fault.after < 0)
+                in.fail(errc::InvalidProcedureCall, in.child(p, "after"),
+                        "pocet volani nesmi byt zaporny");
+        }
+        fault.number = errc::AutomationFailed;
+        if (const Json* n = in.find(f, "number")) {
+            long long number = in.integer(*n, in.child(p, "number"));
+            if (number < std::numeric_limits<int>::min() ||
+                number > std::numeric_limits<int>::max())
+                in.fail(errc::InvalidProcedureCall, in.child(p, "number"),
+                        "cislo chyby je mimo rozsah");
+            fault.number = static_cast<long>(number);
+        }
+        fault.description = "Metoda " + fault.member + " selhala";
+        if (const Json* d = in.find(f, "description"))
+            fault.description = in.text(*d, in.child(p, "description"));
+        addFault(std::move(fault));
+    }
+}
+
+Json CallTracker::faultsJson() const {
+    Json list = Json::array();
+    for (const SimFault& f : pendingFaults()) {
+        Json j;
+        j["member"] = f.member;
+        j["after"] = f.after;
+        j["number"] = f.number;
+        j["description"] = f.description;
+        list.push_back(std::move(j));
+    }
+    return list;
 }
 
 } // namespace polozkar::catia::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catia/sim/call_record.h"
+#include "catia/sim/session_json.h"
 #include "catia/sim/sim_fault.h"
 
 #include <cstdint>
@@ -30,6 +31,10 @@ public:
     void addFault(SimFault fault);
     // The faults that have not fired, with `after` counting from now on.
     std::vector<SimFault> pendingFaults() const;
+
+    // The session file's "faults", and back: the pending ones, nothing when none is left.
+    void readFaults(const SessionInput& in, const Json& j, const std::string& path);
+    Json faultsJson() const;
 
 private:
     static std::string key(std::string_view member);
