@@ -5,6 +5,7 @@
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/sheet_list_model.h"
 #include "ui/summary_model.h"
 #include "ui/synthetic_input.h"
 #include "ui/tree_model.h"
@@ -22,7 +23,6 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <algorithm>
 
 namespace polozkar::ui {
@@ -32,11 +32,12 @@ BatchRunner::BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream&
     : m_window(window), m_dialogs(dialogs), m_out(out), m_catiaState(std::move(catiaState)) {}
 
 const BatchRunner::Action BatchRunner::kActions[] = {
-    {"click", &BatchRunner::click},  {"press", &BatchRunner::press},
-    {"text", &BatchRunner::setText}, {"key", &BatchRunner::key},
-    {"tick", &BatchRunner::tick},    {"select", &BatchRunner::select},
-    {"drag", &BatchRunner::drag},    {"answer", &BatchRunner::answer},
-    {"dump", &BatchRunner::dump},    {"screenshot", &BatchRunner::screenshot},
+    {"click", &BatchRunner::click},       {"press", &BatchRunner::press},
+    {"text", &BatchRunner::setText},      {"key", &BatchRunner::key},
+    {"tick", &BatchRunner::tick},         {"select", &BatchRunner::select},
+    {"drag", &BatchRunner::drag},         {"answer", &BatchRunner::answer},
+    {"dump", &BatchRunner::dump},         {"screenshot", &BatchRunner::screenshot},
+    {"activate", &BatchRunner::activate},
 };
 
 QString BatchRunner::unescape(const QString& value) {
@@ -316,6 +317,13 @@ void BatchRunner::answer(const Arguments& args) {
     m_answerLines.append(m_lineNo);
 }
 
+void BatchRunner::activate(const Arguments& args) {
+    if (!m_documentSwitch)
+        throw ScriptError("no simulated CATIA session (--catia-session) to switch documents in");
+    if (!m_documentSwitch(args.rest))
+        throw ScriptError("no open document named \"" + args.rest.toStdString() + "\"");
+}
+
 void BatchRunner::screenshot(const Arguments& args) {
     const QString file = unescape(args.rest);
     QApplication::processEvents();
@@ -374,13 +382,11 @@ void BatchRunner::dump(const Arguments& args) {
                  QString::fromStdString(r.count));
     } else if (what == QLatin1String("ListView3")) {
         header();
-        auto* sheets = qobject_cast<QTreeWidget*>(widget(what));
-        for (int i = 0; i < sheets->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = sheets->topLevelItem(i);
+        for (const SheetRow& r :
+             static_cast<const SheetListModel*>(model("ListView3"))->list().rows)
             line(QStringLiteral("%1\t%2\t%3\t%4")
-                     .arg(item->checkState(0) == Qt::Checked ? "1" : "0", item->text(0),
-                          item->text(1), item->data(0, Qt::UserRole).toString()));
-        }
+                     .arg(r.checked ? "1" : "0", QString::fromStdString(r.catiaName),
+                          QString::fromStdString(r.newName), QString::fromStdString(r.detailCode)));
     } else if (what == QLatin1String("List1")) {
         header();
         auto* list = qobject_cast<QListWidget*>(widget(what));
@@ -394,6 +400,12 @@ void BatchRunner::dump(const Arguments& args) {
         m_out << state;
         if (!state.endsWith(QLatin1Char('\n')))
             m_out << '\n';
+    } else if (what == QLatin1String("calls")) {
+        if (!m_callsTaken)
+            throw ScriptError("no simulated CATIA session (--catia-session) to dump");
+        header();
+        for (const QString& call : m_callsTaken())
+            line(call);
     } else if (what.startsWith(QLatin1String("items "))) {
         auto* combo = qobject_cast<QComboBox*>(widget(what.mid(6)));
         if (!combo)

@@ -21,7 +21,16 @@ class BatchRunner {
 public:
     using StateDump = std::function<QString()>;
 
+    // Makes the open document of that name the simulated session's active one; false when none.
+    using DocumentSwitch = std::function<bool(const QString&)>;
+
     BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out, StateDump catiaState);
+    void setDocumentSwitch(DocumentSwitch documentSwitch) {
+        m_documentSwitch = std::move(documentSwitch);
+    }
+    // The simulated session's calls since start-up or the previous call of it, one text each.
+    using CallsTaken = std::function<QStringList()>;
+    void setCallsTaken(CallsTaken callsTaken) { m_callsTaken = std::move(callsTaken); }
 
     // Returns 0, or 2 after writing one line naming the script line to errorLine.
     int run(const QString& script, QString& errorLine);
@@ -56,6 +65,7 @@ private:
     void select(const Arguments& args);
     void drag(const Arguments& args);
     void answer(const Arguments& args);
+    void activate(const Arguments& args);
     void dump(const Arguments& args);
     void screenshot(const Arguments& args);
 
@@ -71,6 +81,8 @@ private:
     ScriptedDialogs& m_dialogs;
     QTextStream& m_out;
     StateDump m_catiaState;
+    DocumentSwitch m_documentSwitch;
+    CallsTaken m_callsTaken;
     QList<int> m_answerLines; // script line of every queued answer
     int m_lineNo = 0;
 };

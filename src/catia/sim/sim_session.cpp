@@ -49,6 +49,16 @@ const std::vector<CallRecord>& SimSession::callLog() const {
     return m_state->context->tracker.log();
 }
 
+bool SimSession::activate(std::string_view documentName) {
+    for (const auto& document : m_state->documents) {
+        if (document->name == documentName) {
+            m_state->active = document;
+            return true;
+        }
+    }
+    return false;
+}
+
 void SimSession::clearCallLog() {
     m_state->context->tracker.clearLog();
 }
