@@ -64,7 +64,9 @@ SheetTab::SheetTab(QWidget* page, const TabContext& context, CatiaHost& host,
     connect(add, &QAction::triggered, this, &SheetTab::addRow);
     connect(remove, &QAction::triggered, this, &SheetTab::deleteRow);
     connect(m_model, &SheetListModel::checkToggled, this, &SheetTab::onCheckToggled);
-    connect(m_ListView3, &GridView::leftPressed, this, &SheetTab::onLeftPressed);
+    // Every button but the right one starts a drag; only the left one ends it.
+    connect(m_ListView3, &GridView::leftPressed, this, &SheetTab::onPressed);
+    connect(m_ListView3, &GridView::middlePressed, this, &SheetTab::onPressed);
     connect(m_ListView3, &GridView::leftReleased, this, &SheetTab::onLeftReleased);
     connect(m_ListView3, &GridView::rightPressed, m_sheets,
             [this](const QPoint& at) { m_sheets->popup(at); });
@@ -171,7 +173,7 @@ void SheetTab::runOnList(const std::function<void(SheetList&)>& command) {
     showSelection();
 }
 
-void SheetTab::onLeftPressed(int row) {
+void SheetTab::onPressed(int row) {
     readSelection();
     m_model->editCells([row](SheetList& list) {
         pressSheetRow(list, row < 0 ? std::nullopt : std::optional<std::size_t>(row));

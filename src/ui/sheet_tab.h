@@ -49,7 +49,7 @@ private:
     // A command that may change the list: it works on a copy, shown once it has ended.
     void runOnList(const std::function<void(SheetList&)>& command);
 
-    void onLeftPressed(int row);
+    void onPressed(int row);
     void onLeftReleased(int row);
     void onCheckToggled(int row);
     void applyNewName(); // Enter in Text5, Command28

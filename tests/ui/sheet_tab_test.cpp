@@ -115,6 +115,28 @@ TEST_F(SheetTabTest, DragsMoveRowsAndKeepDetailsAtTheEnd) {
     EXPECT_EQ(rows(f), "+S3 +S1 -D/A0001 ");
 }
 
+TEST_F(SheetTabTest, PressesButTheRightOneWriteTheSortKeys) {
+    struct Case {
+        Qt::MouseButton button;
+        const char* keys;
+    };
+    const Case cases[] = {{Qt::LeftButton, "0001 A0001 0003 "},
+                          {Qt::MiddleButton, "0001 A0001 0003 "},
+                          {Qt::RightButton, "   "}};
+    for (const Case& c : cases) {
+        Form1& f = withDrawing({"S1", "*D", "S3"});
+        click(f, "Command21");
+        QTest::mousePress(view(f)->viewport(), c.button, {}, rowPlace(view(f), 2));
+        QTest::mouseRelease(view(f)->viewport(), c.button, {}, rowPlace(view(f), 2));
+        f.findChild<QMenu*>("m_sheets")->close();
+        std::string keys;
+        for (int r = 0; r < 3; ++r)
+            keys += view(f)->model()->index(r, 2).data().toString().toStdString() + " ";
+        EXPECT_EQ(keys, c.keys) << c.button;
+        restart();
+    }
+}
+
 TEST_F(SheetTabTest, ClickShowsTheNewNameAndEnterSetsIt) {
     Form1& f = withDrawing({"S1", "S2"});
     click(f, "Command21");
@@ -201,8 +223,11 @@ TEST_F(SheetTabTest, LowerStripSheetButtons) {
     EXPECT_EQ(f.windowTitle(), "False");
     click(f, "Command31");
     EXPECT_EQ(drawing().size(), 3u);
-    click(f, "Command35");
+    click(f, "Command21");
+    ASSERT_EQ(list(f).rows.size(), 3u);
+    click(f, "Command35"); // replaces the loaded rows
     EXPECT_EQ(list(f).rows.size(), 10u);
+    EXPECT_EQ(rows(f).substr(0, 8), "-test 1 ");
     EXPECT_EQ(list(f).rows[9].catiaName, "test 10");
 }
 
