@@ -108,22 +108,7 @@ int runSession(const CommandLine& cl) {
         form.show();
         if (cl.batchMode) {
             QTextStream out(stdout);
-            BatchRunner::StateDump catiaState;
-            if (session)
-                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
-            BatchRunner runner(form, scriptedDialogs, out, catiaState);
-            if (session) {
-                runner.setDocumentSwitch([&session](const QString& name) {
-                    return session->activate(name.toStdString());
-                });
-                runner.setCallsTaken([&session] {
-                    QStringList calls;
-                    for (const catia::sim::CallRecord& c : session->callLog())
-                        calls.append(QString::fromStdString(c.text()));
-                    session->clearCallLog();
-                    return calls;
-                });
-            }
+            BatchRunner runner(form, scriptedDialogs, out, session.get());
             status = runner.run(script, error);
             out.flush();
             if (status != 0)

@@ -1,5 +1,6 @@
 #include "ui/batch_runner.h"
 
+#include "catia/sim/sim_session.h"
 #include "core/parts_row.h"
 #include "ui/exact_text_edit.h"
 #include "ui/grid_view.h"
@@ -28,8 +29,8 @@
 namespace polozkar::ui {
 
 BatchRunner::BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
-                         StateDump catiaState)
-    : m_window(window), m_dialogs(dialogs), m_out(out), m_catiaState(std::move(catiaState)) {}
+                         catia::sim::SimSession* session)
+    : m_window(window), m_dialogs(dialogs), m_out(out), m_session(session) {}
 
 const BatchRunner::Action BatchRunner::kActions[] = {
     {"click", &BatchRunner::click},       {"press", &BatchRunner::press},
@@ -317,13 +318,6 @@ void BatchRunner::answer(const Arguments& args) {
     m_answerLines.append(m_lineNo);
 }
 
-void BatchRunner::activate(const Arguments& args) {
-    if (!m_documentSwitch)
-        throw ScriptError("no simulated CATIA session (--catia-session) to switch documents in");
-    if (!m_documentSwitch(args.rest))
-        throw ScriptError("no open document named \"" + args.rest.toStdString() + "\"");
-}
-
 void BatchRunner::screenshot(const Arguments& args) {
     const QString file = unescape(args.rest);
     QApplication::processEvents();
@@ -335,6 +329,19 @@ void BatchRunner::screenshot(const Arguments& args) {
         picture = m_window.grab();
     if (file.isEmpty() || !picture.save(file, "PNG"))
         throw ScriptError("cannot write the screenshot \"" + file.toStdString() + "\"");
+}
+
+catia::sim::SimSession& BatchRunner::session(const char* action) const {
+    if (!m_session)
+        throw ScriptError(std::string("no simulated CATIA session (--catia-session) for ") +
+                          action);
+    return *m_session;
+}
+
+void BatchRunner::activate(const Arguments& args) {
+    if (!session("activate").activate(args.rest.toStdString()))
+        throw ScriptError("no document \"" + args.rest.toStdString() +
+                          "\" is open in the simulated CATIA session");
 }
 
 void BatchRunner::dump(const Arguments& args) {
@@ -393,19 +400,17 @@ void BatchRunner::dump(const Arguments& args) {
         for (int i = 0; i < list->count(); ++i)
             line(list->item(i)->text());
     } else if (what == QLatin1String("catia")) {
-        if (!m_catiaState)
-            throw ScriptError("no simulated CATIA session (--catia-session) to dump");
+        const QString state = QString::fromStdString(session("dump catia").toJson());
         header();
-        const QString state = m_catiaState();
         m_out << state;
         if (!state.endsWith(QLatin1Char('\n')))
             m_out << '\n';
     } else if (what == QLatin1String("calls")) {
-        if (!m_callsTaken)
-            throw ScriptError("no simulated CATIA session (--catia-session) to dump");
+        catia::sim::SimSession& s = session("dump calls");
         header();
-        for (const QString& call : m_callsTaken())
-            line(call);
+        for (const catia::sim::CallRecord& call : s.callLog())
+            line(QString::fromStdString(call.text()));
+        s.clearCallLog();
     } else if (what.startsWith(QLatin1String("items "))) {
         auto* combo = qobject_cast<QComboBox*>(widget(what.mid(6)));
         if (!combo)

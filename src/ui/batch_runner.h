@@ -6,6 +6,10 @@
 #include <functional>
 #include <stdexcept>
 
+namespace polozkar::catia::sim {
+class SimSession;
+}
+
 class QAbstractItemView;
 class QTextStream;
 class QWidget;
@@ -19,18 +23,9 @@ class ScriptedDialogs;
 // "dump" writes to the output.
 class BatchRunner {
 public:
-    using StateDump = std::function<QString()>;
-
-    // Makes the open document of that name the simulated session's active one; false when none.
-    using DocumentSwitch = std::function<bool(const QString&)>;
-
-    BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out, StateDump catiaState);
-    void setDocumentSwitch(DocumentSwitch documentSwitch) {
-        m_documentSwitch = std::move(documentSwitch);
-    }
-    // The simulated session's calls since start-up or the previous call of it, one text each.
-    using CallsTaken = std::function<QStringList()>;
-    void setCallsTaken(CallsTaken callsTaken) { m_callsTaken = std::move(callsTaken); }
+    // session: the simulated CATIA session, or none.
+    BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
+                catia::sim::SimSession* session);
 
     // Returns 0, or 2 after writing one line naming the script line to errorLine.
     int run(const QString& script, QString& errorLine);
@@ -65,9 +60,10 @@ private:
     void select(const Arguments& args);
     void drag(const Arguments& args);
     void answer(const Arguments& args);
-    void activate(const Arguments& args);
     void dump(const Arguments& args);
     void screenshot(const Arguments& args);
+    void activate(const Arguments& args);
+    catia::sim::SimSession& session(const char* action) const;
 
     void clickTab(int index);
     void clickRow(QAbstractItemView* view, int row, Qt::KeyboardModifiers modifiers = {});
@@ -80,9 +76,7 @@ private:
     QWidget& m_window;
     ScriptedDialogs& m_dialogs;
     QTextStream& m_out;
-    StateDump m_catiaState;
-    DocumentSwitch m_documentSwitch;
-    CallsTaken m_callsTaken;
+    catia::sim::SimSession* m_session;
     QList<int> m_answerLines; // script line of every queued answer
     int m_lineNo = 0;
 };

@@ -41,22 +41,21 @@ std::string SimSession::toJson() const {
     return m_state->write();
 }
 
+bool SimSession::activate(std::string_view documentName) {
+    for (const auto& document : m_state->documents)
+        if (document->name == documentName) {
+            m_state->active = document;
+            return true;
+        }
+    return false;
+}
+
 const std::vector<std::string>& SimSession::windows() const {
     return m_state->windows;
 }
 
 const std::vector<CallRecord>& SimSession::callLog() const {
     return m_state->context->tracker.log();
-}
-
-bool SimSession::activate(std::string_view documentName) {
-    for (const auto& document : m_state->documents) {
-        if (document->name == documentName) {
-            m_state->active = document;
-            return true;
-        }
-    }
-    return false;
 }
 
 void SimSession::clearCallLog() {
