@@ -82,8 +82,8 @@ void setLineThickness(CommandHost& host, const ActiveDocument& active, const Tab
 
 } // namespace
 
-void createPartsTable(CommandHost& host, AutomationBackend& backend,
-                      std::string_view parameterText, const PartsList& grid) {
+void createPartsTable(CommandHost& host, AutomationBackend& backend, std::string_view parameterText,
+                      const PartsList& grid) {
     if (grid.empty())
         return;
     runCommand(host, "vytvareni tabulky", [&](CommandHost& h) {

@@ -12,8 +12,8 @@ namespace polozkar::catia {
 
 // "Vytvorení" (Command11): the whole grid as a new table in the active view, laid out by the
 // parameter text (read with "/sirka"), with the hourglass. An empty grid ends it silently.
-void createPartsTable(CommandHost& host, AutomationBackend& backend,
-                      std::string_view parameterText, const PartsList& grid);
+void createPartsTable(CommandHost& host, AutomationBackend& backend, std::string_view parameterText,
+                      const PartsList& grid);
 
 // "Export 1 tabulky" (Command7): the current grid row (0-based, none when no row has the focus)
 // as a new table of 2 rows and 6 columns, laid out by the parameter text read with "/sirka1".

@@ -21,8 +21,7 @@ void exportRowAsTexts(CommandHost& host, AutomationBackend& backend, const Parts
     if (grid.empty())
         return;
     runCommand(host, "exportu textu", [&](CommandHost& h) {
-        std::optional<ActiveDocument> active =
-            runPrologue(h, backend, prologue::kDrawingNoWait);
+        std::optional<ActiveDocument> active = runPrologue(h, backend, prologue::kDrawingNoWait);
         if (!active)
             return;
         Texts texts = activeViewTexts(*active);
@@ -37,8 +36,7 @@ void exportRowAsTexts(CommandHost& host, AutomationBackend& backend, const Parts
 
 void addTrialText(CommandHost& host, AutomationBackend& backend) {
     runCommand(host, "vkladani textu", [&](CommandHost& h) {
-        std::optional<ActiveDocument> active =
-            runPrologue(h, backend, prologue::kDrawingNoWait);
+        std::optional<ActiveDocument> active = runPrologue(h, backend, prologue::kDrawingNoWait);
         if (!active)
             return;
         TextObject text = activeViewTexts(*active).Add("ahoj", 100, 100);

@@ -13,13 +13,13 @@ namespace {
 
 using polozkar::test::callsOf;
 using polozkar::test::cellTexts;
-using polozkar::test::DrawingSpec;
 using polozkar::test::drawingSession;
+using polozkar::test::DrawingSpec;
 using polozkar::test::drawingView;
-using test::FakeCommandHost;
 using polozkar::test::Json;
 using polozkar::test::partsRow;
 using polozkar::test::takeCalls;
+using test::FakeCommandHost;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -54,13 +54,13 @@ TEST(PartsTable, DefaultTextAndThreeRowsMakeTheTableOfNineRows) {
     const Json table = drawingView(*session)["tables"][0];
     using Row = std::vector<std::string>;
     const Row empty(7);
-    EXPECT_THAT(cellTexts(table),
-                ElementsAre(Row{"Pozice", "nazev", "Kusu", "Ciste rozmery", "Material",
-                                "Poznamka", "List"},
-                            empty, empty, empty, empty, empty,
-                            Row{"12", "Sroub M6", "4", "M6x20", "8.8", "CSN 02 1143", ""},
-                            Row{"2", "Pouzdro", "2", "d30/20x15", "42 2415", "", ""},
-                            Row{"1", "Hridel", "1", "D20x100", "11 600", "brousit", "2"}));
+    EXPECT_THAT(
+        cellTexts(table),
+        ElementsAre(Row{"Pozice", "nazev", "Kusu", "Ciste rozmery", "Material", "Poznamka", "List"},
+                    empty, empty, empty, empty, empty,
+                    Row{"12", "Sroub M6", "4", "M6x20", "8.8", "CSN 02 1143", ""},
+                    Row{"2", "Pouzdro", "2", "d30/20x15", "42 2415", "", ""},
+                    Row{"1", "Hridel", "1", "D20x100", "11 600", "brousit", "2"}));
     EXPECT_EQ(table["x"], 100);
     EXPECT_EQ(table["y"], 100);
     EXPECT_EQ(table["rowSizes"], Json({4.9, 6.8, 6.8, 6.8, 6.8, 6.8, 6.8, 6.8, 6.8}));
@@ -89,10 +89,10 @@ TEST(PartsTable, StatusesPointerAndPendingMessagesInTheirOrder) {
                                          "stat:Catie upravuje font"};
     for (int i = 2; i <= 8; ++i)
         expected.push_back("stat:Catie upravuje font " + std::to_string(i) + "/8");
-    for (const char* e : {"stat:Catie doplnuje hlavicku", "pending",
-                          "stat:Catie doplnuje radku 8/8", "pending",
-                          "stat:Catie doplnuje radku 7/8", "pending",
-                          "stat:Catie meni tlousku cary", "stat:Tabulka vytvorena Ok ", "busy:0"})
+    for (const char* e :
+         {"stat:Catie doplnuje hlavicku", "pending", "stat:Catie doplnuje radku 8/8", "pending",
+          "stat:Catie doplnuje radku 7/8", "pending", "stat:Catie meni tlousku cary",
+          "stat:Tabulka vytvorena Ok ", "busy:0"})
         expected.push_back(e);
     EXPECT_THAT(host.events, ElementsAreArray(expected));
     // The other commands stay disabled from the first message run to the end.
@@ -118,10 +118,9 @@ TEST(PartsTable, CallsFollowTheCallTableAndCountPerCell) {
         // The first calls, and the last ones after the cells.
         const std::string rowsText = std::to_string(n + 6);
         EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 16),
-                    ElementsAre("Application.ActiveDocument", "Document.Name",
-                                "Document.Sheets", "DrawingSheets.ActiveSheet",
-                                "DrawingSheet.Views", "DrawingViews.ActiveView",
-                                "DrawingView.Tables",
+                    ElementsAre("Application.ActiveDocument", "Document.Name", "Document.Sheets",
+                                "DrawingSheets.ActiveSheet", "DrawingSheet.Views",
+                                "DrawingViews.ActiveView", "DrawingView.Tables",
                                 "DrawingTables.Add(100, 100, " + rowsText + ", 7, \"6.8\", 20)",
                                 "DrawingTable.SetrowSize(1, \"4.9\")",
                                 "DrawingTable.SetColumnSize(1, \"13.88\")",
@@ -147,13 +146,19 @@ TEST(PartsTable, LayoutLinesAsTheWorkedExamplesGiveThem) {
         std::vector<std::string> lastRow; // grid row 1
     };
     const Case cases[] = {
-        {"no free rows", withLine("/volny", "/volny;0"), 4,
+        {"no free rows",
+         withLine("/volny", "/volny;0"),
+         4,
          {"1", "Hridel", "1", "D20x100", "11 600", "brousit", "2"}},
         {"no column map: every column the name", withoutLine("/razeni"), 9,
          std::vector<std::string>(7, "Hridel")},
-        {"map of sheet, position as number, size", withLine("/razeni", "/razeni;3;1;5;0;0;0;2"), 9,
+        {"map of sheet, position as number, size",
+         withLine("/razeni", "/razeni;3;1;5;0;0;0;2"),
+         9,
          {"2", "1", "D20x100", "Hridel", "Hridel", "Hridel", "1"}},
-        {"font name on every cell", withLine("-/fontname", "/fontname;Arial (TrueType)"), 9,
+        {"font name on every cell",
+         withLine("-/fontname", "/fontname;Arial (TrueType)"),
+         9,
          {"1", "Hridel", "1", "D20x100", "11 600", "brousit", "2"}},
     };
     for (const Case& c : cases) {
@@ -335,8 +340,9 @@ TEST(OneRowTable, AnchorPointDirectlyAfterAddAndShortLinesOfTheOtherTable) {
     text += "/AnchorPoint;4\r\n";
     createOneRowTable(host, *session, text, threeRows(), 0);
     const auto calls = takeCalls(*session);
-    auto add = std::find_if(calls.begin(), calls.end(),
-                            [](const std::string& c) { return c.rfind("DrawingTables.Add", 0) == 0; });
+    auto add = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
+        return c.rfind("DrawingTables.Add", 0) == 0;
+    });
     ASSERT_NE(add, calls.end());
     EXPECT_EQ(*(add + 1), "DrawingTable.AnchorPoint = 4");
     EXPECT_EQ(host.statuses.at(2), "Catie upravuje pocatecni bod");

@@ -3,9 +3,8 @@
 #include "catia/sim/sim_session.h"
 #include "core/parts_row.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
