@@ -12,6 +12,7 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_paths.h"
 #include "ui/qt_translation.h"
+#include "ui/runtime_dir.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QApplication>
@@ -62,20 +63,6 @@ QString sessionError(const QString& file, const std::exception& e) {
         return QString::fromStdString(own->description());
     return QStringLiteral("Soubor relace CATIE %1 nelze precist: %2")
         .arg(file, QString::fromLocal8Bit(e.what()));
-}
-
-// Qt warns on standard error when XDG_RUNTIME_DIR is unset; a batch run's standard error is
-// for script errors only, so name the folder Qt would fall back to anyway.
-void quietRuntimeDirWarning() {
-#ifdef Q_OS_UNIX
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString dir = QDir::tempPath() + "/runtime-" + qEnvironmentVariable("USER", "user");
-        if (QDir().mkpath(dir)) {
-            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-        }
-    }
-#endif
 }
 
 int runSession(const CommandLine& cl) {

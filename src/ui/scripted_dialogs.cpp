@@ -4,10 +4,8 @@ namespace polozkar::ui {
 
 std::optional<QString> ScriptedDialogs::next(const QString& question) {
     m_asked.append(question);
-    if (m_answers.isEmpty()) {
-        ++m_unanswered;
+    if (m_answers.isEmpty())
         return std::nullopt;
-    }
     QString answer = m_answers.takeFirst();
     if (answer == QLatin1String("cancel"))
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "support/form_fixture.h"
+#include "support/window_reading.h"
 #include "ui/catia_host.h"
 
 namespace polozkar::ui::test {
@@ -39,15 +40,15 @@ TEST_F(CatiaHostTest, QuestionsGoToTheDialogs) {
 TEST_F(CatiaHostTest, TreeTextReachesText1WhenTheCommandEnds) {
     Form1& f = form();
     CatiaHost host(f, dialogs);
-    QString before = f.treeText();
+    QString before = treeText(f);
     host.clearTreeText();
     host.zapsat("0\tP");
     host.zapsat("1\tA\tP");
-    EXPECT_EQ(f.treeText(), before); // set once, not per line
+    EXPECT_EQ(treeText(f), before); // set once, not per line
     host.commandEnded();
-    EXPECT_EQ(f.treeText(), "\r\n0\tP\r\n1\tA\tP");
+    EXPECT_EQ(treeText(f), "\r\n0\tP\r\n1\tA\tP");
     host.showRowCount(4);
-    EXPECT_EQ(f.rowCountText(), "Pozic: 4");
+    EXPECT_EQ(rowCountText(f), "Pozic: 4");
 }
 
 } // namespace

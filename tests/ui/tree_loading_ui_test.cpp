@@ -1,6 +1,7 @@
 #include "catia/sim/sim_session.h"
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
+#include "support/window_reading.h"
 #include "ui/tree_model.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -43,9 +45,9 @@ TEST_F(TreeLoadingUiTest, WalkWritesTheSampleAndBuildsTheTree) {
     f.findChild<QPushButton*>("Command3")->click();
     std::string expected = sampleTreeText();
     expected.resize(expected.size() - 2); // the walk ends without a line end
-    EXPECT_EQ(f.treeText().toStdString(), expected);
-    EXPECT_EQ(f.statusText(), "Sestav: 5 Partu: 27");
-    EXPECT_EQ(f.treeModel().tree().size(), 32u);
+    EXPECT_EQ(treeText(f).toStdString(), expected);
+    EXPECT_EQ(statusText(f), "Sestav: 5 Partu: 27");
+    EXPECT_EQ(treeModel(f).tree().size(), 32u);
     EXPECT_EQ(f.findChild<QListWidget*>("List1")->count(), 1);
 }
 
@@ -54,12 +56,13 @@ TEST_F(TreeLoadingUiTest, CommandsAreDisabledWhileTheWalkLetsMessagesRun) {
     Form1& f = form();
     bool sawDisabled = false;
     QTimer::singleShot(0, &f, [&] {
-        sawDisabled = f.commandRunning() && !f.findChild<QPushButton*>("Command4")->isEnabled() &&
+        sawDisabled = !f.findChild<QTabWidget*>("SSTab1")->isEnabled() &&
+                      !f.findChild<QPushButton*>("Command4")->isEnabled() &&
                       !f.findChild<QPushButton*>("Command3")->isEnabled();
     });
     f.findChild<QPushButton*>("Command3")->click();
     EXPECT_TRUE(sawDisabled);
-    EXPECT_FALSE(f.commandRunning());
+    EXPECT_TRUE(f.findChild<QTabWidget*>("SSTab1")->isEnabled());
     EXPECT_TRUE(f.findChild<QPushButton*>("Command4")->isEnabled());
 }
 
@@ -96,7 +99,7 @@ TEST_F(TreeLoadingUiTest, PointerIsRestoredOnceAtEveryEnd) {
         Qt::CursorShape during = Qt::BlankCursor;
         QTimer::singleShot(0, &f, [&] { during = pointerShape(); });
         f.findChild<QPushButton*>("Command3")->click();
-        EXPECT_EQ(f.statusText(), c.status);
+        EXPECT_EQ(statusText(f), c.status);
         EXPECT_TRUE(f.findChild<QPushButton*>("Command3")->isEnabled());
         if (c.walks) {
             EXPECT_EQ(during, Qt::WaitCursor);
@@ -134,17 +137,17 @@ TEST_F(TreeLoadingUiTest, CloseDuringTheWalkClosesWhenItEnds) {
         EXPECT_FALSE(f.isVisible());
         // The shutdown ran after the walk: the quick save wrote the last list.
         EXPECT_TRUE(QFile::exists(path("list.txt")));
-        EXPECT_TRUE(f.statusText().startsWith("Ulozeni listu ok ")) << f.statusText().toStdString();
+        EXPECT_TRUE(statusText(f).startsWith("Ulozeni listu ok ")) << statusText(f).toStdString();
     }
 }
 
 TEST_F(TreeLoadingUiTest, WithoutCatiaNothingChanges) {
     Form1& f = form();
     f.findChild<QPushButton*>("Command3")->click();
-    EXPECT_EQ(f.statusText(), "Zjistuju spusteni Catie");
-    EXPECT_EQ(f.treeText().toStdString(), sampleTreeText());
+    EXPECT_EQ(statusText(f), "Zjistuju spusteni Catie");
+    EXPECT_EQ(treeText(f).toStdString(), sampleTreeText());
     f.findChild<QPushButton*>("Command26")->click();
-    EXPECT_EQ(f.statusText(), "Spusteni Catie = False");
+    EXPECT_EQ(statusText(f), "Spusteni Catie = False");
 }
 
 } // namespace

@@ -2,19 +2,12 @@
 
 #include "catia/automation_errors.h"
 #include "core/error.h"
+#include "core/text_util.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
 namespace polozkar::catia::sim {
-
-std::string CallTracker::key(std::string_view member) {
-    std::string k(member);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return k;
-}
 
 void CallTracker::begin(std::string_view object, std::string_view member, CallKind kind,
                         std::span<const Value> args) {
@@ -31,7 +24,7 @@ void CallTracker::begin(std::string_view object, std::string_view member, CallKi
     for (SimFault& f : m_faults) {
         if (f.fired || !memberIs(member, f.member))
             continue;
-        auto it = m_successes.find(key(member));
+        auto it = m_successes.find(lowerAscii(member));
         long long done = it == m_successes.end() ? 0 : it->second;
         if (done >= f.after) {
             f.fired = true;
@@ -43,13 +36,13 @@ void CallTracker::begin(std::string_view object, std::string_view member, CallKi
 void CallTracker::succeeded(std::string_view member) {
     if (m_faults.empty())
         return;
-    auto it = m_successes.find(key(member));
+    auto it = m_successes.find(lowerAscii(member));
     if (it != m_successes.end())
         ++it->second;
 }
 
 void CallTracker::addFault(SimFault fault) {
-    m_successes.try_emplace(key(fault.member), 0);
+    m_successes.try_emplace(lowerAscii(fault.member), 0);
     m_faults.push_back(std::move(fault));
 }
 
@@ -59,7 +52,7 @@ std::vector<SimFault> CallTracker::pendingFaults() const {
         if (f.fired)
             continue;
         SimFault left = f;
-        auto it = m_successes.find(key(f.member));
+        auto it = m_successes.find(lowerAscii(f.member));
         long long done = it == m_successes.end() ? 0 : it->second;
         left.after = f.after > done ? f.after - done : 0;
         out.push_back(std::move(left));

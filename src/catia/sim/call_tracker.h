@@ -37,13 +37,11 @@ public:
     Json faultsJson() const;
 
 private:
-    static std::string key(std::string_view member);
-
     std::vector<CallRecord> m_log;
     bool m_logEnabled = true;
     std::uint64_t m_calls = 0;
     std::vector<SimFault> m_faults;
-    // Successful calls, counted only for members that have faults.
+    // Successful calls, counted only for members that have faults; keyed by the lowered name.
     std::unordered_map<std::string, long long> m_successes;
 };
 
