@@ -108,10 +108,7 @@ int runSession(const CommandLine& cl) {
         form.show();
         if (cl.batchMode) {
             QTextStream out(stdout);
-            BatchRunner::StateDump catiaState;
-            if (session)
-                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
-            BatchRunner runner(form, scriptedDialogs, out, catiaState);
+            BatchRunner runner(form, scriptedDialogs, out, session.get());
             status = runner.run(script, error);
             out.flush();
             if (status != 0)
