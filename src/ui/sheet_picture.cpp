@@ -7,7 +7,9 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QRectF>
+#ifdef POLOZKAR_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 #include <algorithm>
 #include <vector>
 
@@ -188,6 +190,9 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
                      static_cast<int>(drawing.px(box.height()) + 0.5));
 
     if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+#ifndef POLOZKAR_HAVE_SVG
+        return QStringLiteral("this build has no SVG output (Qt SVG module missing)");
+#else
         QSvgGenerator svg;
         svg.setFileName(file);
         svg.setSize(size);
@@ -199,6 +204,7 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
         drawing.draw(painter, sheet);
         painter.end();
         return {};
+#endif
     }
     QImage image(size, QImage::Format_RGB32);
     {

@@ -137,6 +137,60 @@ TEST(PartsTable, CallsFollowTheCallTableAndCountPerCell) {
     }
 }
 
+TEST(PartsTable, WholeCallLogWithEveryOptionalStep) {
+    std::string text = withLine("-/fontname", "/fontname;Arial (TrueType)");
+    text.replace(text.find("/volny;5"), 8, "/volny;1");
+    text += "/AnchorPoint;3\r\n";
+    auto session = drawingSession();
+    FakeCommandHost host;
+    const PartsList rows = threeRows();
+    createPartsTable(host, *session, text, {rows[0], rows[2]});
+
+    // The call table, step by step: 4 rows (header, one free row, two parts).
+    std::vector<std::string> expected = {"Application.ActiveDocument",
+                                         "Document.Name",
+                                         "Document.Sheets",
+                                         "DrawingSheets.ActiveSheet",
+                                         "DrawingSheet.Views",
+                                         "DrawingViews.ActiveView",
+                                         "DrawingView.Tables",
+                                         "DrawingTables.Add(100, 100, 4, 7, \"6.8\", 20)",
+                                         "DrawingTable.SetrowSize(1, \"4.9\")",
+                                         "DrawingTable.AnchorPoint = 3"};
+    const char* widths[] = {"13.88", "43.67", "15.76", "37.51", "34.61", "31.53", "14.68"};
+    for (int j = 1; j <= 7; ++j)
+        expected.push_back("DrawingTable.SetColumnSize(" + std::to_string(j) + ", \"" +
+                           widths[j - 1] + "\")");
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 7; ++j) {
+            expected.push_back("DrawingTable.GetCellObject(" + std::to_string(i) + ", " +
+                               std::to_string(j) + ")");
+            expected.push_back(std::string("DrawingText.SetFontSize(0, 0, ") +
+                               (i == 1 ? "2.5" : "3") + ")");
+            expected.push_back("DrawingText.SetFontName(0, 0, \"Arial (TrueType)\")");
+        }
+    const char* headers[] = {"Pozice",   "nazev",    "Kusu", "Ciste rozmery",
+                             "Material", "Poznamka", "List"};
+    for (int j = 1; j <= 7; ++j)
+        expected.push_back("DrawingTable.SetCellString(1, " + std::to_string(j) + ", \"" +
+                           headers[j - 1] + "\")");
+    for (const auto& [i, values] :
+         {std::pair{4, std::vector<std::string>{"1", "\"Hridel\"", "\"1\"", "\"D20x100\"",
+                                                "\"11 600\"", "\"brousit\"", "\"2\""}},
+          std::pair{3, std::vector<std::string>{"12", "\"Sroub M6\"", "\"4\"", "\"M6x20\"",
+                                                "\"8.8\"", "\"CSN 02 1143\"", "\"\""}}})
+        for (int j = 1; j <= 7; ++j)
+            expected.push_back("DrawingTable.SetCellString(" + std::to_string(i) + ", " +
+                               std::to_string(j) + ", " + values[j - 1] + ")");
+    for (const char* c :
+         {"Document.Selection", "Selection.Clear()", "Selection.Add(<DrawingTable>)",
+          "Selection.VisProperties", "VisPropertySet.SetRealWidth(2, 1)"})
+        expected.push_back(c);
+    EXPECT_EQ(takeCalls(*session), expected);
+    EXPECT_THAT(host.statuses, Contains("Catie upravuje pocatecni bod"));
+    EXPECT_EQ(host.count("pending"), 4); // two fixed points and one per part row
+}
+
 TEST(PartsTable, LayoutLinesAsTheWorkedExamplesGiveThem) {
     const PartsList rows = threeRows();
     struct Case {
@@ -335,9 +389,7 @@ TEST(OneRowTable, DefaultTextGivesTwoRowsOfSixColumns) {
 TEST(OneRowTable, AnchorPointDirectlyAfterAddAndShortLinesOfTheOtherTable) {
     auto session = drawingSession();
     FakeCommandHost host;
-    std::string text = withLine("/AnchorPoint", "/AnchorPoint;4");
-    text = withLine("/sirka", "/sirka;1;2");
-    text += "/AnchorPoint;4\r\n";
+    std::string text = withLine("/sirka", "/sirka;1;2") + "/AnchorPoint;4\r\n";
     createOneRowTable(host, *session, text, threeRows(), 0);
     const auto calls = takeCalls(*session);
     auto add = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {

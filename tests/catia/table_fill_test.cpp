@@ -112,6 +112,26 @@ TEST(PartsFill, PartsFillTheBottomRowsAndTheRowsAboveAreEmptied) {
     EXPECT_THAT(host.events, Not(Contains("pending")));
 }
 
+TEST(PartsFill, CallsInTheirOrder) {
+    auto session = drawingSession(selectedTable(4, 7));
+    FakeCommandHost host;
+    fillPartsTable(host, *session, grid(2));
+    std::vector<std::string> expected = {"Application.ActiveDocument",  "Document.Name",
+                                         "Document.Selection",          "Selection.Count",
+                                         "Selection.Item(1)",           "SelectedElement.Value",
+                                         "SelectedElement.Type",        "DrawingTable.NumberOfRows",
+                                         "DrawingTable.NumberOfColumns"};
+    const std::vector<std::vector<std::string>> rows = {
+        {"\"1\"", "\"Dil 1\"", "\"1\"", "\"\u00F825\"", "\"11 373\"", "\"pozn\"", "\"3\""},
+        {"\"2\"", "\"Dil 2\"", "\"2\"", "\"25x40\"", "\"11 373\"", "\"pozn\"", "\"\""},
+        std::vector<std::string>(7, "\"\"")};
+    for (int r = 4; r >= 2; --r)
+        for (int c = 1; c <= 7; ++c)
+            expected.push_back("DrawingTable.SetCellString(" + std::to_string(r) + ", " +
+                               std::to_string(c) + ", " + rows[4 - r][c - 1] + ")");
+    EXPECT_EQ(takeCalls(*session), expected);
+}
+
 TEST(PartsFill, SizeRules) {
     struct Case {
         std::size_t rows, columns, parts;

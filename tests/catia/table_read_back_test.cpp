@@ -143,6 +143,25 @@ TEST(ReadTable, LoadsThePartsFromTheBottomUp) {
     EXPECT_EQ(host.statuses.at(1), "Nacteni radky:3");
 }
 
+TEST(ReadTable, CellsAreReadFromTheBottomRowUp) {
+    auto session = drawingSession(partsTable());
+    FakeCommandHost host;
+    std::string text3;
+    PartsList grid;
+    readTableIntoGrid(host, *session, ",", text3, grid);
+    std::vector<std::string> cells = callsOf(takeCalls(*session), "DrawingTable.GetCellObject");
+    // (1, 1) for the parameters; then each row's first and seventh cell, and a part row's
+    // name, position, count, sheet, material, size and note.
+    EXPECT_EQ(cells, (std::vector<std::string>{
+                         "DrawingTable.GetCellObject(1, 1)", "DrawingTable.GetCellObject(3, 1)",
+                         "DrawingTable.GetCellObject(3, 7)", "DrawingTable.GetCellObject(3, 2)",
+                         "DrawingTable.GetCellObject(3, 1)", "DrawingTable.GetCellObject(3, 3)",
+                         "DrawingTable.GetCellObject(3, 7)", "DrawingTable.GetCellObject(3, 5)",
+                         "DrawingTable.GetCellObject(3, 4)", "DrawingTable.GetCellObject(3, 6)",
+                         "DrawingTable.GetCellObject(2, 1)", "DrawingTable.GetCellObject(2, 7)",
+                         "DrawingTable.GetCellObject(1, 1)", "DrawingTable.GetCellObject(1, 7)"}));
+}
+
 TEST(ReadTable, RoundTripThroughTheCreatedTable) {
     PartsList written = {partsRow("A", "0001", "2", "1", "11 373", "D20", "č. výkresu"),
                          partsRow("B", "0002", "1", "", "ocel", "20x30", ""),

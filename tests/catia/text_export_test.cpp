@@ -1,7 +1,9 @@
+#include "catia/facade.h"
 #include "catia/text_export.h"
 #include "mock/fake_command_host.h"
 #include "support/drawing_session.h"
 #include "support/plan_walk.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,8 +18,10 @@ using polozkar::test::drawingView;
 using polozkar::test::Json;
 using polozkar::test::partsRow;
 using polozkar::test::takeCalls;
+using polozkar::test::ThrowsError;
 using test::FakeCommandHost;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 PartsList oneRow() {
@@ -72,6 +76,25 @@ TEST(TextExport, GuardsAndErrors) {
     exportRowAsTexts(host, *faulty, oneRow(), 0);
     EXPECT_EQ(drawingView(*faulty)["texts"].size(), 3u); // the texts made so far stay
     EXPECT_THAT(host.statuses, ElementsAre("-2147467259 Metoda SetFontSize selhala"));
+}
+
+TEST(TextExport, TextSizeThatIsNoNumberIsRefused) {
+    auto session = drawingSession();
+    Texts texts = Application(session->createObject("Catia.application"))
+                      .ActiveDocument()
+                      .Sheets()
+                      .ActiveSheet()
+                      .Views()
+                      .ActiveView()
+                      .Texts();
+    TextObject text = texts.Add("ahoj", 1, 2);
+    for (const Value& size : {Value("abc"), Value(""), Value(), Value("3,5")}) {
+        EXPECT_THAT([&] { text.SetFontSize(0, 0, size); },
+                    ThrowsError(errc::InvalidArgument, HasSubstr("SetFontSize")))
+            << size.render();
+    }
+    text.SetFontSize(0, 0, "4.5");
+    EXPECT_EQ(text.GetFontSize(), 4.5);
 }
 
 TEST(TrialText, AddsAhojAndSelectsIt) {
