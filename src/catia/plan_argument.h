@@ -1,12 +1,8 @@
 #pragma once
 
 #include "catia/value.h"
-#include "core/error.h"
-#include "core/parts_row.h"
 #include "core/plan_value.h"
 
-#include <cstddef>
-#include <optional>
 #include <variant>
 
 namespace polozkar::catia {
@@ -18,13 +14,6 @@ inline Value toValue(const PlanValue& v) {
     if (const double* number = std::get_if<double>(&v))
         return *number;
     return {};
-}
-
-// The grid row that has the focus; a command that needs one and finds none fails here.
-inline const PartsRow& currentRow(const PartsList& grid, std::optional<std::size_t> current) {
-    if (!current || *current >= grid.size())
-        throw Error(errc::ObjectNotSet, "Neni vybrany zadny radek seznamu");
-    return grid[*current];
 }
 
 } // namespace polozkar::catia

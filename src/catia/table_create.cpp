@@ -1,5 +1,6 @@
 #include "catia/table_create.h"
 
+#include "catia/current_row.h"
 #include "catia/facade.h"
 #include "catia/plan_argument.h"
 #include "catia/prologue.h"
@@ -121,17 +122,18 @@ void createOneRowTable(CommandHost& host, AutomationBackend& backend,
         if (!passSessionTest(h, prologue::kDrawing))
             return;
         TableLayout layout = parseTableLayout(parameterText, WidthKey::OneRow);
-        const bool hasRow = current && *current < grid.size();
         // The row is read where it is written, after the table stands.
-        NewTablePlan plan = oneRowTablePlan(layout, hasRow ? grid[*current] : PartsRow{});
+        const PartsRow* row = findCurrentRow(grid, current);
+        NewTablePlan plan = oneRowTablePlan(layout, row ? *row : PartsRow{});
         std::optional<ActiveDocument> active = openActiveDocument(h, backend, prologue::kDrawing);
         if (!active)
             return;
         Tables tables = activeViewTables(*active);
         Table table = createFormatted(h, tables, plan);
-        currentRow(grid, current);
-        for (const PlanRow& row : plan.partRows)
-            writeRow(table, row);
+        if (!row)
+            currentRow(grid, current); // fails
+        for (const PlanRow& part : plan.partRows)
+            writeRow(table, part);
         setLineThickness(h, *active, table, plan);
         h.stat("Tabulka vytvorena Ok ");
     });

@@ -1,5 +1,6 @@
 #include "catia/text_export.h"
 
+#include "catia/current_row.h"
 #include "catia/facade.h"
 #include "catia/plan_argument.h"
 #include "catia/prologue.h"
