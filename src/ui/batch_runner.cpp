@@ -7,6 +7,7 @@
 #include "ui/parts_list_model.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/sheet_list_model.h"
+#include "ui/sheet_picture.h"
 #include "ui/summary_model.h"
 #include "ui/synthetic_input.h"
 #include "ui/tree_model.h"
@@ -38,7 +39,7 @@ const BatchRunner::Action BatchRunner::kActions[] = {
     {"tick", &BatchRunner::tick},         {"select", &BatchRunner::select},
     {"drag", &BatchRunner::drag},         {"answer", &BatchRunner::answer},
     {"dump", &BatchRunner::dump},         {"screenshot", &BatchRunner::screenshot},
-    {"activate", &BatchRunner::activate},
+    {"activate", &BatchRunner::activate}, {"render", &BatchRunner::render},
 };
 
 QString BatchRunner::unescape(const QString& value) {
@@ -342,6 +343,16 @@ void BatchRunner::activate(const Arguments& args) {
     if (!session("activate").activate(args.rest.toStdString()))
         throw ScriptError("no document \"" + args.rest.toStdString() +
                           "\" is open in the simulated CATIA session");
+}
+
+void BatchRunner::render(const Arguments& args) {
+    const QString file = unescape(args.rest);
+    if (file.isEmpty())
+        throw ScriptError("render needs a file name");
+    const QString error =
+        renderActiveSheet(QString::fromStdString(session("render").toJson()), file);
+    if (!error.isEmpty())
+        throw ScriptError("render: " + error.toStdString());
 }
 
 void BatchRunner::dump(const Arguments& args) {

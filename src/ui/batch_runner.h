@@ -63,6 +63,7 @@ private:
     void dump(const Arguments& args);
     void screenshot(const Arguments& args);
     void activate(const Arguments& args);
+    void render(const Arguments& args);
     catia::sim::SimSession& session(const char* action) const;
 
     void clickTab(int index);
