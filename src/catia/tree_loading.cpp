@@ -27,9 +27,9 @@ struct Shape {
 // One product being walked. Keys along the stack are prefixes of each other, so the frames
 // share one key text and remember only their length: a deep tree costs no quadratic memory.
 struct Frame {
-    Products components;          // asked of CATIA; Nothing while a shape is replayed
-    const Shape* replay = nullptr; // the shape replayed instead
-    Shape* record = nullptr;       // where the components are noted, if anywhere
+    Products components;                  // asked of CATIA; Nothing while a shape is replayed
+    const Shape* replay = nullptr;        // the shape replayed instead
+    Shape* record = nullptr;              // where the components are noted, if anywhere
     std::optional<std::string> reference; // the shape's key once the product is walked
     long count = 0;
     long next = 1;
@@ -122,8 +122,8 @@ private:
 
     // Whether an assembly is replayed from a shape seen before, or walked and noted: noted
     // when it may be replayed later, or when it is a component of a shape being noted.
-    void chooseSource(const Product& component, const std::string& partNumber,
-                      bool parentNoted, Frame& next) {
+    void chooseSource(const Product& component, const std::string& partNumber, bool parentNoted,
+                      Frame& next) {
         std::optional<std::string> key = referenceKey(component, partNumber);
         if (key) {
             auto it = m_known.find(*key);

@@ -31,8 +31,8 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
         }
         if (arg == QLatin1String("--literal-walk")) {
             if (inlineValue) {
-                error = QStringLiteral("polozkar: --literal-walk takes no value; %1")
-                            .arg(usageText());
+                error =
+                    QStringLiteral("polozkar: --literal-walk takes no value; %1").arg(usageText());
                 return std::nullopt;
             }
             result.literalWalk = true;

@@ -80,8 +80,8 @@ private:
         if (kind >= 4 && kind <= 6 && firstRef < m_refs)
             return {{"ref", refName(firstRef + pick(m_refs - firstRef))}, {"count", 1 + pick(3)}};
         if (kind == 7 || kind == 8) {
-            Json inner = {{"partNumber", chance(50) ? "I" + std::to_string(pick(3))
-                                                    : refName(pick(m_refs))}};
+            Json inner = {
+                {"partNumber", chance(50) ? "I" + std::to_string(pick(3)) : refName(pick(m_refs))}};
             inner["components"] =
                 depth < 2 && chance(80) ? components(firstRef, depth + 1, 3) : Json::array();
             if (chance(30))

@@ -20,7 +20,8 @@ const MemberTable<SimProduct>& SimProduct::members() {
         {"Parent", MemberKind::Get, 0,
          [](Self& p, const Call&) -> Value {
              if (p.m_collection)
-                 return Object(std::static_pointer_cast<Dispatch>(p.m_collection->shared_from_this()));
+                 return Object(
+                     std::static_pointer_cast<Dispatch>(p.m_collection->shared_from_this()));
              return handle(*p.m_holder);
          }},
     };
@@ -38,6 +39,8 @@ Object SimProduct::reference() {
     return m_reference.object(context(), *m_def, shared_from_this(), *m_holder, nullptr);
 }
 
-std::string_view SimProduct::faultScope() const { return m_def->partNumber; }
+std::string_view SimProduct::faultScope() const {
+    return m_def->partNumber;
+}
 
 } // namespace polozkar::catia::sim

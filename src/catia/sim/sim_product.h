@@ -33,8 +33,8 @@ private:
 
     const ProductDef* m_def; // lives in the context's catalog
     std::shared_ptr<const void> m_origin;
-    SimDocument* m_holder;       // the session state owns it, and m_origin keeps the state
-    SimProducts* m_collection;   // kept by m_origin; null for a reference product
+    SimDocument* m_holder;     // the session state owns it, and m_origin keeps the state
+    SimProducts* m_collection; // kept by m_origin; null for a reference product
     Shared<SimProducts> m_products;
     Shared<SimProduct> m_reference; // of a component stored in another document
 };

@@ -13,7 +13,9 @@ const MemberTable<SimProducts>& SimProducts::members() {
     return table;
 }
 
-std::string_view SimProducts::faultScope() const { return m_def->partNumber; }
+std::string_view SimProducts::faultScope() const {
+    return m_def->partNumber;
+}
 
 std::size_t SimProducts::size() const {
     return static_cast<std::size_t>(m_def->componentCount());
