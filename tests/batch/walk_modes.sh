@@ -14,6 +14,7 @@ cat >"$work/session.json" <<'JSON'
 JSON
 script=$'click Command3\ndump Text1\ndump status\ndump catia'
 
+# shellcheck disable=SC2317 # run through check
 walk() { polozkar --catia-session "$work/session.json" "$@" --batch - <<<"$script"; }
 
 check "walk by reference" walk >"$work/by-reference"
@@ -23,6 +24,7 @@ check "literal walk by the setting" walk >"$work/setting"
 expect_file "the setting gives the literal walk" "$work/literal" "$work/setting"
 check "the setting stays" grep -q '^literalWalk=true' "$work/settings.ini"
 
+# shellcheck disable=SC2317 # run through check
 texts() { sed -n '/^== Text1/,/^== catia/p' "$1"; }
 check "same tree text and status" cmp -s <(texts "$work/literal") <(texts "$work/by-reference")
 check "tree text" grep -qF 'Text1: \r\n0\tTop\r\n1\tSub\tTop\tTop|||||Sub*1*\r\n2\tScrew' \
