@@ -2,23 +2,16 @@
 
 #include "catia/automation_errors.h"
 #include "core/error.h"
+#include "core/text_util.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
 namespace polozkar::catia::sim {
 
-std::string CallTracker::key(std::string_view member) {
-    std::string k(member);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return k;
-}
-
 // A part number follows the member after a character no member name has.
 std::string CallTracker::key(const SimFault& fault) {
-    std::string k = key(fault.member);
+    std::string k = lowerAscii(fault.member);
     if (fault.partNumber)
         k.append(1, '\n').append(*fault.partNumber);
     return k;
@@ -54,7 +47,7 @@ void CallTracker::begin(std::string_view object, std::string_view scope, std::st
 void CallTracker::succeeded(std::string_view scope, std::string_view member) {
     if (m_faults.empty())
         return;
-    std::string k = key(member);
+    std::string k = lowerAscii(member);
     if (auto it = m_successes.find(k); it != m_successes.end())
         ++it->second;
     if (scope.empty())

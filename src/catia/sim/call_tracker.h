@@ -38,7 +38,6 @@ public:
     Json faultsJson() const;
 
 private:
-    static std::string key(std::string_view member);
     static std::string key(const SimFault& fault);
     long long successes(const SimFault& fault) const;
 
