@@ -97,6 +97,7 @@ int runSession(const CommandLine& cl) {
             .absolutePath();
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
+    options.literalWalk = cl.literalWalk;
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
     options.catia = session ? static_cast<catia::AutomationBackend*>(session.get()) : noCatia.get();
     options.windowTitles = titles.get();

@@ -103,6 +103,9 @@ void Form1::startup() {
             QDir::fromNativeSeparators(m_options.programDir).toStdString()) &&
         m_options.noticeAllowed)
         showNotice();
+    m_treeTab->setWalkMode(m_options.literalWalk || m_settings->readLiteralWalk()
+                               ? catia::WalkMode::Literal
+                               : catia::WalkMode::ByReference);
     QString stored = m_settings->readExport();
     if (!stored.isEmpty())
         m_exportTab->setParameterText(stored);
