@@ -12,10 +12,10 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::drawingSession;
 using polozkar::test::drawingSheets;
 using polozkar::test::loadedList;
 using polozkar::test::partsWithSheets;
+using polozkar::test::sheetsSession;
 using test::FakeCommandHost;
 using ::testing::Contains;
 using ::testing::Not;
@@ -69,7 +69,7 @@ SheetList namedList() {
 
 TEST(SheetCommandExits, NoSessionEndsTheCommandsThatTestForOne) {
     for (const SheetCommand& c : kCommands) {
-        auto session = drawingSession({"S1", "S2"});
+        auto session = sheetsSession({"S1", "S2"});
         SheetList list = namedList();
         const SheetList before = list;
         FakeCommandHost host;
@@ -100,7 +100,7 @@ TEST(SheetCommandExits, NotADrawingChangesNothing) {
     };
     for (const SheetCommand& c : kCommands) {
         for (const Document& d : documents) {
-            auto session = drawingSession({"S1", "S2"}, d.name);
+            auto session = sheetsSession({"S1", "S2"}, d.name);
             SheetList list = namedList();
             const SheetList before = list;
             FakeCommandHost host;

@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 const PartsList kParts = polozkar::test::partsWithSheets({{"A", "2"}});
 
 TEST(SheetLoad, ThreeSheetsWithADetailInTheMiddle) {
-    auto session = polozkar::test::drawingSession({"Sheet.1", "*Detail", "Sheet.3"});
+    auto session = polozkar::test::sheetsSession({"Sheet.1", "*Detail", "Sheet.3"});
     SheetList list = polozkar::test::loadedList({"old"});
     list.rows[0].newName = "kept?";
     FakeCommandHost host;
@@ -54,7 +54,7 @@ TEST(SheetLoad, AnyTrueOrNonZeroFlagIsADetailSheet) {
 }
 
 TEST(SheetLoad, EmptyPartsListDoesNothing) {
-    auto session = polozkar::test::drawingSession({"Sheet.1"});
+    auto session = polozkar::test::sheetsSession({"Sheet.1"});
     SheetList list = polozkar::test::loadedList({"old"});
     const SheetList before = list;
     FakeCommandHost host;
@@ -78,11 +78,12 @@ TEST(SheetLoad, ErrorAtAMiddleCallKeepsTheRowsAppended) {
         {"IsDetail", 1, {"S1", "S2"}, {true, false}},
     };
     for (const Case& c : cases) {
-        auto session = polozkar::test::drawingSession(
+        auto session = polozkar::test::sheetsSession(
             {"S1", "S2", "S3"}, "Drawing1.CATDrawing",
-            std::string(R"("faults": [{"member": ")") + c.member + R"(", "after": )" +
-                std::to_string(c.after) +
-                R"(, "number": -2147467259, "description": "Metoda selhala"}],)");
+            polozkar::test::Json::array({{{"member", c.member},
+                                          {"after", c.after},
+                                          {"number", -2147467259},
+                                          {"description", "Metoda selhala"}}}));
         SheetList list;
         FakeCommandHost host;
         loadSheetList(host, *session, list, kParts);

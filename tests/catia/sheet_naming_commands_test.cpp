@@ -9,16 +9,16 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::drawingSession;
 using polozkar::test::drawingSheets;
 using polozkar::test::loadedList;
 using polozkar::test::partsWithSheets;
+using polozkar::test::sheetsSession;
 using polozkar::test::takeCalls;
 using test::FakeCommandHost;
 using ::testing::ElementsAre;
 
 TEST(RenameSheets, RenamesCheckedRowsAndAddsNewSheets) {
-    auto session = drawingSession({"S1", "S2", "S3"});
+    auto session = sheetsSession({"S1", "S2", "S3"});
     SheetList list = loadedList({"S1", "S2", "S3"});
     list.rows[0].newName = "5";   // a name that reads as a number stays that text
     list.rows[1].newName = "2.A"; // unchecked: skipped
@@ -41,7 +41,7 @@ TEST(RenameSheets, RenamesCheckedRowsAndAddsNewSheets) {
 }
 
 TEST(RenameSheets, ARowThatNamesNoSheetEndsItThere) {
-    auto session = drawingSession({"S1", "S2", "S3"});
+    auto session = sheetsSession({"S1", "S2", "S3"});
     SheetList list = loadedList({"S1", "gone", "S3"});
     for (std::size_t i = 0; i < 3; ++i)
         list.rows[i].newName = "n" + std::to_string(i + 1);
@@ -52,7 +52,7 @@ TEST(RenameSheets, ARowThatNamesNoSheetEndsItThere) {
 }
 
 TEST(RenameSheets, EmptyListDoesNothing) {
-    auto session = drawingSession({"S1"});
+    auto session = sheetsSession({"S1"});
     FakeCommandHost host;
     renameSheetsInCatia(host, *session, SheetList{});
     EXPECT_TRUE(host.calls.empty());
@@ -77,7 +77,7 @@ TEST(NumberSheetsByRange, AnswersToRozsahListu) {
         {"2.5-3", three, {"2.5", "3.5", "S3"}, {}},
     };
     for (const Case& c : cases) {
-        auto session = drawingSession(c.sheets);
+        auto session = sheetsSession(c.sheets);
         FakeCommandHost host;
         host.inputs = {c.answer};
         numberSheetsByRange(host, *session, partsWithSheets({{"A", "2"}}));
@@ -88,7 +88,7 @@ TEST(NumberSheetsByRange, AnswersToRozsahListu) {
 }
 
 TEST(NumberSheetsByRange, DefaultAnswerCountsThePartsWithASheet) {
-    auto session = drawingSession({"S1", "S2"});
+    auto session = sheetsSession({"S1", "S2"});
     FakeCommandHost host; // takes the default
     numberSheetsByRange(host, *session, partsWithSheets({{"A", "2"}, {"B", ""}, {"C", "3"}}));
     EXPECT_THAT(host.inputDefaults, ElementsAre("1-12"));
@@ -112,7 +112,7 @@ TEST(NameSheetsByPosition, AnswersToJePrvniSheetSestava) {
         {Answer::Cancel, {"S1", "S2", "S3", "S4", "S5"}},
     };
     for (const Case& c : cases) {
-        auto session = drawingSession({"S1", "S2", "S3", "S4", "S5"});
+        auto session = sheetsSession({"S1", "S2", "S3", "S4", "S5"});
         FakeCommandHost host;
         host.answers = {c.answer};
         nameSheetsByPosition(host, *session, partsWithSheets({{"A", "2"}, {"B", "3"}, {"C", ""}}));
@@ -128,7 +128,7 @@ TEST(NameSheetsByPosition, MoreNamesThanTheTableHoldsRenameNothing) {
         r.cells[ColName] = "P" + std::to_string(i);
         r.cells[ColSheet] = std::to_string(i + 2);
     }
-    auto session = drawingSession({"S1", "S2"});
+    auto session = sheetsSession({"S1", "S2"});
     FakeCommandHost host;
     host.answers = {Answer::Yes}; // "1.Sestava" makes 101
     nameSheetsByPosition(host, *session, parts);
@@ -137,7 +137,7 @@ TEST(NameSheetsByPosition, MoreNamesThanTheTableHoldsRenameNothing) {
 }
 
 TEST(NameSheetsByPosition, EmptyPartsListDoesNothing) {
-    auto session = drawingSession({"S1"});
+    auto session = sheetsSession({"S1"});
     FakeCommandHost host;
     nameSheetsByPosition(host, *session, {});
     EXPECT_TRUE(host.calls.empty());

@@ -11,10 +11,10 @@ namespace polozkar::catia {
 namespace {
 
 using polozkar::test::catiaNames;
-using polozkar::test::drawingSession;
 using polozkar::test::drawingSheets;
 using polozkar::test::loadedList;
 using polozkar::test::partsWithSheets;
+using polozkar::test::sheetsSession;
 using polozkar::test::takeCalls;
 using test::FakeCommandHost;
 using ::testing::Contains;
@@ -40,7 +40,7 @@ TEST(ReorderSheets, AfterOneDragExactlyThatSheetMoves) {
     };
     for (const Case& c : cases) {
         const std::vector<std::string> sheets = {"S1", "S2", "S3", "S4", "S5"};
-        auto session = drawingSession(sheets);
+        auto session = sheetsSession(sheets);
         SheetList list = loadedList(sheets);
         drag(list, c.from, c.to);
         ASSERT_EQ(catiaNames(list), c.order);
@@ -64,7 +64,7 @@ TEST(ReorderSheets, AfterOneDragExactlyThatSheetMoves) {
 }
 
 TEST(ReorderSheets, DetailSheetsStayAtTheEndThroughADragAndAReorder) {
-    auto session = drawingSession({"S1", "*D1", "S2", "*D2", "S3"});
+    auto session = sheetsSession({"S1", "*D1", "S2", "*D2", "S3"});
     SheetList list = loadedList({"S1", "*D1", "S2", "*D2", "S3"});
     drag(list, 5, 1);
     ASSERT_EQ(catiaNames(list), (std::vector<std::string>{"S3", "S1", "S2", "D1", "D2"}));
@@ -93,7 +93,7 @@ TEST(ReorderSheets, FailuresLeaveTheDrawingsOrder) {
         {"a sheet left out", {"S2", "S1"}, "-2147024809 reorder_Sheets: pole ma 2 listu, vykres 3"},
     };
     for (const Case& c : cases) {
-        auto session = drawingSession({"S1", "S2", "*D"});
+        auto session = sheetsSession({"S1", "S2", "*D"});
         SheetList list;
         for (const std::string& r : c.rows)
             list.rows.push_back(SheetRow{r, "", "", "", true, false});
@@ -106,7 +106,7 @@ TEST(ReorderSheets, FailuresLeaveTheDrawingsOrder) {
 }
 
 TEST(ReorderSheets, RowNotFoundFailsBeforeAnyReorderCall) {
-    auto session = drawingSession({"S1", "S2"});
+    auto session = sheetsSession({"S1", "S2"});
     SheetList list = loadedList({"S1", "S2"});
     addNewSheetRow(list);
     FakeCommandHost host;
@@ -116,7 +116,7 @@ TEST(ReorderSheets, RowNotFoundFailsBeforeAnyReorderCall) {
 }
 
 TEST(ReorderSheets, EmptyPartsListDoesNothing) {
-    auto session = drawingSession({"S1"});
+    auto session = sheetsSession({"S1"});
     SheetList list = loadedList({"S1"});
     FakeCommandHost host;
     reorderSheetsInCatia(host, *session, list, {});
@@ -141,7 +141,7 @@ TEST(SwapFirstSheets, CaptionIsTheDetailFlagOfSheetOne) {
         {{"S1"}, {"S1"}, "Polozkar", "-2147024809 Item: list 2 neexistuje (platne 1 az 1)"},
     };
     for (const Case& c : cases) {
-        auto session = drawingSession(c.sheets);
+        auto session = sheetsSession(c.sheets);
         FakeCommandHost host;
         swapFirstSheets(host, *session, kParts);
         EXPECT_EQ(drawingSheets(*session), c.after) << c.caption;
@@ -156,14 +156,14 @@ TEST(SwapFirstSheets, CaptionIsTheDetailFlagOfSheetOne) {
 }
 
 TEST(SwapFirstSheets, EmptyPartsListDoesNothing) {
-    auto session = drawingSession({"S1", "S2"});
+    auto session = sheetsSession({"S1", "S2"});
     FakeCommandHost host;
     swapFirstSheets(host, *session, {});
     EXPECT_TRUE(host.calls.empty());
 }
 
 TEST(CreateClockSheet, NamesTheSheetWithTheSecondsSinceMidnight) {
-    auto session = drawingSession({"S1"});
+    auto session = sheetsSession({"S1"});
     FakeCommandHost host;
     createClockSheet(host, *session, [] { return std::chrono::duration<double>(45296.13); });
     EXPECT_THAT(drawingSheets(*session), ElementsAre("S1", "45296.13"));
