@@ -2,6 +2,7 @@
 #include "core/sheet_list.h"
 #include "support/batch_lines.h"
 #include "support/form_fixture.h"
+#include "support/sheet_session.h"
 #include "support/view_input.h"
 #include "support/window_reading.h"
 #include "ui/grid_view.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace polozkar::ui::test {
 namespace {
@@ -26,16 +26,7 @@ protected:
     // A drawing with these sheets ("*" marks a detail sheet) and a parts list of rows A
     // (sheet 2), B (none), C (sheet 3).
     Form1& withDrawing(const std::vector<std::string>& sheets) {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const std::string& s : sheets) {
-            const bool detail = s[0] == '*';
-            list.push_back({{"name", detail ? s.substr(1) : s}, {"isDetail", detail}});
-        }
-        nlohmann::ordered_json session = {
-            {"windows", {"CATIA V5 - [Drawing1.CATDrawing]"}},
-            {"active", "Drawing1.CATDrawing"},
-            {"documents", {{{"name", "Drawing1.CATDrawing"}, {"sheets", list}}}}};
-        m_session = catia::sim::SimSession::fromJson(session.dump(), "test");
+        m_session = polozkar::test::sheetsSession(sheets);
         catia = m_session.get();
         titles = catia::FixedTitleSource(m_session->windows());
         Form1& f = form();
@@ -60,13 +51,7 @@ protected:
                    (r.detailCode.empty() ? "" : "/" + r.detailCode) + " ";
         return out;
     }
-    std::vector<std::string> drawing() const {
-        std::vector<std::string> out;
-        auto state = nlohmann::ordered_json::parse(m_session->toJson());
-        for (const auto& s : state["documents"][0]["sheets"])
-            out.push_back(s["name"].get<std::string>());
-        return out;
-    }
+    std::vector<std::string> drawing() const { return polozkar::test::drawingSheets(*m_session); }
     static void click(Form1& f, const char* button) {
         QPushButton* b = f.findChild<QPushButton*>(button);
         QTest::mouseClick(b, Qt::LeftButton);
