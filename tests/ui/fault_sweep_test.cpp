@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 namespace polozkar::ui::test {
@@ -113,7 +114,37 @@ struct Sweep {
         expected;
     // Calls whose failure the command gets over: it ends as the clean run does.
     std::function<bool(std::size_t at, const Log& clean)> survives;
+    // The cells of the first table of the view that the command writes, if it writes any.
+    bool writesCells = false;
 };
+
+using Cells = std::vector<std::vector<std::string>>;
+
+// The cell texts of the view's first table; none when the view has no table.
+std::optional<Cells> tableCells(const catia::sim::SimSession& session) {
+    const Json view = polozkar::test::drawingView(session);
+    if (!view.contains("tables") || view["tables"].empty())
+        return std::nullopt;
+    return polozkar::test::cellTexts(view["tables"][0]);
+}
+
+// What stays in the drawing after a fault at call `at`: the table, created or not, with the
+// cells written before the fault as the clean run wrote them and the others as they were.
+std::optional<Cells> cellsLeft(std::size_t at, const std::vector<catia::sim::CallRecord>& clean,
+                               const std::optional<Cells>& before,
+                               const std::optional<Cells>& after) {
+    std::optional<Cells> want = before;
+    for (std::size_t i = 0; i < at; ++i) {
+        if (clean[i].object == "DrawingTables" && clean[i].member == "Add")
+            want = Cells(after->size(), std::vector<std::string>((*after)[0].size()));
+        if (clean[i].member != "SetCellString")
+            continue;
+        const std::size_t r = std::stoul(clean[i].args[0]) - 1;
+        const std::size_t c = std::stoul(clean[i].args[1]) - 1;
+        (*want)[r][c] = (*after)[r][c];
+    }
+    return want;
+}
 
 class FaultSweepTest : public FormFixture {
 protected:
@@ -173,10 +204,12 @@ protected:
         open(s.session);
         s.prepare(form());
         const Shown before = shown();
+        const std::optional<Cells> cellsBefore = tableCells(*m_session);
         run(s);
         const Log clean = texts(m_session->callLog());
         m_cleanLog = m_session->callLog();
         const Shown after = shown();
+        const std::optional<Cells> cellsAfter = tableCells(*m_session);
         const std::vector<CallSite> sites = callSites(m_session->callLog());
         ASSERT_FALSE(sites.empty());
         m_clean = clean;
@@ -214,6 +247,10 @@ protected:
             Shown want = s.expected ? s.expected(at, clean, before, after) : before;
             want.status = QString::number(number) + " " + QString::fromStdString(description);
             EXPECT_EQ(shown(), want);
+            if (s.writesCells) {
+                EXPECT_EQ(tableCells(*m_session),
+                          cellsLeft(at, m_cleanLog, cellsBefore, cellsAfter));
+            }
         }
         restart();
     }
@@ -433,22 +470,22 @@ TEST_F(FaultSweepTest, LiteralWalk) {
 }
 
 TEST_F(FaultSweepTest, Command11CreatesTheTable) {
-    sweep({drawingSession(nullptr), withGridAndLayout(false), "Command11", {}, {}, {}});
+    sweep({drawingSession(nullptr), withGridAndLayout(false), "Command11", {}, {}, {}, true});
     EXPECT_NE(std::find(m_clean.begin(), m_clean.end(), "DrawingTable.AnchorPoint = 1"),
               m_clean.end());
 }
 
 TEST_F(FaultSweepTest, Command7CreatesTheOneRowTable) {
-    sweep({drawingSession(nullptr), withGridAndLayout(true), "Command7", {}, {}, {}});
+    sweep({drawingSession(nullptr), withGridAndLayout(true), "Command7", {}, {}, {}, true});
 }
 
 TEST_F(FaultSweepTest, Command16FillsTheOneRowTable) {
     const Json table = tableOf({{"a", "b", "c", "d", "e", "f"}, {"1", "", "", "", "", ""}});
-    sweep({drawingSession(table), withGrid(true), "Command16", {}, {}, {}});
+    sweep({drawingSession(table), withGrid(true), "Command16", {}, {}, {}, true});
 }
 
 TEST_F(FaultSweepTest, Command30FillsThePartsTable) {
-    sweep({drawingSession(partsTable()), withGrid(), "Command30", {}, {}, {}});
+    sweep({drawingSession(partsTable()), withGrid(), "Command30", {}, {}, {}, true});
 }
 
 TEST_F(FaultSweepTest, Command6ExportsTexts) {
