@@ -4,6 +4,7 @@
 #include "support/throws_error.h"
 #include "support/xlsx_reader.h"
 
+#include <clocale>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,21 @@ TEST(Workbook, HoldsTheCaptionsTextsAndCountsAsNumbers) {
     EXPECT_EQ(readXlsxCells(file), expected);
     EXPECT_THAT(zipEntry(file, "xl/workbook.xml"), HasSubstr("<sheet name=\"List1\""));
     EXPECT_THAT(folder.entries(), ElementsAre("sestava.xlsx"));
+}
+
+TEST(Workbook, NumbersKeepTheDecimalPointUnderRegionalSettingsWithAComma) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") == nullptr)
+        GTEST_SKIP() << "no cs_CZ.UTF-8 locale";
+    TempFolder folder;
+    const fs::path file = folder / "sestava.xlsx";
+    writeSpreadsheetFile(file, SpreadsheetFormat::Xlsx, {makeRow({"a", "0001", "2.25"})});
+    const std::string after = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(after, "cs_CZ.UTF-8");
+    EXPECT_EQ(readXlsxCells(file).at("C2"), number("2.25"));
+    const std::string xml = zipEntry(file, "xl/worksheets/sheet1.xml");
+    EXPECT_THAT(xml, HasSubstr("<pageMargins left=\"0.7\""));
 }
 
 TEST(Workbook, ATextTooLongForACellNamesTheCellAndKeepsTheOldFile) {

@@ -7,6 +7,7 @@
 #include "storage/path_text.h"
 
 #include <cerrno>
+#include <clocale>
 #include <filesystem>
 #include <random>
 #include <xlsxwriter.h>
@@ -47,6 +48,26 @@ public:
 
 private:
     fs::path m_path;
+};
+
+// The writer formats the numbers of its XML (cells, page margins) with the C runtime, which
+// follows the regional settings the program runs with: a decimal comma there spoils the file.
+class ClassicNumbers {
+public:
+    ClassicNumbers() {
+        if (const char* current = std::setlocale(LC_NUMERIC, nullptr))
+            m_saved = current;
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~ClassicNumbers() {
+        if (!m_saved.empty())
+            std::setlocale(LC_NUMERIC, m_saved.c_str());
+    }
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    std::string m_saved;
 };
 
 std::string cellName(lxw_row_t row, lxw_col_t column) {
@@ -96,6 +117,7 @@ bool workbooksSupported() {
 
 std::string workbookBytes(const SheetRows& sheet) {
     ScratchFile scratch;
+    ClassicNumbers numbers;
     const std::string name = pathToUtf8(scratch.path());
     lxw_workbook* workbook = workbook_new(name.c_str());
     lxw_worksheet* worksheet = workbook ? workbook_add_worksheet(workbook, "List1") : nullptr;
