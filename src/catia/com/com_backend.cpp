@@ -6,9 +6,19 @@
 #include "catia/com/com_error.h"
 #include "catia/com/wide_text.h"
 
+#include <cstdio>
+#include <string>
+
 namespace polozkar::catia::com {
 
 namespace {
+
+std::string startFailure(HRESULT hr) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(hr));
+    std::string why = systemMessage(hr);
+    return (why.empty() ? std::string("server automatizace se nespustil") : why) + ", " + code;
+}
 
 class ComBackend : public AutomationBackend {
 public:
@@ -26,10 +36,8 @@ public:
             m_server == ComServer::Local ? CLSCTX_LOCAL_SERVER : CLSCTX_INPROC_SERVER;
         const HRESULT hr = CoCreateInstance(clsid, nullptr, context, IID_IDispatch,
                                             reinterpret_cast<void**>(&dispatch));
-        if (FAILED(hr) || !dispatch) {
-            std::string why = systemMessage(hr);
-            throwCannotCreate(progId, why.empty() ? "server automatizace se nespustil" : why);
-        }
+        if (FAILED(hr) || !dispatch)
+            throwCannotCreate(progId, startFailure(hr));
         Object object = ComDispatch::wrap(m_apartment, dispatch);
         dispatch->Release();
         return object;
