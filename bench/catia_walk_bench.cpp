@@ -44,14 +44,19 @@ sim::SimSession& session() {
 }
 
 // The main window's part reduced to the minimum: the text grows in one string.
-class StringHost : public TreeLoadingHost {
+class StringHost : public CommandHost {
 public:
     explicit StringHost(bool buildTheTree) : m_build(buildTheTree) {}
 
     void stat(const std::string& message) override { status = message; }
+    void showRowCount(std::size_t) override {}
     void setBusyPointer(bool) override {}
+    void setCommandsEnabled(bool) override {}
     void letPendingMessagesRun() override {}
-    bool spusteniCatie() override { return true; }
+    void commandEnded() override {}
+    bool Spusteni_Catie() override { return true; }
+    Answer ask(const std::string&, Buttons) override { return Answer::Cancel; }
+    std::string inputBox(const std::string&, const std::string&) override { return {}; }
     void clearTreeText() override { text.clear(); }
     void zapsat(std::string_view line) override {
         text += "\r\n";

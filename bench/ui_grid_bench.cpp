@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -57,16 +58,15 @@ public:
         m_form = std::make_unique<Form1>(o);
         m_form->startup();
         m_form->show();
-        m_form->partsList().replaceRows(grid(rows));
+        model().replaceRows(grid(rows));
         if (shape == Block) {
             view()->selectAll();
         } else {
             // What a long run of Ctrl+clicks leaves (made in one go: click by click, Qt's
             // own bookkeeping takes minutes).
-            const PartsListModel& model = m_form->partsList();
             QItemSelection pieces;
-            for (int r = 0; r < model.rowCount(); r += shape == EveryOther ? 2 : 1)
-                pieces.select(model.index(r, 0), model.index(r, ColumnCount - 1));
+            for (int r = 0; r < model().rowCount(); r += shape == EveryOther ? 2 : 1)
+                pieces.select(model().index(r, 0), model().index(r, ColumnCount - 1));
             view()->selectionModel()->select(pieces, QItemSelectionModel::Select);
         }
         QApplication::processEvents();
@@ -74,7 +74,14 @@ public:
     ~Window() { m_form->shutdown(); }
 
     Form1& form() { return *m_form; }
-    GridView* view() { return m_form->controls().ListView1; }
+    GridView* view() { return m_form->findChild<GridView*>("ListView1"); }
+    PartsListModel& model() { return *static_cast<PartsListModel*>(view()->model()); }
+    QPoint rowPlace(int row) {
+        const QModelIndex index = model().index(row, 1);
+        view()->scrollTo(index);
+        return view()->visualRect(index).center();
+    }
+    template <class W> W* control(const char* name) { return m_form->findChild<W*>(name); }
 
 private:
     QTemporaryDir m_dir;
@@ -88,7 +95,7 @@ private:
 // row, the sheet renumbering, and the repaint.
 void BM_TickInSelection(benchmark::State& state) {
     Window w(static_cast<std::size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
-    PartsListModel& model = w.form().partsList();
+    PartsListModel& model = w.model();
     const QModelIndex toggled = model.index(1, ColName);
     for (auto _ : state) {
         const bool checked = model.rows()[1].checked;
@@ -107,8 +114,8 @@ BENCHMARK(BM_TickInSelection)
 // A combo value written into every selected row by the apply button, with the repaint.
 void BM_ApplyComboToSelection(benchmark::State& state) {
     Window w(static_cast<std::size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
-    QComboBox* combo = w.form().controls().Combo[0];
-    QPushButton* apply = w.form().controls().Apply[0];
+    auto* combo = w.control<QComboBox>("Combo1");
+    auto* apply = w.control<QPushButton>("Command12");
     bool other = false;
     for (auto _ : state) {
         combo->setEditText(other ? QStringLiteral("11 373") : QStringLiteral("S235"));
@@ -126,7 +133,9 @@ BENCHMARK(BM_ApplyComboToSelection)
     ->Unit(benchmark::kMillisecond);
 
 // A row dragged far down and back up again while every other row is selected: the move, the
-// reset of the view, and the selection put back on the rows it was on.
+// reset of the view, and the selection put back on the rows it was on. The press holds Ctrl, so
+// that it toggles one row instead of ending the selection of many pieces; the view scrolls
+// between press and release, as the rows lie far apart.
 void BM_DragInSelection(benchmark::State& state) {
     const auto n = static_cast<int>(state.range(0));
     Window w(static_cast<std::size_t>(n), EveryOther);
@@ -134,8 +143,10 @@ void BM_DragInSelection(benchmark::State& state) {
     const int b = n - n / 5;
     bool down = true;
     for (auto _ : state) {
-        w.form().gridLeftPress(down ? a : b);
-        w.form().gridLeftRelease(down ? b : a);
+        QWidget* viewport = w.view()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::ControlModifier, w.rowPlace(down ? a : b));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ControlModifier,
+                            w.rowPlace(down ? b : a));
         QApplication::processEvents();
         down = !down;
     }

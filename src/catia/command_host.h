@@ -1,17 +1,43 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace polozkar::catia {
 
-// What a command needs of the main window. The window implements it; tests fake it.
+// The buttons of a question to the user, and the answer.
+enum class Buttons { YesNo, YesNoCancel };
+enum class Answer { Yes, No, Cancel };
+
+// What every command that talks to CATIA needs of the main window. The window implements it;
+// tests fake it. Commands run through runCommand, which restores what a command changed.
 class CommandHost {
 public:
     virtual ~CommandHost() = default;
-    virtual void stat(const std::string& text) = 0; // status panel 1
-    virtual void setBusyPointer(bool busy) = 0;     // hourglass on/off
-    virtual void letPendingMessagesRun() = 0;       // let the window repaint
-    virtual bool spusteniCatie() = 0;               // session test, with its status text
+
+    // Status bar.
+    virtual void stat(const std::string& text) = 0;  // panel 1
+    virtual void showRowCount(std::size_t rows) = 0; // panel 2: "Pozic: " and rows
+
+    // While a command works.
+    virtual void setBusyPointer(bool busy) = 0;        // hourglass on/off
+    virtual void setCommandsEnabled(bool enabled) = 0; // the window's commands
+    virtual void letPendingMessagesRun() = 0;          // repaint; other events may run meanwhile
+    virtual void commandEnded() = 0; // also after the error exit: show what the command left
+
+    // The session test, with its status text.
+    virtual bool Spusteni_Catie() = 0;
+
+    // Questions to the user.
+    virtual Answer ask(const std::string& text, Buttons buttons) = 0;
+    // An input box with a default answer; Cancel gives an empty answer.
+    virtual std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) = 0;
+
+    // The tree text (Text1) and the tree built from it.
+    virtual void clearTreeText() = 0;               // Text1 := ""
+    virtual void zapsat(std::string_view line) = 0; // Text1 += CR LF + line
+    virtual void rebuildTree() = 0;                 // throws polozkar::Error on a build error
 };
 
 } // namespace polozkar::catia

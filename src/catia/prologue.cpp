@@ -5,7 +5,7 @@
 namespace polozkar::catia {
 
 bool passSessionTest(CommandHost& host, const PrologueVariant& variant) {
-    return !variant.sessionTest || host.spusteniCatie();
+    return !variant.sessionTest || host.Spusteni_Catie();
 }
 
 bool documentNamePasses(std::string_view name, DocumentTest test) {

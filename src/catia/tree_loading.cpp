@@ -1,19 +1,14 @@
 #include "catia/tree_loading.h"
 
 #include "catia/prologue.h"
-#include "core/error.h"
+#include "catia/run_command.h"
 #include "core/tree_text.h"
 
-#include <exception>
-#include <new>
 #include <vector>
 
 namespace polozkar::catia {
 
 namespace {
-
-// The runtime's "out of memory", which the error catalogue does not list.
-constexpr long kOutOfMemory = 7;
 
 // One product being walked. Keys along the stack are prefixes of each other, so the frames
 // share one key text and remember only their length: a deep tree costs no quadratic memory.
@@ -27,7 +22,7 @@ struct Frame {
 
 class Walk {
 public:
-    explicit Walk(TreeLoadingHost& host) : m_host(host) {}
+    explicit Walk(CommandHost& host) : m_host(host) {}
 
     long assemblies() const { return m_assemblies; }
     long parts() const { return m_parts; }
@@ -76,25 +71,19 @@ private:
             return;
         }
         // The own key carries the ordinal this assembly line gets: the walks so far.
-        m_key.append(kPathSeparator).append(name).append("*");
-        m_key.append(std::to_string(m_assemblies)).append("*");
+        appendAssemblyKey(m_key, name, m_assemblies);
         m_line.append("\t").append(m_key);
         m_host.zapsat(m_line);
         enter(std::move(children), m, std::move(name)); // invalidates frame
     }
 
-    TreeLoadingHost& m_host;
+    CommandHost& m_host;
     std::vector<Frame> m_stack;
     std::string m_key;
     std::string m_line;
     long m_assemblies = 0;
     long m_parts = 0;
 };
-
-void errorExit(TreeLoadingHost& host, const Error& e) {
-    host.setBusyPointer(false);
-    host.stat(commonForm(e));
-}
 
 } // namespace
 
@@ -106,33 +95,26 @@ std::string treeTextName(std::string_view partNumber) {
     return name;
 }
 
-void loadProductTree(TreeLoadingHost& host, AutomationBackend& backend) {
-    try {
-        if (!passSessionTest(host, prologue::kProductTree))
+void loadProductTree(CommandHost& host, AutomationBackend& backend) {
+    runCommand(host, "nacitani stromu", [&](CommandHost& h) {
+        if (!passSessionTest(h, prologue::kProductTree))
             return;
-        host.setBusyPointer(true);
-        host.clearTreeText();
+        h.setBusyPointer(true);
+        h.clearTreeText();
         std::optional<ActiveDocument> active =
-            openActiveDocument(host, backend, prologue::kProductTree);
+            openActiveDocument(h, backend, prologue::kProductTree);
         if (!active)
             return;
         Product top = active->document.Product();
         std::string rootName = treeTextName(top.PartNumber());
-        host.zapsat("0\t" + rootName);
-        Walk walk(host);
+        h.zapsat("0\t" + rootName);
+        Walk walk(h);
         walk.run(top, std::move(rootName));
-        host.stat("Sestav: " + std::to_string(walk.assemblies()) +
-                  " Partu: " + std::to_string(walk.parts()));
-        host.rebuildTree();
-        host.setBusyPointer(false);
-    } catch (const Error& e) {
-        errorExit(host, e);
-    } catch (const std::bad_alloc&) {
-        errorExit(host, Error(kOutOfMemory, "Nedostatek pameti pri nacitani stromu"));
-    } catch (const std::exception& e) {
-        errorExit(host, Error(errc::AutomationFailed,
-                              std::string("Neocekavana chyba pri nacitani stromu: ") + e.what()));
-    }
+        h.stat("Sestav: " + std::to_string(walk.assemblies()) +
+               " Partu: " + std::to_string(walk.parts()));
+        h.rebuildTree();
+        h.setBusyPointer(false);
+    });
 }
 
 } // namespace polozkar::catia

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catia/automation_backend.h"
-#include "catia/tree_loading_host.h"
+#include "catia/command_host.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace polozkar::catia {
 // one tree-text line per component occurrence through the host, reports progress and counts
 // in the status text and has the tree rebuilt. Every error ends it through the error exit
 // (normal pointer, then the error in the common form); lines written so far stay.
-void loadProductTree(TreeLoadingHost& host, AutomationBackend& backend);
+void loadProductTree(CommandHost& host, AutomationBackend& backend);
 
 // A part number as it can stand in the tree text: TAB, CR and LF each become one blank.
 std::string treeTextName(std::string_view partNumber);

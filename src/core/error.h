@@ -8,6 +8,9 @@ namespace polozkar {
 // Error numbers, modelled on the classic automation runtime so that users who know
 // those numbers recognise them.
 namespace errc {
+inline constexpr long InvalidProcedureCall = 5;
+inline constexpr long Overflow = 6;
+inline constexpr long OutOfMemory = 7;
 inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long TypeMismatch = 13;
 inline constexpr long BadFileName = 52;
@@ -19,7 +22,6 @@ inline constexpr long PermissionDenied = 70;
 inline constexpr long PathFileAccess = 75;
 inline constexpr long PathNotFound = 76;
 inline constexpr long ObjectNotSet = 91;
-inline constexpr long InvalidProcedureCall = 5;
 inline constexpr long KeyNotUnique = 35602;
 inline constexpr long ElementNotFound = 35601;
 inline constexpr long CannotCreateObject = 429;

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "core/key_order.h"
 #include "core/parts_row.h"
 
 #include <cstddef>
-#include <vector>
 
 namespace polozkar {
-
-// Where the rows came from after a reorder: from[i] is the old index of the row now at i.
-// The grid uses it to keep selection and focus on the same rows.
-using RowOrigins = std::vector<std::size_t>;
 
 // Drag and drop of row pressed onto row target (0-based). The pressed row gets the target's
 // "Poz." text followed by "1" (target above) or "3" (target below), every other row its own

@@ -12,11 +12,13 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_paths.h"
 #include "ui/qt_translation.h"
+#include "ui/runtime_dir.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTextStream>
 #include <cstdio>
 #include <iostream>
@@ -56,18 +58,86 @@ bool saveSession(const catia::sim::SimSession& session, const QString& file) {
     }
 }
 
-// Qt warns on standard error when XDG_RUNTIME_DIR is unset; a batch run's standard error is
-// for script errors only, so name the folder Qt would fall back to anyway.
-void quietRuntimeDirWarning() {
-#ifdef Q_OS_UNIX
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString dir = QDir::tempPath() + "/runtime-" + qEnvironmentVariable("USER", "user");
-        if (QDir().mkpath(dir)) {
-            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+QString sessionError(const QString& file, const std::exception& e) {
+    if (const auto* own = dynamic_cast<const Error*>(&e))
+        return QString::fromStdString(own->description());
+    return QStringLiteral("Soubor relace CATIE %1 nelze precist: %2")
+        .arg(file, QString::fromLocal8Bit(e.what()));
+}
+
+int runSession(const CommandLine& cl) {
+    QString error;
+    std::unique_ptr<catia::sim::SimSession> session;
+    if (!cl.catiaSession.isEmpty()) {
+        try {
+            session = catia::sim::SimSession::fromFile(toPath(cl.catiaSession));
+        } catch (const std::exception& e) {
+            // Whatever the cause, a session file that cannot be read is a usage error.
+            printLine(QStringLiteral("polozkar: ") + sessionError(cl.catiaSession, e));
+            return 2;
         }
     }
-#endif
+    QString script;
+    if (cl.batchMode && !readScript(cl.batch, script, error)) {
+        printLine(error);
+        return 2;
+    }
+
+    // The real CATIA when no simulated session is given: COM on Windows, none elsewhere.
+    std::unique_ptr<catia::AutomationBackend> systemCatia = catia::createSystemBackend();
+    std::unique_ptr<catia::WindowTitleSource> titles =
+        session ? std::make_unique<catia::FixedTitleSource>(session->windows())
+                : catia::createDesktopTitleSource();
+    QtDialogs realDialogs;
+    ScriptedDialogs scriptedDialogs;
+
+    Form1Options options;
+    // Status texts name the files by their full path: a relative folder is taken from here.
+    options.programDir =
+        QDir(cl.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl.programDir)
+            .absolutePath();
+    options.settingsFile = cl.settings;
+    options.noticeAllowed = !cl.batchMode;
+    options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
+    options.catia =
+        session ? static_cast<catia::AutomationBackend*>(session.get()) : systemCatia.get();
+    options.windowTitles = titles.get();
+
+    int status = 0;
+    {
+        Form1 form(options);
+        form.startup();
+        form.show();
+        if (cl.batchMode) {
+            QTextStream out(stdout);
+            BatchRunner::StateDump catiaState;
+            if (session)
+                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
+            BatchRunner runner(form, scriptedDialogs, out, catiaState);
+            status = runner.run(script, error);
+            out.flush();
+            if (status != 0)
+                printLine(error);
+            form.shutdown();
+        } else {
+            QApplication::exec();
+            form.shutdown();
+        }
+    }
+    if (session && !cl.saveSession.isEmpty() && !saveSession(*session, cl.saveSession) &&
+        status == 0)
+        status = 1;
+    return status;
+}
+
+// A fault that reaches this far ends the program with a message, not with an abort: one line
+// on standard error in batch mode, a message box with a window.
+void reportFatal(bool batchMode, const QString& cause) {
+    QString text = QStringLiteral("polozkar: unexpected error: ") + cause;
+    if (batchMode)
+        printLine(text);
+    else
+        QMessageBox::critical(nullptr, QStringLiteral("polozkar"), text);
 }
 
 } // namespace
@@ -94,67 +164,16 @@ int runApplication(int argc, char** argv) {
     if (std::optional<CommandLine> exact =
             parseCommandLine(QCoreApplication::arguments().mid(1), error))
         cl = exact;
-
-    std::unique_ptr<catia::sim::SimSession> session;
-    if (!cl->catiaSession.isEmpty()) {
-        try {
-            session = catia::sim::SimSession::fromFile(toPath(cl->catiaSession));
-        } catch (const Error& e) {
-            printLine(QStringLiteral("polozkar: ") + QString::fromStdString(e.description()));
-            return 2;
-        }
+    try {
+        return runSession(*cl);
+    } catch (const Error& e) {
+        reportFatal(cl->batchMode, QString::fromStdString(commonForm(e)));
+    } catch (const std::exception& e) {
+        reportFatal(cl->batchMode, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportFatal(cl->batchMode, QStringLiteral("unknown exception"));
     }
-    QString script;
-    if (cl->batchMode && !readScript(cl->batch, script, error)) {
-        printLine(error);
-        return 2;
-    }
-
-    // The real CATIA when no simulated session is given: COM on Windows, none elsewhere.
-    std::unique_ptr<catia::AutomationBackend> systemCatia = catia::createSystemBackend();
-    std::unique_ptr<catia::WindowTitleSource> titles =
-        session ? std::make_unique<catia::FixedTitleSource>(session->windows())
-                : catia::createDesktopTitleSource();
-    QtDialogs realDialogs;
-    ScriptedDialogs scriptedDialogs;
-
-    Form1Options options;
-    // Status texts name the files by their full path: a relative folder is taken from here.
-    options.programDir =
-        QDir(cl->programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl->programDir)
-            .absolutePath();
-    options.settingsFile = cl->settings;
-    options.noticeAllowed = !cl->batchMode;
-    options.dialogs = cl->batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
-    options.catia =
-        session ? static_cast<catia::AutomationBackend*>(session.get()) : systemCatia.get();
-    options.windowTitles = titles.get();
-
-    int status = 0;
-    {
-        Form1 form(options);
-        form.startup();
-        form.show();
-        if (cl->batchMode) {
-            QTextStream out(stdout);
-            BatchRunner::StateDump catiaState;
-            if (session)
-                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
-            BatchRunner runner(form, scriptedDialogs, out, catiaState);
-            status = runner.run(script, error);
-            out.flush();
-            if (status != 0)
-                printLine(error);
-            form.shutdown();
-        } else {
-            app.exec();
-            form.shutdown();
-        }
-    }
-    if (session && !cl->saveSession.isEmpty() && !saveSession(*session, cl->saveSession) &&
-        status == 0)
-        status = 1;
-    return status;
+    return 1;
 }
 
 } // namespace polozkar::ui

@@ -2,35 +2,42 @@
 
 #include "core/parts_row.h"
 #include "ui/exact_text_edit.h"
-#include "ui/form1.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/summary_model.h"
+#include "ui/synthetic_input.h"
 #include "ui/tree_model.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace polozkar::ui {
 
-BatchRunner::BatchRunner(Form1& form, ScriptedDialogs& dialogs, QTextStream& out,
+BatchRunner::BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
                          StateDump catiaState)
-    : m_form(form), m_dialogs(dialogs), m_out(out), m_catiaState(std::move(catiaState)) {}
+    : m_window(window), m_dialogs(dialogs), m_out(out), m_catiaState(std::move(catiaState)) {}
+
+const BatchRunner::Action BatchRunner::kActions[] = {
+    {"click", &BatchRunner::click},  {"press", &BatchRunner::press},
+    {"text", &BatchRunner::setText}, {"key", &BatchRunner::key},
+    {"tick", &BatchRunner::tick},    {"select", &BatchRunner::select},
+    {"drag", &BatchRunner::drag},    {"answer", &BatchRunner::answer},
+    {"dump", &BatchRunner::dump},    {"screenshot", &BatchRunner::screenshot},
+};
 
 QString BatchRunner::unescape(const QString& value) {
     QString out;
@@ -104,45 +111,35 @@ int BatchRunner::run(const QString& script, QString& errorLine) {
 void BatchRunner::runLine(const QString& line) {
     qsizetype space = line.indexOf(QLatin1Char(' '));
     const QString action = space < 0 ? line : line.left(space);
-    const QString rest = space < 0 ? QString() : line.mid(space + 1);
-    qsizetype nameEnd = rest.indexOf(QLatin1Char(' '));
-    const QString name = nameEnd < 0 ? rest : rest.left(nameEnd);
-    const QString value = nameEnd < 0 ? QString() : rest.mid(nameEnd + 1);
+    Arguments args;
+    args.rest = space < 0 ? QString() : line.mid(space + 1);
+    qsizetype nameEnd = args.rest.indexOf(QLatin1Char(' '));
+    args.name = nameEnd < 0 ? args.rest : args.rest.left(nameEnd);
+    args.value = nameEnd < 0 ? QString() : args.rest.mid(nameEnd + 1);
 
-    if (action == QLatin1String("click")) {
-        click(rest);
-    } else if (action == QLatin1String("press")) {
-        press(name, value);
-    } else if (action == QLatin1String("text")) {
-        setText(name, unescape(value));
-    } else if (action == QLatin1String("key")) {
-        key(name, value);
-    } else if (action == QLatin1String("tick")) {
-        tick(name, value);
-    } else if (action == QLatin1String("select")) {
-        select(name, value);
-    } else if (action == QLatin1String("drag")) {
-        drag(name, value);
-    } else if (action == QLatin1String("answer")) {
-        m_dialogs.queueAnswer(unescape(rest));
-        m_answerLines.append(m_lineNo);
-    } else if (action == QLatin1String("dump")) {
-        dump(rest);
-    } else if (action == QLatin1String("screenshot")) {
-        screenshot(unescape(rest));
-    } else {
+    const auto known = std::find_if(std::begin(kActions), std::end(kActions), [&](const Action& a) {
+        return action == QLatin1String(a.name);
+    });
+    if (known == std::end(kActions))
         throw ScriptError("unknown action \"" + action.toStdString() + "\"");
-    }
+    (this->*known->handler)(args);
     QApplication::processEvents();
 }
 
 QWidget* BatchRunner::widget(const QString& name) const {
-    if (name == QLatin1String("Form1"))
-        return &m_form;
-    auto* w = m_form.findChild<QWidget*>(name);
+    if (name == m_window.objectName())
+        return &m_window;
+    auto* w = m_window.findChild<QWidget*>(name);
     if (!w)
         throw ScriptError("no control named \"" + name.toStdString() + "\"");
     return w;
+}
+
+QAbstractItemView* BatchRunner::rowView(const QString& name) const {
+    auto* view = qobject_cast<QAbstractItemView*>(widget(name));
+    if (!view || view->objectName() == QLatin1String("TreeView1"))
+        throw ScriptError("\"" + name.toStdString() + "\" has no rows to select");
+    return view;
 }
 
 int BatchRunner::rowNumber(const QString& text, int count, bool allowZero) const {
@@ -154,63 +151,76 @@ int BatchRunner::rowNumber(const QString& text, int count, bool allowZero) const
     return n;
 }
 
-void BatchRunner::click(const QString& name) {
-    const Form1Controls& c = m_form.controls();
-    if (name == QLatin1String("SSTab1")) {
-        m_form.tabControlMouse();
-        return;
-    }
-    for (int i = 0; i < c.SSTab1->count(); ++i) {
-        if (c.SSTab1->widget(i)->objectName() == name) {
-            c.SSTab1->setCurrentIndex(i);
-            m_form.tabControlMouse();
-            return;
+QPoint BatchRunner::rowOrEmptyPlace(QAbstractItemView* view, int row) {
+    if (row >= 0)
+        return itemPlace(view, view->model()->index(row, 0));
+    std::optional<QPoint> empty = emptyPlaceBelowRows(view);
+    if (!empty)
+        throw ScriptError("the rows of \"" + view->objectName().toStdString() +
+                          "\" leave no empty area to press on");
+    return *empty;
+}
+
+void BatchRunner::clickRow(QAbstractItemView* view, int row, Qt::KeyboardModifiers modifiers) {
+    sendMouseClick(view->viewport(), rowOrEmptyPlace(view, row), Qt::LeftButton, modifiers);
+}
+
+void BatchRunner::clickTab(int index) {
+    auto* tabs = m_window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    QTabBar* strip = tabs->tabBar();
+    sendMouseClick(strip, strip->tabRect(index).center(), Qt::LeftButton);
+}
+
+void BatchRunner::click(const Arguments& args) {
+    if (auto* tabs = m_window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->objectName() == args.rest) {
+                clickTab(i);
+                return;
+            }
         }
     }
-    if (auto* action = m_form.findChild<QAction*>(name)) {
+    if (auto* action = m_window.findChild<QAction*>(args.rest)) {
         if (action->isSeparator())
-            throw ScriptError("\"" + name.toStdString() + "\" is a separator");
+            throw ScriptError("\"" + args.rest.toStdString() + "\" is a separator");
         action->trigger();
         return;
     }
-    auto* button = qobject_cast<QAbstractButton*>(widget(name));
-    if (!button)
-        throw ScriptError("\"" + name.toStdString() + "\" cannot be clicked");
-    button->click();
+    if (!args.value.isEmpty()) {
+        QAbstractItemView* view = rowView(args.name);
+        clickRow(view, rowNumber(args.value, view->model()->rowCount()) - 1);
+        return;
+    }
+    QWidget* w = widget(args.name);
+    if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QTabWidget*>(w))
+        throw ScriptError("\"" + args.name.toStdString() + "\" cannot be clicked");
+    sendMouseClick(w, w->rect().center(), Qt::LeftButton);
 }
 
-void BatchRunner::press(const QString& name, const QString& buttonName) {
+void BatchRunner::press(const Arguments& args) {
+    const QString& buttonName = args.value;
     Qt::MouseButton button = buttonName == QLatin1String("left")     ? Qt::LeftButton
                              : buttonName == QLatin1String("right")  ? Qt::RightButton
                              : buttonName == QLatin1String("middle") ? Qt::MiddleButton
                                                                      : Qt::NoButton;
     if (button == Qt::NoButton)
         throw ScriptError("press needs left, right or middle");
-    QWidget* w = widget(name);
-    if (w == m_form.controls().ListView1) {
-        // A press over the current row (or the empty area when there is none).
-        int row = m_form.currentGridRow();
-        if (button == Qt::LeftButton) {
-            m_form.gridLeftPress(row);
-            m_form.gridLeftRelease(row);
-            m_form.gridClick();
-        } else if (button == Qt::RightButton) {
-            m_form.gridRightPress(w->mapToGlobal(w->rect().center()));
-        }
+    QWidget* w = widget(args.name);
+    if (auto* grid = qobject_cast<GridView*>(w)) {
+        // Over the current row, or the empty area when there is none.
+        QModelIndex current = grid->selectionModel()->currentIndex();
+        sendMouseClick(grid->viewport(),
+                       rowOrEmptyPlace(grid, current.isValid() ? current.row() : -1), button);
         return;
     }
     if (auto* view = qobject_cast<QAbstractItemView*>(w))
         w = view->viewport();
-    QPointF local = QRectF(w->rect()).center();
-    QPointF global = w->mapToGlobal(local);
-    QMouseEvent down(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &up);
+    sendMouseClick(w, w->rect().center(), button);
 }
 
-void BatchRunner::setText(const QString& name, const QString& value) {
-    QWidget* w = widget(name);
+void BatchRunner::setText(const Arguments& args) {
+    QWidget* w = widget(args.name);
+    const QString value = unescape(args.value);
     if (auto* edit = qobject_cast<ExactTextEdit*>(w))
         edit->setExactText(value);
     else if (auto* line = qobject_cast<QLineEdit*>(w))
@@ -218,115 +228,125 @@ void BatchRunner::setText(const QString& name, const QString& value) {
     else if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setEditText(value);
     else
-        throw ScriptError("\"" + name.toStdString() + "\" has no text");
+        throw ScriptError("\"" + args.name.toStdString() + "\" has no text");
 }
 
-void BatchRunner::key(const QString& name, const QString& keyName) {
-    if (keyName != QLatin1String("enter"))
+void BatchRunner::key(const Arguments& args) {
+    if (args.value != QLatin1String("enter"))
         throw ScriptError("only the key \"enter\" is known");
-    QWidget* w = widget(name);
+    QWidget* w = widget(args.name);
     if (auto* combo = qobject_cast<QComboBox*>(w))
         w = combo->lineEdit();
     if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<ExactTextEdit*>(w))
-        throw ScriptError("\"" + name.toStdString() + "\" takes no keys");
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(w, &up);
+        throw ScriptError("\"" + args.name.toStdString() + "\" takes no keys");
+    sendEnter(w);
 }
 
-void BatchRunner::tick(const QString& name, const QString& args) {
-    const QStringList parts = args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+void BatchRunner::tick(const Arguments& args) {
+    const QStringList parts = args.value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 2 || (parts[1] != QLatin1String("on") && parts[1] != QLatin1String("off")))
         throw ScriptError("tick needs a number and on or off");
-    const QVariant state = parts[1] == QLatin1String("on") ? Qt::Checked : Qt::Unchecked;
-    const Form1Controls& c = m_form.controls();
-    QWidget* w = widget(name);
-    if (w == c.TreeView1) {
-        TreeModel& model = m_form.treeModel();
-        int n = rowNumber(parts[0], static_cast<int>(model.tree().size()));
-        model.setData(model.indexOfNode(n - 1), state, Qt::CheckStateRole);
-    } else if (w == c.ListView1) {
-        PartsListModel& model = m_form.partsList();
-        int r = rowNumber(parts[0], model.rowCount());
-        model.setData(model.index(r - 1, 0), state, Qt::CheckStateRole);
-    } else if (w == c.ListView3) {
-        int r = rowNumber(parts[0], c.ListView3->topLevelItemCount());
-        c.ListView3->topLevelItem(r - 1)->setCheckState(0, state.value<Qt::CheckState>());
+    const Qt::CheckState wanted = parts[1] == QLatin1String("on") ? Qt::Checked : Qt::Unchecked;
+    auto* view = qobject_cast<QAbstractItemView*>(widget(args.name));
+    QModelIndex index;
+    if (view && view->objectName() == QLatin1String("TreeView1")) {
+        const auto* tree = static_cast<const TreeModel*>(view->model());
+        index = tree->indexOfNode(rowNumber(parts[0], static_cast<int>(tree->tree().size())) - 1);
+    } else if (view &&
+               (view->model()->flags(view->model()->index(0, 0)) & Qt::ItemIsUserCheckable)) {
+        index = view->model()->index(rowNumber(parts[0], view->model()->rowCount()) - 1, 0);
+    } else if (view && view->model()->rowCount() == 0) {
+        rowNumber(parts[0], 0); // out of range
     } else {
-        throw ScriptError("\"" + name.toStdString() + "\" has no check boxes");
+        throw ScriptError("\"" + args.name.toStdString() + "\" has no check boxes");
     }
+    // The user clicks the check box when it does not show the wanted state yet.
+    if (index.data(Qt::CheckStateRole).value<Qt::CheckState>() != wanted)
+        sendMouseClick(view->viewport(), checkBoxPlace(view, index), Qt::LeftButton);
 }
 
-void BatchRunner::select(const QString& name, const QString& args) {
-    auto* view = qobject_cast<QAbstractItemView*>(widget(name));
-    if (!view || qobject_cast<QTreeView*>(view) == m_form.controls().TreeView1)
-        throw ScriptError("\"" + name.toStdString() + "\" has no rows to select");
-    QAbstractItemModel* model = view->model();
-    std::vector<int> rows;
-    if (args.trimmed() != QLatin1String("none")) {
-        for (const QString& part : args.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            rows.push_back(rowNumber(part, model->rowCount()) - 1);
-        if (rows.empty())
-            throw ScriptError("select needs row numbers or none");
-    }
-    if (view == m_form.controls().ListView1) {
-        m_form.selectGridRows(rows);
+void BatchRunner::select(const Arguments& args) {
+    QAbstractItemView* view = rowView(args.name);
+    const int count = view->model()->rowCount();
+    if (args.value.trimmed() == QLatin1String("none")) {
+        // A click on the empty area below the rows, else a Ctrl+click on each selected row.
+        if (emptyPlaceBelowRows(view)) {
+            clickRow(view, -1);
+            return;
+        }
+        for (const QModelIndex& selected : view->selectionModel()->selectedRows())
+            clickRow(view, selected.row(), Qt::ControlModifier);
         return;
     }
-    QItemSelectionModel* selection = view->selectionModel();
-    selection->clear();
-    for (int r : rows)
-        selection->select(model->index(r, 0),
-                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    if (!rows.empty())
-        selection->setCurrentIndex(model->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+    std::vector<int> rows;
+    for (const QString& part : args.value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int row = rowNumber(part, count) - 1;
+        if (std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(row);
+    }
+    if (rows.empty())
+        throw ScriptError("select needs row numbers or none");
+    // One plain click, Ctrl+clicks on the others, the first row last so that it is current.
+    if (rows.size() == 1) {
+        clickRow(view, rows[0]);
+        return;
+    }
+    clickRow(view, rows[1]);
+    for (std::size_t i = 2; i < rows.size(); ++i)
+        clickRow(view, rows[i], Qt::ControlModifier);
+    clickRow(view, rows[0], Qt::ControlModifier);
 }
 
-void BatchRunner::drag(const QString& name, const QString& args) {
-    const QStringList parts = args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+void BatchRunner::drag(const Arguments& args) {
+    const QStringList parts = args.value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 2)
         throw ScriptError("drag needs FROM and TO");
-    if (widget(name) != m_form.controls().ListView1)
-        throw ScriptError("\"" + name.toStdString() + "\" cannot be dragged in");
-    int count = m_form.partsList().rowCount();
-    int from = rowNumber(parts[0], count, true);
-    int to = rowNumber(parts[1], count, true);
-    // The press selects the row under the pointer, as the grid does.
-    if (from > 0)
-        m_form.selectGridRows({from - 1});
-    m_form.gridLeftPress(from - 1);
-    m_form.gridLeftRelease(to - 1);
-    m_form.gridClick();
+    auto* grid = qobject_cast<GridView*>(widget(args.name));
+    if (!grid)
+        throw ScriptError("\"" + args.name.toStdString() + "\" cannot be dragged in");
+    const int count = grid->model()->rowCount();
+    const int from = rowNumber(parts[0], count, true);
+    const int to = rowNumber(parts[1], count, true);
+    sendMousePress(grid->viewport(), rowOrEmptyPlace(grid, from - 1), Qt::LeftButton);
+    sendMouseRelease(grid->viewport(), rowOrEmptyPlace(grid, to - 1), Qt::LeftButton);
 }
 
-void BatchRunner::screenshot(const QString& file) {
+void BatchRunner::answer(const Arguments& args) {
+    m_dialogs.queueAnswer(unescape(args.rest));
+    m_answerLines.append(m_lineNo);
+}
+
+void BatchRunner::screenshot(const Arguments& args) {
+    const QString file = unescape(args.rest);
     QApplication::processEvents();
     // What the screen shows of the window where there is a screen, else the window's own paint.
     QPixmap picture;
-    if (QScreen* screen = m_form.screen())
-        picture = screen->grabWindow(m_form.winId());
+    if (QScreen* screen = m_window.screen())
+        picture = screen->grabWindow(m_window.winId());
     if (picture.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
-        picture = m_form.grab();
+        picture = m_window.grab();
     if (file.isEmpty() || !picture.save(file, "PNG"))
         throw ScriptError("cannot write the screenshot \"" + file.toStdString() + "\"");
 }
 
-void BatchRunner::dump(const QString& what) {
-    const Form1Controls& c = m_form.controls();
+void BatchRunner::dump(const Arguments& args) {
+    const QString& what = args.rest;
     auto line = [this](const QString& text) { m_out << text << '\n'; };
     auto header = [&] { line(QStringLiteral("== ") + what); };
+    auto model = [&](const char* name) {
+        return qobject_cast<QAbstractItemView*>(widget(name))->model();
+    };
 
     if (what == QLatin1String("status")) {
         header();
-        line(QStringLiteral("panel1: ") + m_form.statusText());
-        line(QStringLiteral("panel2: ") + m_form.rowCountText());
+        line(QStringLiteral("panel1: ") + m_window.findChild<QLabel*>("StatusBar1_panel1")->text());
+        line(QStringLiteral("panel2: ") + m_window.findChild<QLabel*>("StatusBar1_panel2")->text());
     } else if (what == QLatin1String("caption")) {
         header();
-        line(QStringLiteral("caption: ") + m_form.windowTitle());
+        line(QStringLiteral("caption: ") + m_window.windowTitle());
     } else if (what == QLatin1String("TreeView1")) {
         header();
-        const Tree& tree = m_form.treeModel().tree();
+        const Tree& tree = static_cast<const TreeModel*>(model("TreeView1"))->tree();
         std::vector<int> depth(tree.size(), 0);
         for (std::size_t i = 0; i < tree.size(); ++i) {
             const Node& n = tree.nodes()[i];
@@ -341,7 +361,7 @@ void BatchRunner::dump(const QString& what) {
         }
     } else if (what == QLatin1String("ListView1")) {
         header();
-        for (const PartsRow& r : m_form.partsList().rows()) {
+        for (const PartsRow& r : static_cast<const PartsListModel*>(model("ListView1"))->rows()) {
             QString text = r.checked ? QStringLiteral("1") : QStringLiteral("0");
             for (const std::string& cell : r.cells)
                 text += QLatin1Char('\t') + QString::fromStdString(cell);
@@ -349,21 +369,23 @@ void BatchRunner::dump(const QString& what) {
         }
     } else if (what == QLatin1String("ListView2")) {
         header();
-        for (const SummaryRow& r : m_form.summary().rows())
+        for (const SummaryRow& r : static_cast<const SummaryModel*>(model("ListView2"))->rows())
             line(QString::fromStdString(r.name) + QLatin1Char('\t') +
                  QString::fromStdString(r.count));
     } else if (what == QLatin1String("ListView3")) {
         header();
-        for (int i = 0; i < c.ListView3->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = c.ListView3->topLevelItem(i);
+        auto* sheets = qobject_cast<QTreeWidget*>(widget(what));
+        for (int i = 0; i < sheets->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = sheets->topLevelItem(i);
             line(QStringLiteral("%1\t%2\t%3\t%4")
                      .arg(item->checkState(0) == Qt::Checked ? "1" : "0", item->text(0),
                           item->text(1), item->data(0, Qt::UserRole).toString()));
         }
     } else if (what == QLatin1String("List1")) {
         header();
-        for (int i = 0; i < c.List1->count(); ++i)
-            line(c.List1->item(i)->text());
+        auto* list = qobject_cast<QListWidget*>(widget(what));
+        for (int i = 0; i < list->count(); ++i)
+            line(list->item(i)->text());
     } else if (what == QLatin1String("catia")) {
         if (!m_catiaState)
             throw ScriptError("no simulated CATIA session (--catia-session) to dump");

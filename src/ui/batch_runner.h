@@ -1,25 +1,27 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
 
+class QAbstractItemView;
 class QTextStream;
 class QWidget;
 
 namespace polozkar::ui {
 
-class Form1;
 class ScriptedDialogs;
 
-// Runs a batch script against the real main window: one action per line, as if a person did
-// it; only "dump" writes to the output.
+// Runs a batch script against the real main window: one action per line, carried out through
+// the widgets as a person would (mouse and key events at the control's or row's place); only
+// "dump" writes to the output.
 class BatchRunner {
 public:
     using StateDump = std::function<QString()>;
 
-    BatchRunner(Form1& form, ScriptedDialogs& dialogs, QTextStream& out, StateDump catiaState);
+    BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out, StateDump catiaState);
 
     // Returns 0, or 2 after writing one line naming the script line to errorLine.
     int run(const QString& script, QString& errorLine);
@@ -32,22 +34,40 @@ private:
     struct ScriptError : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    // A script line after its action: NAME and VALUE, and both as one text.
+    struct Arguments {
+        QString rest;
+        QString name;
+        QString value;
+    };
+    using Handler = void (BatchRunner::*)(const Arguments&);
+    struct Action {
+        const char* name;
+        Handler handler;
+    };
+    static const Action kActions[];
 
     void runLine(const QString& line);
-    void click(const QString& name);
-    void press(const QString& name, const QString& button);
-    void setText(const QString& name, const QString& value);
-    void key(const QString& name, const QString& key);
-    void tick(const QString& name, const QString& args);
-    void select(const QString& name, const QString& args);
-    void drag(const QString& name, const QString& args);
-    void dump(const QString& what);
-    void screenshot(const QString& file);
+    void click(const Arguments& args);
+    void press(const Arguments& args);
+    void setText(const Arguments& args);
+    void key(const Arguments& args);
+    void tick(const Arguments& args);
+    void select(const Arguments& args);
+    void drag(const Arguments& args);
+    void answer(const Arguments& args);
+    void dump(const Arguments& args);
+    void screenshot(const Arguments& args);
+
+    void clickTab(int index);
+    void clickRow(QAbstractItemView* view, int row, Qt::KeyboardModifiers modifiers = {});
+    QPoint rowOrEmptyPlace(QAbstractItemView* view, int row); // row -1: the empty area
 
     QWidget* widget(const QString& name) const;
+    QAbstractItemView* rowView(const QString& name) const; // a view whose rows can be clicked
     int rowNumber(const QString& text, int count, bool allowZero = false) const;
 
-    Form1& m_form;
+    QWidget& m_window;
     ScriptedDialogs& m_dialogs;
     QTextStream& m_out;
     StateDump m_catiaState;

@@ -1,5 +1,7 @@
 #include "ui/catia_host.h"
 
+#include "core/tree_text.h"
+#include "ui/dialogs.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -10,39 +12,74 @@ void CatiaHost::stat(const std::string& text) {
     m_form.stat(QString::fromStdString(text));
 }
 
+void CatiaHost::showRowCount(std::size_t rows) {
+    m_form.showRowCount(rows);
+}
+
 void CatiaHost::setBusyPointer(bool busy) {
-    if (busy == m_busy)
-        return;
-    m_busy = busy;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
 }
 
+void CatiaHost::setCommandsEnabled(bool enabled) {
+    m_form.setCommandsEnabled(enabled);
+}
+
 void CatiaHost::letPendingMessagesRun() {
     QApplication::processEvents();
 }
 
-bool CatiaHost::spusteniCatie() {
+void CatiaHost::commandEnded() {
+    showTreeText();
+    m_treeText.clear();
+    m_treeText.shrink_to_fit();
+}
+
+bool CatiaHost::Spusteni_Catie() {
     return m_form.Spusteni_Catie();
 }
 
+catia::Answer CatiaHost::ask(const std::string& text, catia::Buttons buttons) {
+    QString question = QString::fromStdString(text);
+    if (buttons == catia::Buttons::YesNo)
+        return m_dialogs.askYesNo(&m_form, question) ? catia::Answer::Yes : catia::Answer::No;
+    std::optional<bool> answer = m_dialogs.askYesNoCancel(&m_form, question);
+    if (!answer)
+        return catia::Answer::Cancel;
+    return *answer ? catia::Answer::Yes : catia::Answer::No;
+}
+
+std::string CatiaHost::inputBox(const std::string& prompt, const std::string& defaultAnswer) {
+    std::optional<QString> answer = m_dialogs.askText(&m_form, QString::fromStdString(prompt),
+                                                      QString::fromStdString(defaultAnswer));
+    return answer ? answer->toStdString() : std::string();
+}
+
 void CatiaHost::clearTreeText() {
-    m_form.m_treeTextBuffer.clear();
-    m_form.m_treeTextDirty = true;
+    m_treeText.clear();
+    m_treeTextDirty = true;
 }
 
 void CatiaHost::zapsat(std::string_view line) {
-    m_form.zapsat(line);
+    polozkar::zapsat(m_treeText, line);
+    m_treeTextDirty = true;
 }
 
 void CatiaHost::rebuildTree() {
     // The walk's text goes to Text1 first, so that the tree is built from what Text1 shows.
-    m_form.flushTreeTextBuffer();
-    if (m_form.m_treeTextBuffer.empty())
+    showTreeText();
+    if (m_treeText.empty())
         return;
-    m_form.rebuildTree(m_form.m_treeTextBuffer, true);
+    m_form.rebuildTree(m_treeText, true);
+}
+
+void CatiaHost::showTreeText() {
+    if (!m_treeTextDirty)
+        return;
+    m_form.setTreeText(QString::fromStdString(m_treeText));
+    m_treeTextDirty = false;
 }
 
 } // namespace polozkar::ui

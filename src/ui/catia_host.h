@@ -1,29 +1,44 @@
 #pragma once
 
-#include "catia/tree_loading_host.h"
+#include "catia/command_host.h"
+
+#include <string>
 
 namespace polozkar::ui {
 
+class Dialogs;
 class Form1;
 
-// What the CATIA commands see of the main window: status, pointer, message pump, session test
-// and the tree text.
-class CatiaHost : public catia::TreeLoadingHost {
+// The main window as the CATIA commands see it. It keeps the tree text while the walk writes
+// it, so that Text1 is set once, and asks its questions through the window's dialogs.
+class CatiaHost : public catia::CommandHost {
 public:
-    explicit CatiaHost(Form1& form) : m_form(form) {}
+    CatiaHost(Form1& form, Dialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
 
     void stat(const std::string& text) override;
+    void showRowCount(std::size_t rows) override;
+
     void setBusyPointer(bool busy) override;
+    void setCommandsEnabled(bool enabled) override;
     void letPendingMessagesRun() override;
-    bool spusteniCatie() override;
+    void commandEnded() override;
+
+    bool Spusteni_Catie() override;
+
+    catia::Answer ask(const std::string& text, catia::Buttons buttons) override;
+    std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) override;
 
     void clearTreeText() override;
     void zapsat(std::string_view line) override;
     void rebuildTree() override;
 
 private:
+    void showTreeText();
+
     Form1& m_form;
-    bool m_busy = false;
+    Dialogs& m_dialogs;
+    std::string m_treeText;       // the tree text while a command writes it
+    bool m_treeTextDirty = false; // Text1 must show m_treeText
 };
 
 } // namespace polozkar::ui

@@ -23,6 +23,8 @@ public:
                                               const FileDialogRequest& request) = 0;
     // Yes/No question; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // Yes/No/Cancel question; true for Yes, false for No, empty optional for Cancel.
+    virtual std::optional<bool> askYesNoCancel(QWidget* parent, const QString& text) = 0;
     // Input box with a default answer; empty optional for Cancel.
     virtual std::optional<QString> askText(QWidget* parent, const QString& prompt,
                                            const QString& defaultAnswer) = 0;

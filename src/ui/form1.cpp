@@ -1,34 +1,31 @@
 #include "ui/form1.h"
 
 #include "core/app_identity.h"
-#include "core/tree_text.h"
 #include "ui/catia_host.h"
 #include "ui/exact_text_edit.h"
-#include "ui/grid_view.h"
+#include "ui/export_tab.h"
+#include "ui/grid_tab.h"
+#include "ui/import_tab.h"
+#include "ui/lower_strip.h"
 #include "ui/notice_window.h"
 #include "ui/parts_list_model.h"
 #include "ui/settings_store.h"
-#include "ui/tree_model.h"
+#include "ui/sheet_tab.h"
+#include "ui/status_panels.h"
+#include "ui/tree_tab.h"
+#include "ui/twips.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeView>
 
 namespace polozkar::ui {
 
@@ -37,12 +34,10 @@ Form1::Form1(const Form1Options& options, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_options(options), m_settings(std::make_unique<SettingsStore>(options.settingsFile)),
-      m_catiaHost(std::make_unique<CatiaHost>(*this)) {
+      m_catiaHost(std::make_unique<CatiaHost>(*this, *options.dialogs)) {
     setObjectName("Form1");
     buildControls();
-    wireControls();
-    setTreeText(QString::fromStdString(sampleTreeText()));
-    m_c.SSTab1->setCurrentIndex(0);
+    m_SSTab1->setCurrentIndex(0);
 }
 
 Form1::~Form1() {
@@ -50,8 +45,56 @@ Form1::~Form1() {
         delete m_notice.data();
 }
 
+void Form1::buildControls() {
+    setFixedSize(twips(9495, this), twips(6750, this));
+    m_SSTab1 = place(new QTabWidget(this), "SSTab1", 0, 0, 9495, 6375);
+    const char* captions[] = {"Načtení stromu", "Editace tabulky", "Export tabulky",
+                              "Import tabulky", "Sheet"};
+    QWidget* pages[5];
+    for (int i = 0; i < 5; ++i) {
+        pages[i] = new QWidget;
+        pages[i]->setObjectName(QString::fromUtf8(captions[i]));
+        m_SSTab1->addTab(pages[i], QString::fromUtf8(captions[i]));
+    }
+    m_status = std::make_unique<StatusPanels>(this);
+    m_Command18 = place(new QPushButton("min", this), "Command18", 7920, 0, 495, 255);
+    m_Check2 = place(new QCheckBox("On Top", this), "Check2", 8520, 0, 915, 255);
+
+    m_partsList = new PartsListModel(this);
+    const TabContext context{*this, *m_status, *m_partsList, *m_options.dialogs,
+                             m_options.programDir};
+    m_treeTab = new TreeTab(pages[0], context, *m_catiaHost, *m_options.catia);
+    m_gridTab = new GridTab(pages[1], context, m_treeTab->tree());
+    m_exportTab = new ExportTab(pages[2]);
+    m_importTab = new ImportTab(pages[3]);
+    m_sheetTab = new SheetTab(pages[4], *this);
+
+    // Right of the client area: they exist and work but the user does not see them.
+    m_List1 = place(new QListWidget(this), "List1", 9720, 1800, 3975, 2985);
+    m_Command26 = place(new QPushButton("procesy", this), "Command26", 11400, 4920, 855, 375);
+
+    m_lowerStrip = new LowerStrip(context, *m_treeTab);
+    // The strip starts at 6600 twips, under the status bar: the bar must lie on top of it.
+    m_status->bar()->raise();
+
+    connect(m_Check2, &QCheckBox::clicked, this, &Form1::onCheck2Clicked);
+    connect(m_Command18, &QPushButton::clicked, this, &Form1::onCommand18Clicked);
+    connect(m_Command26, &QPushButton::clicked, this, &Form1::listWindows);
+    m_SSTab1->tabBar()->installEventFilter(this);
+    m_SSTab1->installEventFilter(this);
+
+    // The export entries of the grid's popup menu run the buttons of the lower strip.
+    const std::pair<const char*, QPushButton*> entries[] = {
+        {"m_poslat_jako_tabulku", m_lowerStrip->Command7()},
+        {"m_vlozit_do_tabulky", m_lowerStrip->Command16()},
+        {"m_Poslat_jako_text", m_lowerStrip->Command6()}};
+    for (auto [entry, button] : entries)
+        connect(m_gridTab->tableMenu()->findChild<QAction*>(QString::fromLatin1(entry)),
+                &QAction::triggered, button, &QPushButton::click);
+}
+
 void Form1::startup() {
-    centreOnScreen();
+    centreOnScreen(*this);
     setWindowTitle(QString::fromStdString(polozkar::windowTitle(
         POLOZKAR_VERSION_MAJOR, POLOZKAR_VERSION_MINOR, POLOZKAR_VERSION_PATCH)));
     if (!runsFromDevelopmentFolder(
@@ -60,11 +103,11 @@ void Form1::startup() {
         showNotice();
     QString stored = m_settings->readExport();
     if (!stored.isEmpty())
-        m_c.Text2->setExactText(stored);
+        m_exportTab->setParameterText(stored);
     for (int combo = 0; combo < 4; ++combo)
-        Nacist_List(combo);
-    quickLoad();
-    m_c.Check2->setChecked(true);
+        m_gridTab->Nacist_List(combo);
+    m_gridTab->files().quickLoad();
+    m_Check2->setChecked(true);
     onCheck2Clicked();
 }
 
@@ -73,14 +116,14 @@ void Form1::shutdown() {
         return;
     m_shutdownDone = true;
     for (int combo = 0; combo < 4; ++combo)
-        Ulozit_List(combo);
-    quickSave();
-    m_settings->writeExport(m_c.Text2->exactText());
+        m_gridTab->Ulozit_List(combo);
+    m_gridTab->files().quickSave();
+    m_settings->writeExport(m_exportTab->parameterText());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     if (m_commandRunning) {
-        // A walk is letting window messages run: close once it has ended.
+        // A command is letting window messages run: close once it has ended.
         m_closeRequested = true;
         event->ignore();
         return;
@@ -92,31 +135,28 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::stat(const QString& text) {
-    m_c.panel1->setText(text);
+    m_status->stat(text);
 }
 
-QString Form1::statusText() const {
-    return m_c.panel1->text();
+void Form1::showRowCount(std::size_t rows) {
+    m_status->showRowCount(rows);
 }
 
-QString Form1::rowCountText() const {
-    return m_c.panel2->text();
+void Form1::setTreeText(const QString& text) {
+    m_treeTab->setTreeText(text);
 }
 
-void Form1::showRowCount() {
-    m_c.panel2->setText(QStringLiteral("Pozic: ") + QString::number(m_partsList->rowCount()));
+void Form1::rebuildTree(std::string_view text, bool throwOnError) {
+    m_treeTab->rebuildTree(text, throwOnError);
 }
 
-void Form1::centreOnScreen() {
-    QScreen* s = screen();
-    if (!s)
-        return;
-    QRect area = s->geometry();
-    QSize outer = frameGeometry().size();
-    if (outer.height() < height())
-        outer = size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+void Form1::setCommandsEnabled(bool enabled) {
+    m_commandRunning = !enabled;
+    m_SSTab1->setEnabled(enabled);
+    for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        b->setEnabled(enabled);
+    if (enabled && m_closeRequested)
+        close();
 }
 
 void Form1::showNotice() {
@@ -132,7 +172,7 @@ bool Form1::noticeOpen() const {
 }
 
 void Form1::setTopmost(bool on) {
-    ++m_topmostApplications;
+    emit topmostApplied(on);
     bool has = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (has == on) {
         // Bring it back above a window that has covered it; the offscreen platform cannot.
@@ -150,11 +190,7 @@ void Form1::setTopmost(bool on) {
 }
 
 void Form1::onCheck2Clicked() {
-    setTopmost(m_c.Check2->isChecked());
-}
-
-bool Form1::collapsed() const {
-    return m_c.Command18->text() != QLatin1String("min");
+    setTopmost(m_Check2->isChecked());
 }
 
 void Form1::onCommand18Clicked() {
@@ -162,19 +198,19 @@ void Form1::onCommand18Clicked() {
     int frame = frameGeometry().height() - height();
     if (frame < 0 || !isVisible())
         frame = 0;
-    if (m_c.Command18->text() == QLatin1String("min")) {
-        setFixedHeight(std::max(1, tw(660) - frame));
-        m_c.Command18->setText(QStringLiteral("max"));
+    if (m_Command18->text() == QLatin1String("min")) {
+        setFixedHeight(std::max(1, twips(660, this) - frame));
+        m_Command18->setText(QStringLiteral("max"));
     } else {
-        setFixedHeight(std::max(1, tw(7155) - frame));
-        m_c.Command18->setText(QStringLiteral("min"));
+        setFixedHeight(std::max(1, twips(7155, this) - frame));
+        m_Command18->setText(QStringLiteral("min"));
     }
 }
 
-void Form1::tabControlMouse() {
-    if (m_c.Check2->isChecked())
+void Form1::onTabControlMouse() {
+    if (m_Check2->isChecked())
         setTopmost(true);
-    if (m_c.Command18->text() != QLatin1String("min"))
+    if (m_Command18->text() != QLatin1String("min"))
         onCommand18Clicked();
 }
 
@@ -189,82 +225,17 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_c.Check2 && m_c.Check2->isChecked())
+    if (m_Check2 && m_Check2->isChecked())
         setTopmost(true);
 }
 
-void Form1::setCommandsEnabled(bool enabled) {
-    m_c.SSTab1->setEnabled(enabled);
-    for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-        b->setEnabled(enabled);
-}
-
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && comboEnter(watched, static_cast<QKeyEvent*>(event)))
-        return true;
-    if (event->type() != QEvent::MouseButtonPress)
-        return QWidget::eventFilter(watched, event);
     // Presses still reach the filter of a disabled control, as in a window disabled while the
     // notice is open; such a control does not react to them.
-    if (!static_cast<QWidget*>(watched)->isEnabled())
-        return QWidget::eventFilter(watched, event);
-    if (watched == m_c.SSTab1->tabBar() || watched == m_c.SSTab1) {
-        tabControlMouse();
-    } else if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        if (watched == m_c.Command17)
-            quickSave();
-        else if (watched == m_c.Command27)
-            quickLoad();
-    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QWidget*>(watched)->isEnabled() &&
+        (watched == m_SSTab1->tabBar() || watched == m_SSTab1))
+        onTabControlMouse();
     return QWidget::eventFilter(watched, event);
-}
-
-void Form1::wireControls() {
-    connect(m_c.Check2, &QCheckBox::clicked, this, &Form1::onCheck2Clicked);
-    connect(m_c.Command18, &QPushButton::clicked, this, &Form1::onCommand18Clicked);
-    m_c.SSTab1->tabBar()->installEventFilter(this);
-    m_c.SSTab1->installEventFilter(this);
-
-    connect(m_c.Command1, &QPushButton::clicked, this, &Form1::onGenerator);
-    connect(m_c.Command2, &QPushButton::clicked, this, &Form1::onTestRovnani);
-    connect(m_c.Command4, &QPushButton::clicked, this, &Form1::onNaplnList);
-    connect(m_c.Command5, &QPushButton::clicked, this, &Form1::onNaplneniTree);
-    connect(m_c.Command3, &QPushButton::clicked, this, &Form1::onNacteniStromu);
-    connect(m_c.Command26, &QPushButton::clicked, this, &Form1::onProcesy);
-    connect(m_c.Command19, &QPushButton::clicked, this,
-            [this] { m_c.Text2->setExactText(m_c.Text4->exactText()); });
-
-    for (int i = 0; i < 4; ++i) {
-        // Enter is taken where it arrives first (comboEnter), not from returnPressed.
-        m_c.Combo[static_cast<std::size_t>(i)]->installEventFilter(this);
-        m_c.Combo[static_cast<std::size_t>(i)]->lineEdit()->installEventFilter(this);
-        connect(m_c.Apply[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { applyCombo(i); });
-    }
-    connect(m_partsList, &PartsListModel::checkToggled, this, &Form1::onRowCheckToggled);
-    connect(m_c.ListView1, &GridView::leftPressed, this, &Form1::gridLeftPress);
-    connect(m_c.ListView1, &GridView::rightPressed, this, &Form1::gridRightPress);
-    connect(m_c.ListView1, &GridView::leftReleased, this, [this](int row) {
-        gridLeftRelease(row);
-        gridClick();
-    });
-
-    auto menuAction = [this](const char* name) {
-        return m_c.m_Tabulka->findChild<QAction*>(QString::fromLatin1(name));
-    };
-    connect(menuAction("m_poslat_jako_tabulku"), &QAction::triggered, m_c.Command7,
-            &QPushButton::click);
-    connect(menuAction("m_vlozit_do_tabulky"), &QAction::triggered, m_c.Command16,
-            &QPushButton::click);
-    connect(menuAction("m_Poslat_jako_text"), &QAction::triggered, m_c.Command6,
-            &QPushButton::click);
-    connect(menuAction("m_Pridat"), &QAction::triggered, this, &Form1::onPridat);
-    connect(menuAction("m_Smazat"), &QAction::triggered, this, &Form1::onSmazat);
-
-    connect(m_c.Command17, &QPushButton::clicked, this, &Form1::saveTable);
-    connect(m_c.Command27, &QPushButton::clicked, this, &Form1::openTable);
-    m_c.Command17->installEventFilter(this);
-    m_c.Command27->installEventFilter(this);
 }
 
 } // namespace polozkar::ui

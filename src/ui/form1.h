@@ -1,31 +1,36 @@
 #pragma once
 
-#include "ui/form1_controls.h"
-
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <array>
+#include <cstddef>
 #include <memory>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace polozkar::catia {
 class AutomationBackend;
 class WindowTitleSource;
 } // namespace polozkar::catia
 
-class QKeyEvent;
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
 
 namespace polozkar::ui {
 
+class CatiaHost;
 class Dialogs;
+class ExportTab;
+class GridTab;
+class ImportTab;
+class LowerStrip;
 class NoticeWindow;
 class PartsListModel;
 class SettingsStore;
-class SummaryModel;
-class TreeModel;
-class CatiaHost;
+class SheetTab;
+class StatusPanels;
+class TreeTab;
 
 struct Form1Options {
     QString programDir;                               // files beside the program
@@ -36,8 +41,9 @@ struct Form1Options {
     catia::WindowTitleSource* windowTitles = nullptr; // required
 };
 
-// The main window. It holds the state the user works on and wires each control to the
-// functions of core/, catia/ and storage/.
+// The main window. It composes the tabs and the lower button strip and keeps what they share:
+// the status bar, the setting, the dialogs, the parts list, the session test and the window's
+// own state (On Top, collapse, the notice).
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -47,46 +53,19 @@ public:
     void startup();
     void shutdown(); // runs once; also run by closing the window
 
-    // Status bar.
+    // What the CATIA commands see of the window (CatiaHost).
     void stat(const QString& text);
-    QString statusText() const;
-    QString rowCountText() const;
-    void showRowCount();
-
-    // Tree text, tree and lists.
-    QString treeText() const;
+    void showRowCount(std::size_t rows);
     void setTreeText(const QString& text);
-    void zapsat(std::string_view line);
-    const TreeModel& treeModel() const { return *m_treeModel; }
-    TreeModel& treeModel() { return *m_treeModel; }
-    PartsListModel& partsList() { return *m_partsList; }
-    const SummaryModel& summary() const { return *m_summary; }
-    const std::vector<std::string>& pickList(int combo) const;
-    const Form1Controls& controls() const { return m_c; }
-
-    // Grid selection as the user sees it: current row and selected rows (0-based).
-    int currentGridRow() const;
-    std::vector<std::size_t> selectedGridRows() const;
-    void selectGridRows(const std::vector<int>& rows); // first becomes current; empty clears
-
-    // Mouse on the grid by row (-1: the empty area below the rows).
-    void gridLeftPress(int row);
-    void gridLeftRelease(int row);
-    void gridRightPress(const QPoint& globalPos);
-    void gridClick();
-
-    // The tab control's mouse notification.
-    void tabControlMouse();
-
-    bool collapsed() const;
-    int topmostApplications() const { return m_topmostApplications; }
-    bool noticeOpen() const;
-    bool commandRunning() const { return m_commandRunning; }
-
-    // Operations with Czech names.
+    void rebuildTree(std::string_view text, bool throwOnError);
+    // Off while a command lets window messages run; a close asked for meanwhile is carried out
+    // when they are on again.
+    void setCommandsEnabled(bool enabled);
     bool Spusteni_Catie();
-    void Ulozit_List(int combo);
-    void Nacist_List(int combo);
+
+signals:
+    // The window was made topmost or not topmost (also when it already was).
+    void topmostApplied(bool on);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,69 +74,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class CatiaHost;
-
     void buildControls();
-    void buildLowerStrip();
-    void buildTreeTab(QWidget* page);
-    void buildGridTab(QWidget* page);
-    void buildExportTab(QWidget* page);
-    void buildImportTab(QWidget* page);
-    void buildSheetTab(QWidget* page);
-    void buildMenus();
-    void wireControls();
-    int tw(int twips) const;
-
-    void centreOnScreen();
     void showNotice();
+    bool noticeOpen() const;
     void setTopmost(bool on);
     void onCheck2Clicked();
-    void onCommand18Clicked();
-    void setCommandsEnabled(bool enabled);
-
-    // Tree and parts list.
-    void onGenerator();
-    void onTestRovnani();
-    void onNaplnList();
-    void onNaplneniTree();
-    void rebuildTree(std::string_view text, bool throwOnError);
-    void onNacteniStromu();
-    void flushTreeTextBuffer();
-    void onProcesy();
+    void onCommand18Clicked(); // collapse and restore
+    void onTabControlMouse();
+    void listWindows();   // Command26
     bool searchWindows(); // refills List1
 
-    // Grid editing.
-    void applyCombo(int combo);
-    bool comboEnter(QObject* watched, QKeyEvent* event);
-    void onRowCheckToggled(int row);
-    void onPridat();
-    void onSmazat();
-
-    // Files.
-    void saveTable();
-    void openTable();
-    void quickSave();
-    void quickLoad();
-
     Form1Options m_options;
-    Form1Controls m_c;
-    TreeModel* m_treeModel = nullptr;
-    PartsListModel* m_partsList = nullptr;
-    SummaryModel* m_summary = nullptr;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<CatiaHost> m_catiaHost;
+    std::unique_ptr<StatusPanels> m_status;
+    PartsListModel* m_partsList = nullptr;
+    QTabWidget* m_SSTab1 = nullptr;
+    QPushButton* m_Command18 = nullptr;
+    QCheckBox* m_Check2 = nullptr;
+    QListWidget* m_List1 = nullptr;
+    QPushButton* m_Command26 = nullptr;
+    TreeTab* m_treeTab = nullptr;
+    GridTab* m_gridTab = nullptr;
+    ExportTab* m_exportTab = nullptr;
+    ImportTab* m_importTab = nullptr;
+    SheetTab* m_sheetTab = nullptr;
+    LowerStrip* m_lowerStrip = nullptr;
     QPointer<NoticeWindow> m_notice;
-    std::array<std::vector<std::string>, 4> m_pickLists;
 
-    std::string m_treeTextBuffer; // the tree text while the walk writes it
-    bool m_treeTextDirty = false; // the buffer holds what Text1 must show
-    int m_pressedRow = -1;        // grid drag state
-    QString m_cmdFileName;        // file dialog CMD: last chosen path
-    bool m_cmdCancelError = false;
-    bool m_lastListPartlyRead = false; // list.txt may hold rows the grid lacks
-    int m_sortColumn = 0;
-    bool m_sortAscending = true;
-    int m_topmostApplications = 0;
     bool m_commandRunning = false;
     bool m_closeRequested = false;
     bool m_shutdownDone = false;

@@ -1,10 +1,9 @@
 #include "ui/notice_window.h"
 
 #include "ui/exact_text_edit.h"
+#include "ui/twips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace polozkar::ui {
 
@@ -24,12 +23,10 @@ NoticeWindow::NoticeWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Win
     setObjectName("frm_Reklama");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8("Právní podmínky a omezení"));
-    qreal dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
-    auto tw = [dpi](int twips) { return qRound(twips * dpi / 1440.0); };
-    setFixedSize(tw(6375), tw(5310));
+    setFixedSize(twips(6375, this), twips(5310, this));
     m_text = new ExactTextEdit(this);
     m_text->setObjectName("Text1");
-    m_text->setGeometry(0, 0, tw(6375), tw(5295));
+    m_text->setGeometry(0, 0, twips(6375, this), twips(5295, this));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setExactText(termsOfUse());
@@ -41,10 +38,7 @@ NoticeWindow::NoticeWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Win
     connect(m_text, &ExactTextEdit::doubleClicked, this, &QWidget::close);
     m_timer.start();
 
-    if (QScreen* s = screen()) {
-        QRect area = s->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
 }
 
 void NoticeWindow::closeEvent(QCloseEvent* event) {

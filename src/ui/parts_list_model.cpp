@@ -17,19 +17,6 @@ void PartsListModel::replaceRows(PartsList rows) {
     endResetModel();
 }
 
-void PartsListModel::appendRow(PartsRow row) {
-    int at = static_cast<int>(m_rows.size());
-    beginInsertRows({}, at, at);
-    m_rows.push_back(std::move(row));
-    endInsertRows();
-}
-
-void PartsListModel::removeRowAt(int row) {
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
-}
-
 void PartsListModel::notifyAllChanged() {
     if (!m_rows.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));

@@ -32,7 +32,6 @@ public:
         f(m_rows);
         endResetModel();
     }
-    void appendRow(PartsRow row);
     // f appends exactly one row at the end.
     template <class F> void appendWith(F&& f) {
         int at = rowCount();
@@ -40,7 +39,13 @@ public:
         f(m_rows);
         endInsertRows();
     }
-    void removeRowAt(int row);
+    // f removes exactly that row and may change the cells of the others.
+    template <class F> void removeRowWith(int row, F&& f) {
+        beginRemoveRows({}, row, row);
+        f(m_rows);
+        endRemoveRows();
+        notifyAllChanged();
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -30,6 +30,15 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& text) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+std::optional<bool> QtDialogs::askYesNoCancel(QWidget* parent, const QString& text) {
+    QMessageBox::StandardButton answer = QMessageBox::question(
+        parent, QString(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes);
+    if (answer == QMessageBox::Yes || answer == QMessageBox::No)
+        return answer == QMessageBox::Yes;
+    return std::nullopt;
+}
+
 std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& prompt,
                                           const QString& defaultAnswer) {
     bool ok = false;

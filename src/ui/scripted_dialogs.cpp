@@ -4,10 +4,8 @@ namespace polozkar::ui {
 
 std::optional<QString> ScriptedDialogs::next(const QString& question) {
     m_asked.append(question);
-    if (m_answers.isEmpty()) {
-        ++m_unanswered;
+    if (m_answers.isEmpty())
         return std::nullopt;
-    }
     QString answer = m_answers.takeFirst();
     if (answer == QLatin1String("cancel"))
         return std::nullopt;
@@ -22,6 +20,13 @@ std::optional<QString> ScriptedDialogs::chooseFile(QWidget*, const FileDialogReq
 bool ScriptedDialogs::askYesNo(QWidget*, const QString& text) {
     std::optional<QString> answer = next(text);
     return answer && *answer == QLatin1String("yes");
+}
+
+std::optional<bool> ScriptedDialogs::askYesNoCancel(QWidget*, const QString& text) {
+    std::optional<QString> answer = next(text);
+    if (!answer)
+        return std::nullopt;
+    return *answer == QLatin1String("yes");
 }
 
 std::optional<QString> ScriptedDialogs::askText(QWidget*, const QString& prompt, const QString&) {

@@ -26,6 +26,11 @@ usage_error unused-answer 'line 3: answer not used' '# comment\n\nanswer yes\n' 
 usage_error row-range 'line 1: .*out of range' 'select ListView1 1\n' --batch -
 echo '{"documents": [' >"$work/bad.json"
 usage_error bad-session 'bad.json' '' --catia-session "$work/bad.json" --batch -
+# Values the JSON library refuses on reading or converting: a usage error, not an abort.
+echo '{"documents": [{"name": "D", "selectionLineWidth": 1e400}]}' >"$work/range.json"
+usage_error session-number-range 'range.json: cislo mimo rozsah na radku 1' '' --catia-session "$work/range.json" --batch -
+echo '{"faults": [{"member": "X", "number": 18446744073709551615}]}' >"$work/wide.json"
+usage_error session-number-wide 'wide.json, faults\[0\].number' '' --catia-session "$work/wide.json" --batch -
 usage_error unknown-option 'unknown argument "--bogus"' '' --bogus --batch -
 usage_error save-without-session 'save-session' '' --save-session "$work/x.json" --batch -
 finish

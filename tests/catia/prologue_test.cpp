@@ -1,6 +1,7 @@
 #include "catia/prologue.h"
 #include "catia/sim/sim_session.h"
-#include "catia/tree_loading_fake_host.h"
+#include "mock/fake_command_host.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace polozkar::catia {
 namespace {
 
 using sim::SimSession;
-using test::FakeHost;
+using test::FakeCommandHost;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -88,7 +89,7 @@ TEST(Prologue, VariantsAndDocumentTypeTests) {
     };
     for (const Case& c : cases) {
         auto session = sessionWithActive(c.documentName);
-        FakeHost host;
+        FakeCommandHost host;
         auto active = runPrologue(host, *session, c.variant);
         EXPECT_EQ(active.has_value(), c.passes) << c.what;
         EXPECT_EQ(host.events, c.events) << c.what;
@@ -100,7 +101,7 @@ TEST(Prologue, VariantsAndDocumentTypeTests) {
 
 TEST(Prologue, NoSessionEndsBeforeAnyAutomationCall) {
     auto session = sessionWithActive("a.CATDrawing");
-    FakeHost host;
+    FakeCommandHost host;
     host.sessionFound = false;
     EXPECT_FALSE(runPrologue(host, *session, prologue::kDrawing));
     EXPECT_THAT(host.events, ElementsAre("session"));
@@ -109,7 +110,7 @@ TEST(Prologue, NoSessionEndsBeforeAnyAutomationCall) {
 
 TEST(Prologue, AnyDocumentVariantDoesNotReadTheName) {
     auto session = sessionWithActive("a.CATPart");
-    FakeHost host;
+    FakeCommandHost host;
     ASSERT_TRUE(runPrologue(host, *session, prologue::kDocumentOnly));
     ASSERT_EQ(session->callLog().size(), 1u);
     EXPECT_EQ(session->callLog()[0].text(), "Application.ActiveDocument");
@@ -117,13 +118,9 @@ TEST(Prologue, AnyDocumentVariantDoesNotReadTheName) {
 
 TEST(Prologue, AutomationErrorsAreThrownForTheErrorExit) {
     auto session = SimSession::fromJson(R"({"documents": []})", "test");
-    FakeHost host;
-    try {
-        runPrologue(host, *session, prologue::kDrawing);
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::AutomationFailed);
-    }
+    FakeCommandHost host;
+    EXPECT_THAT([&] { runPrologue(host, *session, prologue::kDrawing); },
+                polozkar::test::ThrowsError(errc::AutomationFailed));
     EXPECT_THAT(host.events, ElementsAre("session", "stat:Cekam na Catii"));
 }
 

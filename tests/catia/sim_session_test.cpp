@@ -1,8 +1,10 @@
 #include "catia/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
+#include "support/throws_error.h"
 
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,21 +13,14 @@
 namespace polozkar::catia {
 namespace {
 
+using polozkar::test::ThrowsError;
 using sim::SimSession;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Json = nlohmann::ordered_json;
 
 const std::string kData = POLOZKAR_TEST_DATA_DIR;
-
-Error loadError(const std::string& text) {
-    try {
-        SimSession::fromJson(text, "relace.json");
-    } catch (const Error& e) {
-        return e;
-    }
-    return Error(0, "no error");
-}
 
 TEST(SimSession, LoadsWindowsAndActiveDocument) {
     auto session = SimSession::fromFile(kData + "/session_drawing.json");
@@ -77,43 +72,25 @@ TEST(SimSession, EmptySessionHasNoDocument) {
     auto session = SimSession::fromJson("{}", "empty");
     EXPECT_TRUE(session->windows().empty());
     Application app(session->createObject("Catia.application"));
-    try {
-        app.ActiveDocument();
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::AutomationFailed);
-        EXPECT_THAT(e.description(), HasSubstr("ActiveDocument"));
-    }
+    EXPECT_THAT([&] { app.ActiveDocument(); },
+                ThrowsError(errc::AutomationFailed, HasSubstr("ActiveDocument")));
     EXPECT_EQ(Json::parse(session->toJson()), Json::parse(R"({"windows": [], "active": null,
                                                               "documents": []})"));
 }
 
 TEST(SimSession, OnlyTheCatiaClassCanBeCreated) {
     auto session = SimSession::fromJson("{}", "empty");
-    try {
-        session->createObject("Excel.Application");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::CannotCreateObject);
-        EXPECT_THAT(e.description(), HasSubstr("Excel.Application"));
-    }
+    EXPECT_THAT([&] { session->createObject("Excel.Application"); },
+                ThrowsError(errc::CannotCreateObject, HasSubstr("Excel.Application")));
 }
 
 TEST(SimSession, FileErrorsNameTheFileAndThePlace) {
-    try {
-        SimSession::fromFile(kData + "/session_malformed.json");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_THAT(e.description(), HasSubstr("session_malformed.json"));
-        EXPECT_THAT(e.description(), HasSubstr("na radku 3, sloupci 11"));
-    }
-    try {
-        SimSession::fromFile(kData + "/session_missing.json");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::FileNotFound);
-        EXPECT_THAT(e.description(), HasSubstr("session_missing.json"));
-    }
+    EXPECT_THAT(
+        [&] { SimSession::fromFile(kData + "/session_malformed.json"); },
+        ThrowsError(errc::InvalidProcedureCall, AllOf(HasSubstr("session_malformed.json"),
+                                                      HasSubstr("na radku 3, sloupci 11"))));
+    EXPECT_THAT([&] { SimSession::fromFile(kData + "/session_missing.json"); },
+                ThrowsError(errc::FileNotFound, HasSubstr("session_missing.json")));
 }
 
 TEST(SimSession, MalformedContentNamesThePlace) {
@@ -123,6 +100,12 @@ TEST(SimSession, MalformedContentNamesThePlace) {
         std::string place;
     };
     const std::string doc = R"({"documents": [{"name": "P.CATProduct", "product": )";
+    auto ones = [](int n) {
+        std::string list = "[1";
+        for (int i = 1; i < n; ++i)
+            list += ",1";
+        return list + "]";
+    };
     const Case cases[] = {
         {"[1, 2]", errc::TypeMismatch, "relace.json, koren: ocekavan objekt"},
         {R"({"window": []})", errc::InvalidProcedureCall, "koren: neznamy klic \"window\""},
@@ -159,13 +142,170 @@ TEST(SimSession, MalformedContentNamesThePlace) {
          "documents[1].name: dokument \"D\" uz v relaci je"},
         {R"({"faults": [{"after": 1}]})", errc::InvalidProcedureCall,
          "faults[0]: chybi klic \"member\""},
+        // Values the JSON library itself refuses, or would convert wrongly.
+        {R"({"documents": [{"name": "D", "sheets": [],
+             "selectionLineWidth": 1e400}]})",
+         errc::InvalidProcedureCall, "relace.json: cislo mimo rozsah na radku 2, sloupci 36"},
+        {R"({"windows": [-1e400]})", errc::InvalidProcedureCall,
+         "cislo mimo rozsah na radku 1, sloupci 14"},
+        {R"({"documents": [{"name": "D", "selectionLineWidth": "0.35"}]})", errc::TypeMismatch,
+         "documents[0].selectionLineWidth: ocekavano cislo"},
+        {R"({"documents": [{"name": "D", "selectionLineWidth": true}]})", errc::TypeMismatch,
+         "documents[0].selectionLineWidth: ocekavano cislo"},
+        {R"({"documents": [{"name": 7}]})", errc::TypeMismatch, "documents[0].name: ocekavan text"},
+        {R"({"documents": [{"name": "D", "sheets": [{"isDetail": "ano"}]}]})", errc::TypeMismatch,
+         "documents[0].sheets[0].isDetail: ocekavano cele cislo"},
+        {R"({"documents": [{"name": "D", "sheets": [{"isDetail": 4294967296}]}]})",
+         errc::InvalidProcedureCall, "documents[0].sheets[0].isDetail: cislo 4294967296 je mimo"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
+             {"anchorPoint": 18446744073709551615}]}]}]}]})",
+         errc::InvalidProcedureCall,
+         "documents[0].sheets[0].views[0].tables[0].anchorPoint: cislo je mimo rozsah"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
+             {"rowSizes": [1, 1], "columnSizes": [1.5, 2.5, 3.5]}]}]}], "activeSheet": 1.5}]})",
+         errc::TypeMismatch, "documents[0].activeSheet: ocekavano cele cislo"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [{"rowSizes": )" +
+             ones(1001) + R"(, "columnSizes": )" + ones(1000) + "}]}]}]}]}",
+         errc::InvalidProcedureCall,
+         "documents[0].sheets[0].views[0].tables[0]: tabulka 1001 x 1000 ma vic nez 1000000"},
+        {doc + R"({"partNumber": "P", "components": [{"part": "a", "count": -3}]}}]})",
+         errc::InvalidProcedureCall, "documents[0].product.components[0].count: pocet musi"},
+        {doc + R"({"partNumber": "P", "components": [{"part": "a", "count": 2147483648}]}}]})",
+         errc::InvalidProcedureCall, "documents[0].product.components[0].count: pocet je mimo"},
+        {doc + R"({"partNumber": "P", "components": [{"part": "a", "count": 2147483647},
+             "b"]}}]})",
+         errc::InvalidProcedureCall,
+         "documents[0].product.components[1]: produkt ma vic nez 2147483647 komponent"},
+        {doc + R"({"partNumber": "P", "components": [{"ref": 3}]}}]})", errc::TypeMismatch,
+         "documents[0].product.components[0].ref: ocekavan text"},
+        {R"({"faults": [{"member": "X", "after": 18446744073709551615}]})",
+         errc::InvalidProcedureCall, "faults[0].after: cislo je mimo rozsah"},
+        {R"({"faults": [{"member": "X", "number": 18446744073709551615}]})",
+         errc::InvalidProcedureCall, "faults[0].number: cislo je mimo rozsah"},
+        {R"({"active": 1, "documents": []})", errc::TypeMismatch, "active: ocekavan text"},
     };
     for (const Case& c : cases) {
-        Error e = loadError(c.json);
-        EXPECT_EQ(e.number(), c.number) << c.json;
-        EXPECT_THAT(e.description(), HasSubstr(c.place)) << c.json;
-        EXPECT_THAT(e.description(), HasSubstr("relace.json")) << c.json;
+        EXPECT_THAT([&] { SimSession::fromJson(c.json, "relace.json"); },
+                    ThrowsError(c.number, AllOf(HasSubstr(c.place), HasSubstr("relace.json"))))
+            << c.json;
     }
+}
+
+// As COM does, the same question gives the same object, whether it is held in the session's
+// state (sheets, tables, cells) or made when asked (collections, occurrences of products).
+TEST(SimSession, AskingTwiceGivesTheSameObject) {
+    using Reach = std::function<Object(const Object&)>;
+    auto doc = [](const Object& app) { return app.get("ActiveDocument").toObject(); };
+    auto sheets = [=](const Object& app) { return doc(app).get("Sheets").toObject(); };
+    auto view = [=](const Object& app) {
+        return sheets(app)
+            .call("Item", {2})
+            .toObject()
+            .get("Views")
+            .toObject()
+            .call("Item", {2})
+            .toObject();
+    };
+    auto selection = [=](const Object& app) { return doc(app).get("Selection").toObject(); };
+    auto products = [=](const Object& app) {
+        return doc(app).get("Product").toObject().get("Products").toObject();
+    };
+    const std::string drawing = kData + "/session_drawing.json";
+    // S is large enough that its occurrences are kept only while asked for.
+    const std::string product =
+        R"({"active": "P", "products": {"S": {"components": [{"part": "x", "count": 70000}]}},
+        "documents": [{"name": "P", "product": {"partNumber": "P",
+                       "components": [{"ref": "S", "count": 3}]}}]})";
+    const std::pair<const char*, Reach> drawingPaths[] = {
+        {"document", doc},
+        {"sheets", sheets},
+        {"sheet by position",
+         [=](const Object& a) { return sheets(a).call("Item", {1}).toObject(); }},
+        {"sheet by name",
+         [=](const Object& a) { return sheets(a).call("Item", {"Sheet.2"}).toObject(); }},
+        {"view", view},
+        {"tables", [=](const Object& a) { return view(a).get("Tables").toObject(); }},
+        {"texts", [=](const Object& a) { return view(a).get("Texts").toObject(); }},
+        {"cell",
+         [=](const Object& a) {
+             Object table = view(a).get("Tables").toObject().call("Item", {1}).toObject();
+             return table.call("GetCellObject", {1, 2}).toObject();
+         }},
+        {"drawing root", [=](const Object& a) { return doc(a).get("DrawingRoot").toObject(); }},
+        {"selection", selection},
+        {"selected element",
+         [=](const Object& a) { return selection(a).call("Item", {1}).toObject(); }},
+        {"visual properties",
+         [=](const Object& a) { return selection(a).get("VisProperties").toObject(); }},
+    };
+    const std::pair<const char*, Reach> productPaths[] = {
+        {"top product", [=](const Object& a) { return doc(a).get("Product").toObject(); }},
+        {"products", products},
+        {"occurrence", [=](const Object& a) { return products(a).call("Item", {2}).toObject(); }},
+        {"component of an occurrence",
+         [=](const Object& a) {
+             return products(a)
+                 .call("Item", {3})
+                 .toObject()
+                 .get("Products")
+                 .toObject()
+                 .call("Item", {69999})
+                 .toObject();
+         }},
+    };
+    auto check = [](SimSession& session, const auto& paths) {
+        Object app = session.createObject("Catia.Application");
+        for (const auto& [name, reach] : paths) {
+            Object first = reach(app);
+            EXPECT_TRUE(first.sameAs(reach(app))) << name;
+        }
+    };
+    check(*SimSession::fromFile(drawing), drawingPaths);
+    check(*SimSession::fromJson(product, "relace.json"), productPaths);
+    // Different occurrences of the same product stay different objects.
+    auto session = SimSession::fromJson(product, "relace.json");
+    Object all = products(session->createObject("Catia.Application"));
+    EXPECT_FALSE(all.call("Item", {1}).toObject().sameAs(all.call("Item", {2}).toObject()));
+}
+
+// Handles share ownership of what they reach: used after the session has gone, they still
+// answer from the state they saw.
+TEST(SimSession, HandlesOutliveTheSession) {
+    Object app;
+    Object table;
+    Object occurrence;
+    {
+        auto session = SimSession::fromFile(kData + "/session_drawing.json");
+        app = session->createObject("Catia.Application");
+        Object view = app.get("ActiveDocument")
+                          .toObject()
+                          .get("Sheets")
+                          .toObject()
+                          .call("Item", {2})
+                          .toObject()
+                          .get("Views")
+                          .toObject()
+                          .call("Item", {2})
+                          .toObject();
+        table = view.get("Tables").toObject().call("Item", {1}).toObject();
+        auto products = SimSession::fromJson(R"({"active": "P", "documents": [{"name": "P",
+            "product": {"partNumber": "P", "components": ["Nut", "Bolt"]}}]})",
+                                             "relace.json");
+        occurrence = products->createObject("Catia.Application")
+                         .get("ActiveDocument")
+                         .toObject()
+                         .get("Product")
+                         .toObject()
+                         .get("Products")
+                         .toObject()
+                         .call("Item", {2})
+                         .toObject();
+    }
+    EXPECT_EQ(app.get("ActiveDocument").toObject().get("Name").toText(), "Drawing1.CATDrawing");
+    EXPECT_EQ(table.call("GetCellString", {1, 1}).toText(), "Pozice");
+    table.call("SetCellString", {1, 1, "Poz."});
+    EXPECT_EQ(table.call("GetCellString", {1, 1}).toText(), "Poz.");
+    EXPECT_EQ(occurrence.get("PartNumber").toText(), "Bolt");
 }
 
 } // namespace

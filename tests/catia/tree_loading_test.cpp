@@ -1,8 +1,8 @@
 #include "catia/none_automation_backend.h"
 #include "catia/sim/sim_session.h"
 #include "catia/tree_loading.h"
-#include "catia/tree_loading_fake_host.h"
 #include "core/tree_text.h"
+#include "mock/fake_command_host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace polozkar::catia {
 namespace {
 
 using sim::SimSession;
-using test::FakeHost;
+using test::FakeCommandHost;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -66,7 +66,7 @@ std::vector<std::string> sampleLines() {
 
 TEST(TreeLoading, SampleSessionGivesTheSampleTreeText) {
     auto session = sampleSession();
-    FakeHost host;
+    FakeCommandHost host;
     loadProductTree(host, *session);
 
     std::vector<std::string> expected = sampleLines();
@@ -80,7 +80,7 @@ TEST(TreeLoading, SampleSessionGivesTheSampleTreeText) {
 
 TEST(TreeLoading, SampleSessionCallOrderAndStatuses) {
     auto session = sampleSession();
-    FakeHost host;
+    FakeCommandHost host;
     loadProductTree(host, *session);
 
     const auto& e = host.events;
@@ -110,7 +110,7 @@ TEST(TreeLoading, SampleSessionCallOrderAndStatuses) {
 
 TEST(TreeLoading, FetchesEachComponentsValuesOnce) {
     auto session = sampleSession();
-    FakeHost host;
+    FakeCommandHost host;
     loadProductTree(host, *session);
 
     std::map<std::string, int> calls;
@@ -127,9 +127,9 @@ TEST(TreeLoading, FetchesEachComponentsValuesOnce) {
 
 TEST(TreeLoading, TwoLoadingsInARowGiveTheSameText) {
     auto session = sampleSession();
-    FakeHost first;
+    FakeCommandHost first;
     loadProductTree(first, *session);
-    FakeHost second;
+    FakeCommandHost second;
     loadProductTree(second, *session);
     EXPECT_EQ(first.treeText, second.treeText);
     EXPECT_EQ(second.statuses.back(), "Sestav: 5 Partu: 27");
@@ -148,7 +148,7 @@ class TreeLoadingStructure : public ::testing::TestWithParam<StructureCase> {};
 TEST_P(TreeLoadingStructure, WritesTheLinesAndCounts) {
     const StructureCase& c = GetParam();
     auto session = productSession(c.documentName, c.product);
-    FakeHost host;
+    FakeCommandHost host;
     loadProductTree(host, *session);
     EXPECT_THAT(host.lines(), ElementsAreArray(c.lines));
     EXPECT_EQ(host.statuses.back(), c.finalStatus);
@@ -211,7 +211,7 @@ TEST(TreeLoading, DrawingActiveEndsWithStatusAndEmptyText) {
         R"({"active": "Drawing1.CATDrawing", "documents": [{"name": "Drawing1.CATDrawing",
             "sheets": []}]})",
         "test");
-    FakeHost host;
+    FakeCommandHost host;
     loadProductTree(host, *drawing);
     EXPECT_THAT(host.events, ElementsAre("session", "busy:1", "clear", "stat:Cekam na Catii",
                                          "busy:0", "stat:Neni aktivni CATProduct"));
@@ -220,7 +220,7 @@ TEST(TreeLoading, DrawingActiveEndsWithStatusAndEmptyText) {
 
 TEST(TreeLoading, NoSessionEndsSilently) {
     auto session = sampleSession();
-    FakeHost host;
+    FakeCommandHost host;
     host.sessionFound = false;
     loadProductTree(host, *session);
     EXPECT_THAT(host.events, ElementsAre("session"));
@@ -236,7 +236,7 @@ TEST(TreeLoading, FaultInTheWalkKeepsTheLinesWritten) {
             "faults": [{"member": "PartNumber", "after": 6, "number": -2147467259,
                         "description": "Metoda PartNumber selhala"}]})",
         "test");
-    FakeHost host;
+    FakeCommandHost host;
     loadProductTree(host, *faulty);
     EXPECT_EQ(host.lines().size(), 6u); // root line and five parts
     EXPECT_THAT(std::vector<std::string>(host.events.end() - 2, host.events.end()),
@@ -259,7 +259,7 @@ TEST(TreeLoading, ErrorsTakeTheErrorExit) {
     };
     for (const Case& c : cases) {
         auto session = SimSession::fromJson(c.session, "test");
-        FakeHost host;
+        FakeCommandHost host;
         loadProductTree(host, *session);
         EXPECT_EQ(host.statuses.back(), c.status) << c.name;
         EXPECT_FALSE(host.busy) << c.name;
@@ -269,7 +269,7 @@ TEST(TreeLoading, ErrorsTakeTheErrorExit) {
 
 TEST(TreeLoading, NoCatiaOnThisSystem) {
     auto none = createNoneBackend();
-    FakeHost host;
+    FakeCommandHost host;
     loadProductTree(host, *none);
     EXPECT_EQ(host.statuses.back(),
               "429 ActiveX komponenta nemuze vytvorit objekt Catia.application (na tomto "
@@ -279,7 +279,7 @@ TEST(TreeLoading, NoCatiaOnThisSystem) {
 
 TEST(TreeLoading, TreeBuildErrorTakesTheErrorExitAfterTheCounts) {
     auto session = sampleSession();
-    FakeHost host;
+    FakeCommandHost host;
     host.onRebuild = [] { throw Error(errc::KeyNotUnique, "klic uz ma jiny uzel"); };
     loadProductTree(host, *session);
     EXPECT_THAT(std::vector<std::string>(host.events.end() - 4, host.events.end()),
@@ -290,7 +290,7 @@ TEST(TreeLoading, TreeBuildErrorTakesTheErrorExitAfterTheCounts) {
 
 TEST(TreeLoading, OutOfMemoryTakesTheErrorExit) {
     auto session = sampleSession();
-    FakeHost host;
+    FakeCommandHost host;
     int lines = 0;
     host.onLine = [&](std::string_view) {
         if (++lines == 4)
@@ -317,7 +317,7 @@ TEST(TreeLoading, DeepStructureIsWalkedWithoutRecursion) {
     auto session =
         productSession("Deep.CATProduct", R"({"partNumber": "Top", "components": [{"ref": "L1"}]})",
                        "\"products\": {" + products + "}, ");
-    FakeHost host;
+    FakeCommandHost host;
     loadProductTree(host, *session);
 
     EXPECT_EQ(host.statuses.back(),

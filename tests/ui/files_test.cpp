@@ -1,5 +1,5 @@
 #include "support/form_fixture.h"
-#include "ui/parts_list_model.h"
+#include "support/window_reading.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,38 +27,38 @@ protected:
 
 TEST_F(FilesTest, FirstStartReportsMissingFilesAndGoesOn) {
     Form1& f = form();
-    EXPECT_TRUE(f.statusText().startsWith("Nacteni Error ")) << f.statusText().toStdString();
-    EXPECT_EQ(f.partsList().rowCount(), 0);
+    EXPECT_TRUE(statusText(f).startsWith("Nacteni Error ")) << statusText(f).toStdString();
+    EXPECT_EQ(partsList(f).rowCount(), 0);
 }
 
 TEST_F(FilesTest, ShutdownSavesAndStartupLoadsTheLastList) {
     Form1& f = form();
     f.findChild<QPushButton*>("Command1")->click();
     restart();
-    EXPECT_EQ(form().partsList().rowCount(), 10);
-    EXPECT_EQ(form().statusText(), "Nacteni listu ok 10");
+    EXPECT_EQ(partsList(form()).rowCount(), 10);
+    EXPECT_EQ(statusText(form()), "Nacteni listu ok 10");
     // Closing with an empty grid keeps the file.
-    form().partsList().replaceRows({});
+    partsList(form()).replaceRows({});
     restart();
-    EXPECT_EQ(form().partsList().rowCount(), 10);
+    EXPECT_EQ(partsList(form()).rowCount(), 10);
 }
 
 TEST_F(FilesTest, QuickSaveAndLoadWithTheRightButton) {
     Form1& f = form();
     f.findChild<QPushButton*>("Command1")->click();
     rightPress(f, "Command17");
-    EXPECT_EQ(f.statusText(), "Ulozeni listu ok " + QDir::toNativeSeparators(path("list.txt")));
+    EXPECT_EQ(statusText(f), "Ulozeni listu ok " + QDir::toNativeSeparators(path("list.txt")));
     EXPECT_TRUE(read(path("list.txt")).startsWith("A@@False@@0001@@@@@@@@@@\r\nB@@"));
-    f.partsList().replaceRows({});
+    partsList(f).replaceRows({});
     rightPress(f, "Command27");
-    EXPECT_EQ(f.partsList().rowCount(), 10);
-    EXPECT_EQ(f.statusText(), "Nacteni listu ok 10");
+    EXPECT_EQ(partsList(f).rowCount(), 10);
+    EXPECT_EQ(statusText(f), "Nacteni listu ok 10");
 }
 
 TEST_F(FilesTest, PickListsAreLoadedAndSaved) {
     write(path("Material.txt"), "Steel\r\n\r\n   \r\nSteel\r\n");
     Form1& f = form();
-    EXPECT_EQ(f.pickList(0), (std::vector<std::string>{"Steel", "Steel"}));
+    EXPECT_EQ(comboItems(f, "Combo1"), (std::vector<std::string>{"Steel", "Steel"}));
     restart();
     EXPECT_EQ(read(path("Material.txt")), "Steel\r\nSteel\r\n");
 }
@@ -76,14 +76,14 @@ TEST_F(FilesTest, SaveTableProposesRootNameAndAsksBeforeOverwriting) {
     EXPECT_EQ(dialogs.lastFileRequest().title, QString::fromUtf8("Uložení tabulky"));
     EXPECT_EQ(dialogs.lastFileRequest().filter, "tab (*.tab)");
     EXPECT_TRUE(dialogs.lastFileRequest().save);
-    EXPECT_EQ(f.statusText(), "Ulozeni ok " + QDir::toNativeSeparators(target));
+    EXPECT_EQ(statusText(f), "Ulozeni ok " + QDir::toNativeSeparators(target));
     EXPECT_EQ(read(target).count("\r\n"), 4);
 
     write(target, "old\r\n");
     dialogs.queueAnswer(target);
     dialogs.queueAnswer("no");
     f.findChild<QPushButton*>("Command17")->click();
-    EXPECT_EQ(f.statusText(), "Ulozeni preruseno");
+    EXPECT_EQ(statusText(f), "Ulozeni preruseno");
     EXPECT_EQ(read(target), "old\r\n");
     EXPECT_EQ(dialogs.asked().last(), QString::fromUtf8("Přepsat Existujcí Soubor"));
 
@@ -93,7 +93,7 @@ TEST_F(FilesTest, SaveTableProposesRootNameAndAsksBeforeOverwriting) {
     dialogs.queueAnswer(other);
     f.findChild<QPushButton*>("Command27")->click();
     EXPECT_EQ(dialogs.lastFileRequest().title, "Nacteni tabulky");
-    EXPECT_EQ(f.statusText(), "Nacteni ok 1");
+    EXPECT_EQ(statusText(f), "Nacteni ok 1");
     dialogs.queueAnswer("cancel");
     f.findChild<QPushButton*>("Command17")->click();
     EXPECT_EQ(dialogs.lastFileRequest().fileName, other);
@@ -105,30 +105,30 @@ TEST_F(FilesTest, CancelIsAnErrorOnlyAfterTheSaveDialogWasShown) {
     f.stat("-");
     dialogs.queueAnswer("cancel");
     f.findChild<QPushButton*>("Command27")->click();
-    EXPECT_EQ(f.statusText(), "-");
-    EXPECT_EQ(f.partsList().rowCount(), 10);
+    EXPECT_EQ(statusText(f), "-");
+    EXPECT_EQ(partsList(f).rowCount(), 10);
 
     dialogs.queueAnswer("cancel");
     f.findChild<QPushButton*>("Command17")->click();
-    EXPECT_TRUE(f.statusText().startsWith("Ulozeni Error 32755 ")) << f.statusText().toStdString();
+    EXPECT_TRUE(statusText(f).startsWith("Ulozeni Error 32755 ")) << statusText(f).toStdString();
     dialogs.queueAnswer("cancel");
     f.findChild<QPushButton*>("Command27")->click();
-    EXPECT_TRUE(f.statusText().startsWith("Nacteni Error 32755 ")) << f.statusText().toStdString();
-    EXPECT_EQ(f.partsList().rowCount(), 10);
+    EXPECT_TRUE(statusText(f).startsWith("Nacteni Error 32755 ")) << statusText(f).toStdString();
+    EXPECT_EQ(partsList(f).rowCount(), 10);
 }
 
 TEST_F(FilesTest, OpenTableKeepsRowsUpToTheBrokenLine) {
     write(path("t.tab"), "A@@True@@0007@@2@@@@@@@@\r\nB\r\nC@@False@@0003@@@@@@@@@@\r\n");
     Form1& f = form();
-    f.showRowCount();
-    const QString before = f.rowCountText();
+    f.showRowCount(3);
+    const QString before = rowCountText(f);
     dialogs.queueAnswer(path("t.tab"));
     f.findChild<QPushButton*>("Command27")->click();
-    EXPECT_TRUE(f.statusText().startsWith("Nacteni Error ")) << f.statusText().toStdString();
-    ASSERT_EQ(f.partsList().rowCount(), 2);
-    EXPECT_TRUE(f.partsList().rows()[0].checked);
-    EXPECT_EQ(f.partsList().rows()[0].cells[ColPosition], "0007");
-    EXPECT_EQ(f.rowCountText(), before);
+    EXPECT_TRUE(statusText(f).startsWith("Nacteni Error ")) << statusText(f).toStdString();
+    ASSERT_EQ(partsList(f).rowCount(), 2);
+    EXPECT_TRUE(partsList(f).rows()[0].checked);
+    EXPECT_EQ(partsList(f).rows()[0].cells[ColPosition], "0007");
+    EXPECT_EQ(rowCountText(f), before);
 }
 
 TEST_F(FilesTest, UnwritableProgramFolderGivesMessagesNotACrash) {
@@ -136,7 +136,7 @@ TEST_F(FilesTest, UnwritableProgramFolderGivesMessagesNotACrash) {
     f.findChild<QPushButton*>("Command1")->click();
     QDir(path(".")).mkdir("list.txt"); // a folder where the file should be
     rightPress(f, "Command17");
-    EXPECT_TRUE(f.statusText().startsWith("Ulozeni Error ")) << f.statusText().toStdString();
+    EXPECT_TRUE(statusText(f).startsWith("Ulozeni Error ")) << statusText(f).toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/parameter_text.h"
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
+#include "support/window_reading.h"
 #include "ui/exact_text_edit.h"
 #include "ui/parts_list_model.h"
 #include "ui/tree_model.h"
@@ -13,7 +14,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeView>
 
 namespace polozkar::ui::test {
@@ -121,32 +125,33 @@ TEST_F(Form1Test, HiddenControlsLieOutsideTheClientArea) {
 
 TEST_F(Form1Test, StartsWithSampleTreeTextAndDefaultParameters) {
     Form1& f = form();
-    EXPECT_EQ(f.treeText().toStdString(), sampleTreeText());
-    EXPECT_EQ(f.controls().Text2->exactText().toStdString(), defaultParameterText());
-    EXPECT_EQ(f.controls().Text4->exactText().toStdString(), defaultParameterText());
-    EXPECT_TRUE(f.treeModel().tree().empty());
-    EXPECT_TRUE(f.controls().Check2->isChecked());
+    EXPECT_EQ(treeText(f).toStdString(), sampleTreeText());
+    EXPECT_EQ(exactText(f, "Text2").toStdString(), defaultParameterText());
+    EXPECT_EQ(exactText(f, "Text4").toStdString(), defaultParameterText());
+    EXPECT_TRUE(treeModel(f).tree().empty());
+    EXPECT_TRUE(f.findChild<QCheckBox*>("Check2")->isChecked());
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(f.windowTitle().startsWith("Polozkar pro Catii 0.1.0"));
 }
 
 TEST_F(Form1Test, ResetCopiesTheDefaultText) {
     Form1& f = form();
-    f.controls().Text2->setExactText("/pozice;1;1");
+    f.findChild<ExactTextEdit*>("Text2")->setExactText("/pozice;1;1");
     f.findChild<QPushButton*>("Command19")->click();
-    EXPECT_EQ(f.controls().Text2->exactText().toStdString(), defaultParameterText());
+    EXPECT_EQ(exactText(f, "Text2").toStdString(), defaultParameterText());
 }
 
 TEST_F(Form1Test, SettingSurvivesTwoRuns) {
     // First run without a setting: default text; what it held at closing comes back.
-    EXPECT_EQ(form().controls().Text2->exactText().toStdString(), defaultParameterText());
-    form().controls().Text2->setExactText("/pozice;5;5\r\n");
+    auto text2 = [this] { return form().findChild<ExactTextEdit*>("Text2"); };
+    EXPECT_EQ(text2()->exactText().toStdString(), defaultParameterText());
+    text2()->setExactText("/pozice;5;5\r\n");
     restart();
-    EXPECT_EQ(form().controls().Text2->exactText(), "/pozice;5;5\r\n");
+    EXPECT_EQ(text2()->exactText(), "/pozice;5;5\r\n");
     // An empty text is stored as empty, so the next start shows the default again.
-    form().controls().Text2->setExactText("");
+    text2()->setExactText("");
     restart();
-    EXPECT_EQ(form().controls().Text2->exactText().toStdString(), defaultParameterText());
+    EXPECT_EQ(text2()->exactText().toStdString(), defaultParameterText());
 }
 
 TEST_F(Form1Test, CollapseAndRestoreThroughTheTabStrip) {
@@ -156,11 +161,12 @@ TEST_F(Form1Test, CollapseAndRestoreThroughTheTabStrip) {
     min->click();
     EXPECT_EQ(min->text(), "max");
     EXPECT_EQ(f.frameGeometry().height(), 44); // 660 twips
-    f.tabControlMouse();
+    QTabBar* strip = f.findChild<QTabWidget*>("SSTab1")->tabBar();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(1).center());
     EXPECT_EQ(min->text(), "min");
     EXPECT_EQ(f.frameGeometry().height(), 477); // 7155 twips
     // On a window that is not collapsed the tab strip changes nothing.
-    f.tabControlMouse();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
     EXPECT_EQ(f.frameGeometry().height(), 477);
 }
 
@@ -168,16 +174,19 @@ TEST_F(Form1Test, OnTopFollowsCheck2AndIsReappliedOnResize) {
     Form1& f = form();
     f.show();
     auto* onTop = f.findChild<QCheckBox*>("Check2");
-    onTop->click();
+    QSignalSpy topmost(&f, &Form1::topmostApplied);
+    QTest::mouseClick(onTop, Qt::LeftButton);
+    EXPECT_FALSE(onTop->isChecked());
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    int before = f.topmostApplications();
-    f.findChild<QPushButton*>("Command18")->click();
-    EXPECT_EQ(f.topmostApplications(), before) << "unticked: a resize must not make it topmost";
-    onTop->click();
+    topmost.clear();
+    QTest::mouseClick(f.findChild<QPushButton*>("Command18"), Qt::LeftButton);
+    EXPECT_EQ(topmost.count(), 0) << "unticked: a resize must not make it topmost";
+    QTest::mouseClick(onTop, Qt::LeftButton);
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    before = f.topmostApplications();
-    f.findChild<QPushButton*>("Command18")->click();
-    EXPECT_GT(f.topmostApplications(), before);
+    topmost.clear();
+    QTest::mouseClick(f.findChild<QPushButton*>("Command18"), Qt::LeftButton);
+    ASSERT_GT(topmost.count(), 0);
+    EXPECT_TRUE(topmost.last().at(0).toBool());
 }
 
 } // namespace

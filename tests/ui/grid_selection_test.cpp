@@ -1,5 +1,8 @@
+#include "support/batch_lines.h"
 #include "support/form_fixture.h"
-#include "ui/parts_list_model.h"
+#include "support/view_input.h"
+#include "support/window_reading.h"
+#include "ui/grid_view.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -19,42 +22,44 @@ protected:
             r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
             rows.push_back(r);
         }
-        f.partsList().replaceRows(rows);
+        partsList(f).replaceRows(rows);
         return f;
     }
+    static QAbstractItemView* grid(Form1& f) { return f.findChild<GridView*>("ListView1"); }
     static std::string names(Form1& f) {
         std::string out;
-        for (const PartsRow& r : f.partsList().rows())
+        for (const PartsRow& r : partsList(f).rows())
             out += r.cells[ColName];
         return out;
     }
-    using Rows = std::vector<std::size_t>;
+    QString batch(Form1& f, const QString& line) { return runBatch(f, dialogs, line); }
+    using Rows = std::vector<int>;
 };
 
-TEST_F(GridSelectionTest, SelectingRowsTakesEachGridRowOnceAndMakesTheFirstCurrent) {
+TEST_F(GridSelectionTest, BatchSelectClicksEachRowOnceAndMakesTheFirstCurrent) {
     Form1& f = withRows("ABCDEF");
-    f.selectGridRows({4, 1, 2, 2, 9, -1, 0});
-    EXPECT_EQ(f.selectedGridRows(), (Rows{0, 1, 2, 4}));
-    EXPECT_EQ(f.currentGridRow(), 4);
-    f.selectGridRows({});
-    EXPECT_EQ(f.selectedGridRows(), Rows{});
+    EXPECT_EQ(batch(f, "select ListView1 5,2,3,3,1"), "");
+    EXPECT_EQ(selectedRows(grid(f)), (Rows{0, 1, 2, 4}));
+    EXPECT_EQ(currentRow(grid(f)), 4);
+    EXPECT_EQ(batch(f, "select ListView1 none"), "");
+    EXPECT_EQ(selectedRows(grid(f)), Rows{});
+    EXPECT_TRUE(batch(f, "select ListView1 7").contains("out of range"));
 }
 
 TEST_F(GridSelectionTest, DraggedRowsKeepTheirSelectionAndFocus) {
     Form1& f = withRows("ABCDE");
-    f.selectGridRows({1, 3, 4}); // B (current), D, E
-    f.gridLeftPress(1);
-    f.gridLeftRelease(3);
+    selectRows(grid(f), {1, 3, 4}); // B (current), D, E
+    dragRow(grid(f), 1, 3);         // the press on a selected row keeps the selection
     ASSERT_EQ(names(f), "ACDBE");
-    EXPECT_EQ(f.selectedGridRows(), (Rows{2, 3, 4}));
-    EXPECT_EQ(f.currentGridRow(), 3);
+    EXPECT_EQ(selectedRows(grid(f)), (Rows{2, 3, 4}));
+    EXPECT_EQ(currentRow(grid(f)), 3);
 }
 
 // However many rows take the value, the view hears of it once, for the block they lie in.
 TEST_F(GridSelectionTest, ComboValueIsOneNotificationForTheSelectedBlock) {
     Form1& f = withRows("ABCDEF");
-    f.selectGridRows({1, 2, 4});
-    QSignalSpy changed(&f.partsList(), &PartsListModel::dataChanged);
+    selectRows(grid(f), {1, 2, 4});
+    QSignalSpy changed(&partsList(f), &PartsListModel::dataChanged);
     f.findChild<QComboBox*>("Combo2")->setEditText("M6");
     f.findChild<QPushButton*>("Command13")->click();
     ASSERT_EQ(changed.count(), 1);
@@ -67,12 +72,12 @@ TEST_F(GridSelectionTest, ComboValueIsOneNotificationForTheSelectedBlock) {
 // The toggled cell's own notification, then one for the spread and the sheet numbers.
 TEST_F(GridSelectionTest, TickSpreadIsOneNotification) {
     Form1& f = withRows("ABCDEF");
-    f.selectGridRows({0, 2, 3, 5});
-    QSignalSpy changed(&f.partsList(), &PartsListModel::dataChanged);
-    f.partsList().setData(f.partsList().index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    selectRows(grid(f), {0, 2, 3, 5});
+    QSignalSpy changed(&partsList(f), &PartsListModel::dataChanged);
+    tickRow(grid(f), 1);
     EXPECT_EQ(changed.count(), 2);
     std::string sheets;
-    for (const PartsRow& r : f.partsList().rows())
+    for (const PartsRow& r : partsList(f).rows())
         sheets += "[" + r.cells[ColSheet] + "]";
     EXPECT_EQ(sheets, "[2][3][4][5][][6]");
 }

@@ -1,5 +1,7 @@
 #include "support/form_fixture.h"
-#include "ui/parts_list_model.h"
+#include "support/view_input.h"
+#include "support/window_reading.h"
+#include "ui/grid_view.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,18 +26,19 @@ protected:
             r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
             rows.push_back(r);
         }
-        f.partsList().replaceRows(rows);
+        partsList(f).replaceRows(rows);
         return f;
     }
+    static QAbstractItemView* grid(Form1& f) { return f.findChild<GridView*>("ListView1"); }
     static std::string names(Form1& f) {
         std::string out;
-        for (const PartsRow& r : f.partsList().rows())
+        for (const PartsRow& r : partsList(f).rows())
             out += r.cells[ColName];
         return out;
     }
     static std::string column(Form1& f, Column c) {
         std::string out;
-        for (const PartsRow& r : f.partsList().rows())
+        for (const PartsRow& r : partsList(f).rows())
             out += "[" + r.cells[c] + "]";
         return out;
     }
@@ -51,8 +54,7 @@ TEST_F(GridTabTest, DraggingMovesRowsAndRenumbers) {
                           {3, 3, "ABCDE"}, {3, 0, "ABCDE"}, {0, 3, "ABCDE"}};
     for (const Case& c : cases) {
         Form1& f = withRows({"A", "B", "C", "D", "E"});
-        f.gridLeftPress(c.from - 1);
-        f.gridLeftRelease(c.to - 1);
+        dragRow(grid(f), c.from - 1, c.to - 1);
         EXPECT_EQ(names(f), c.expected) << c.from << "->" << c.to;
         EXPECT_EQ(column(f, ColPosition), "[0001][0002][0003][0004][0005]");
     }
@@ -60,28 +62,27 @@ TEST_F(GridTabTest, DraggingMovesRowsAndRenumbers) {
 
 TEST_F(GridTabTest, CheckingARowSpreadsToTheSelectionAndRenumbersSheets) {
     Form1& f = withRows({"A", "B", "C", "D", "E"});
-    f.partsList().setData(f.partsList().index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    f.partsList().setData(f.partsList().index(3, 0), Qt::Checked, Qt::CheckStateRole);
-    f.selectGridRows({0});
-    f.partsList().setData(f.partsList().index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    tickRow(grid(f), 1);
+    tickRow(grid(f), 3);
+    selectRows(grid(f), {0});
+    tickRow(grid(f), 2); // the selection keeps row 0: it takes the tick too
     EXPECT_EQ(column(f, ColSheet), "[2][3][4][5][]");
 }
 
 TEST_F(GridTabTest, ComboValueGoesToSelectedRowsAndGrowsThePickList) {
     Form1& f = withRows({"A", "B", "C", "D", "E"});
-    f.selectGridRows({1, 4});
+    selectRows(grid(f), {1, 4});
     QComboBox* kusu = f.findChild<QComboBox*>("Combo4");
     kusu->setEditText("3");
     QTest::keyClick(kusu->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(column(f, ColCount), "[][3][][][3]");
     f.findChild<QPushButton*>("Command15")->click(); // the apply button does the same
-    EXPECT_EQ(f.pickList(3), std::vector<std::string>{"3"});
+    EXPECT_EQ(comboItems(f, "Combo4"), std::vector<std::string>{"3"});
     kusu->setEditText("Steel");
     f.findChild<QPushButton*>("Command15")->click();
     kusu->setEditText("steel");
     f.findChild<QPushButton*>("Command15")->click();
-    EXPECT_EQ(f.pickList(3), (std::vector<std::string>{"3", "Steel", "steel"}));
-    EXPECT_EQ(kusu->count(), 3);
+    EXPECT_EQ(comboItems(f, "Combo4"), (std::vector<std::string>{"3", "Steel", "steel"}));
 }
 
 TEST_F(GridTabTest, TypedComboTextIsNotCompletedFromThePickList) {
@@ -104,12 +105,12 @@ TEST_F(GridTabTest, TypedComboTextIsNotCompletedFromThePickList) {
         auto* box = f.findChild<QComboBox*>(c.combo);
         box->setEditText(c.item);
         f.findChild<QPushButton*>(c.apply)->click(); // the item goes into the pick list
-        f.selectGridRows({0});
+        selectRows(grid(f), {0});
         box->clearEditText();
         QTest::mouseClick(box->lineEdit(), Qt::LeftButton); // the user's focus
         QTest::keyClicks(box->lineEdit(), c.typed);
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(f.partsList().rows()[0].cells[c.column], c.typed) << c.combo;
+        EXPECT_EQ(partsList(f).rows()[0].cells[c.column], c.typed) << c.combo;
         EXPECT_EQ(box->currentText().toStdString(), c.typed) << c.combo;
         EXPECT_EQ(box->count(), 2) << c.combo;
     }
@@ -125,27 +126,26 @@ TEST_F(GridTabTest, OneEnterAppliesTheComboValueOnce) {
     const std::pair<const char*, QWidget*> targets[] = {{"combo box", material},
                                                         {"text field", material->lineEdit()}};
     for (auto [name, target] : targets) {
-        f.partsList().editCells([](PartsList& rows) { rows[1].cells[ColMaterial].clear(); });
-        f.selectGridRows({1});
+        partsList(f).editCells([](PartsList& rows) { rows[1].cells[ColMaterial].clear(); });
+        selectRows(grid(f), {1});
         material->setEditText("steel");
-        QSignalSpy applies(&f.partsList(), &QAbstractItemModel::dataChanged);
+        QSignalSpy applies(&partsList(f), &QAbstractItemModel::dataChanged);
         QTest::keyClick(target, Qt::Key_Return);
         EXPECT_EQ(column(f, ColMaterial), "[][steel]") << name;
         EXPECT_EQ(applies.count(), 1) << name;
     }
-    EXPECT_EQ(f.pickList(0), (std::vector<std::string>{"Steel", "steel"}));
+    EXPECT_EQ(comboItems(f, "Combo1"), (std::vector<std::string>{"Steel", "steel"}));
 }
 
 TEST_F(GridTabTest, ClickShowsTheCurrentRowInTheCombos) {
     Form1& f = withRows({"A", "B"});
-    f.partsList().editCells([](PartsList& rows) {
+    partsList(f).editCells([](PartsList& rows) {
         rows[1].cells[ColMaterial] = "S235";
         rows[1].cells[ColSize] = "40x40";
         rows[1].cells[ColNote] = "pozn";
         rows[1].cells[ColCount] = "7";
     });
-    f.selectGridRows({1});
-    f.gridClick();
+    clickRow(grid(f), 1);
     EXPECT_EQ(f.findChild<QComboBox*>("Combo1")->currentText(), "S235");
     EXPECT_EQ(f.findChild<QComboBox*>("Combo2")->currentText(), "40x40");
     EXPECT_EQ(f.findChild<QComboBox*>("Combo3")->currentText(), "pozn");
@@ -154,22 +154,22 @@ TEST_F(GridTabTest, ClickShowsTheCurrentRowInTheCombos) {
 
 TEST_F(GridTabTest, AddAndDeleteRows) {
     Form1& f = form();
-    f.partsList().replaceRows({});
+    partsList(f).replaceRows({});
     clickAction(f, "m_Smazat"); // empty grid: nothing
     clickAction(f, "m_Pridat");
     EXPECT_EQ(column(f, ColName), "[Novy]");
     EXPECT_EQ(column(f, ColPosition), "[0001]");
     EXPECT_EQ(column(f, ColCount), "[1]");
-    EXPECT_EQ(f.rowCountText(), "Pozic: 1");
+    EXPECT_EQ(rowCountText(f), "Pozic: 1");
 
     Form1& g = withRows({"A", "B", "C", "D", "E"});
-    g.partsList().editCells([](PartsList& rows) { rows[3].cells[ColSheet] = "2"; });
-    g.selectGridRows({2});
+    partsList(g).editCells([](PartsList& rows) { rows[3].cells[ColSheet] = "2"; });
+    selectRows(grid(g), {2});
     clickAction(g, "m_Smazat");
     EXPECT_EQ(names(g), "ABDE");
     EXPECT_EQ(column(g, ColPosition), "[0001][0002][0003][0004]");
     EXPECT_EQ(column(g, ColSheet), "[][][2][]");
-    EXPECT_EQ(g.rowCountText(), "Pozic: 4");
+    EXPECT_EQ(rowCountText(g), "Pozic: 4");
 }
 
 TEST_F(GridTabTest, ExportEntriesRunTheirButtons) {
@@ -186,8 +186,9 @@ TEST_F(GridTabTest, ExportEntriesRunTheirButtons) {
 
 TEST_F(GridTabTest, EmptyNameIsRefusedInPlace) {
     Form1& f = withRows({"A"});
-    EXPECT_FALSE(f.partsList().setData(f.partsList().index(0, 0), QString(), Qt::EditRole));
-    EXPECT_TRUE(f.partsList().setData(f.partsList().index(0, 0), "B", Qt::EditRole));
+    PartsListModel& model = partsList(f);
+    EXPECT_FALSE(model.setData(model.index(0, 0), QString(), Qt::EditRole));
+    EXPECT_TRUE(model.setData(model.index(0, 0), "B", Qt::EditRole));
     EXPECT_EQ(names(f), "B");
 }
 

@@ -1,3 +1,4 @@
+#include "core/grid_ops.h"
 #include "core/parts_list_builder.h"
 #include "core/tree.h"
 #include "core/tree_text.h"
@@ -25,9 +26,9 @@ TEST(ItemModelsTest, ModelsKeepTheirContracts) {
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
     PartsListBuild built = buildPartsList(buildTree(sampleTreeText()).tree);
     grid.replaceRows(built.rows);
-    grid.appendRow(PartsRow{});
+    grid.appendWith([](PartsList& rows) { addRow(rows); });
     grid.setData(grid.index(1, 0), Qt::Checked, Qt::CheckStateRole);
-    grid.removeRowAt(0);
+    grid.removeRowWith(0, [](PartsList& rows) { deleteRow(rows, 0); });
     grid.editRows([](PartsList& rows) { rows.pop_back(); });
 
     SummaryModel summary;

@@ -1,7 +1,7 @@
 #include "support/form_fixture.h"
+#include "support/window_reading.h"
 #include "ui/exact_text_edit.h"
 #include "ui/notice_window.h"
-#include "ui/parts_list_model.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,6 +50,12 @@ protected:
         return f;
     }
     QString programFile(const QString& name) const { return m_dir.filePath(name); }
+    static NoticeWindow* openNotice() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frm_Reklama" && w->isVisible())
+                return static_cast<NoticeWindow*>(w);
+        return nullptr;
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -59,17 +65,13 @@ private:
 TEST_F(NoticeAtStartupTest, MainWindowIsDisabledWhileTheNoticeIsOpen) {
     std::unique_ptr<Form1> form = startedWithNotice();
     Form1& f = *form;
-    ASSERT_TRUE(f.noticeOpen());
-    EXPECT_FALSE(f.isEnabled());
-    NoticeWindow* notice = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "frm_Reklama" && w->isVisible())
-            notice = static_cast<NoticeWindow*>(w);
+    NoticeWindow* notice = openNotice();
     ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(f.isEnabled());
     QTest::mouseDClick(notice->text()->viewport(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(f.isEnabled());
-    EXPECT_FALSE(f.noticeOpen());
+    EXPECT_EQ(openNotice(), nullptr);
 }
 
 TEST_F(NoticeAtStartupTest, DisabledMainWindowIgnoresPresses) {
@@ -79,7 +81,7 @@ TEST_F(NoticeAtStartupTest, DisabledMainWindowIgnoresPresses) {
     ASSERT_TRUE(QFile::copy(POLOZKAR_TEST_DATA_DIR "/storage_three_rows.tab", list));
     std::unique_ptr<Form1> form = startedWithNotice();
     Form1& f = *form;
-    ASSERT_EQ(f.partsList().rowCount(), 3);
+    ASSERT_EQ(partsList(f).rowCount(), 3);
     const QByteArray oneRow = "Deska\t@@True@@0001@@1@@2@@@@@@\r\n";
     {
         QFile file(list);
@@ -88,7 +90,7 @@ TEST_F(NoticeAtStartupTest, DisabledMainWindowIgnoresPresses) {
     }
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ASSERT_TRUE(f.noticeOpen());
+    ASSERT_NE(openNotice(), nullptr);
     QTabBar* strip = f.findChild<QTabWidget*>("SSTab1")->tabBar();
     struct Press {
         QWidget* target;
@@ -101,19 +103,19 @@ TEST_F(NoticeAtStartupTest, DisabledMainWindowIgnoresPresses) {
         {f.findChild<QPushButton*>("Command27"), Qt::RightButton, {}}, // quick load
         {f.findChild<QPushButton*>("Command17"), Qt::RightButton, {}}, // quick save
     };
-    const int topmost = f.topmostApplications();
-    const QString status = f.statusText();
+    QSignalSpy topmost(&f, &Form1::topmostApplied);
+    const QString status = statusText(f);
     for (const Press& p : presses) {
         QTest::mouseClick(p.target, p.button, {}, p.at);
         const std::string name = p.target->objectName().toStdString();
-        EXPECT_EQ(f.topmostApplications(), topmost) << name;
-        EXPECT_EQ(f.statusText().toStdString(), status.toStdString()) << name;
-        EXPECT_EQ(f.partsList().rowCount(), 3) << name;
+        EXPECT_EQ(topmost.count(), 0) << name;
+        EXPECT_EQ(statusText(f).toStdString(), status.toStdString()) << name;
+        EXPECT_EQ(partsList(f).rowCount(), 3) << name;
     }
     QFile file(list);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), oneRow);
-    EXPECT_TRUE(f.noticeOpen());
+    EXPECT_NE(openNotice(), nullptr);
 }
 
 } // namespace

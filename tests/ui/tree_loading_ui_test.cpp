@@ -1,11 +1,18 @@
 #include "catia/sim/sim_session.h"
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
+#include "support/window_reading.h"
 #include "ui/tree_model.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace polozkar::ui::test {
 namespace {
@@ -18,8 +25,19 @@ protected:
         catia = m_session.get();
         titles = catia::FixedTitleSource(m_session->windows());
     }
+    void useSession(const std::string& json) {
+        m_session = catia::sim::SimSession::fromJson(json, "test");
+        catia = m_session.get();
+        titles = catia::FixedTitleSource(m_session->windows());
+    }
     std::unique_ptr<catia::sim::SimSession> m_session;
 };
+
+// The shape of the pointer the application shows over its windows.
+Qt::CursorShape pointerShape() {
+    const QCursor* c = QApplication::overrideCursor();
+    return c ? c->shape() : Qt::ArrowCursor;
+}
 
 TEST_F(TreeLoadingUiTest, WalkWritesTheSampleAndBuildsTheTree) {
     useSample();
@@ -27,9 +45,9 @@ TEST_F(TreeLoadingUiTest, WalkWritesTheSampleAndBuildsTheTree) {
     f.findChild<QPushButton*>("Command3")->click();
     std::string expected = sampleTreeText();
     expected.resize(expected.size() - 2); // the walk ends without a line end
-    EXPECT_EQ(f.treeText().toStdString(), expected);
-    EXPECT_EQ(f.statusText(), "Sestav: 5 Partu: 27");
-    EXPECT_EQ(f.treeModel().tree().size(), 32u);
+    EXPECT_EQ(treeText(f).toStdString(), expected);
+    EXPECT_EQ(statusText(f), "Sestav: 5 Partu: 27");
+    EXPECT_EQ(treeModel(f).tree().size(), 32u);
     EXPECT_EQ(f.findChild<QListWidget*>("List1")->count(), 1);
 }
 
@@ -38,22 +56,98 @@ TEST_F(TreeLoadingUiTest, CommandsAreDisabledWhileTheWalkLetsMessagesRun) {
     Form1& f = form();
     bool sawDisabled = false;
     QTimer::singleShot(0, &f, [&] {
-        sawDisabled = f.commandRunning() && !f.findChild<QPushButton*>("Command4")->isEnabled() &&
+        sawDisabled = !f.findChild<QTabWidget*>("SSTab1")->isEnabled() &&
+                      !f.findChild<QPushButton*>("Command4")->isEnabled() &&
                       !f.findChild<QPushButton*>("Command3")->isEnabled();
     });
     f.findChild<QPushButton*>("Command3")->click();
     EXPECT_TRUE(sawDisabled);
-    EXPECT_FALSE(f.commandRunning());
+    EXPECT_TRUE(f.findChild<QTabWidget*>("SSTab1")->isEnabled());
     EXPECT_TRUE(f.findChild<QPushButton*>("Command4")->isEnabled());
+}
+
+TEST_F(TreeLoadingUiTest, PointerIsRestoredOnceAtEveryEnd) {
+    const std::string window = R"("windows": ["CATIA V5"], )";
+    const std::string product = R"("documents": [{"name": "P.CATProduct", "product":
+        {"partNumber": "P", "components": ["A", {"partNumber": "S", "components": ["B"]}]}}])";
+    struct Case {
+        const char* what;
+        std::string session;
+        bool walks; // lets window messages run with the hourglass shown
+        const char* status;
+    };
+    const Case cases[] = {
+        {"complete walk", window + R"("active": "P.CATProduct", )" + product, true,
+         "Sestav: 2 Partu: 2"},
+        {"no product document",
+         window + R"("active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing"}])", false,
+         "Neni aktivni CATProduct"},
+        {"error exit",
+         window + R"("active": "P.CATProduct", "faults": [{"member": "PartNumber",
+            "after": 2, "number": 91, "description": "Selhalo"}], )" +
+             product,
+         true, "91 Selhalo"},
+        {"no session", R"("active": "P.CATProduct", )" + product, false, "Zjistuju spusteni Catie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        useSession("{" + c.session + "}");
+        Form1& f = form();
+        // A pointer someone else set stays: the command restores only its own.
+        QApplication::setOverrideCursor(Qt::CrossCursor);
+        Qt::CursorShape during = Qt::BlankCursor;
+        QTimer::singleShot(0, &f, [&] { during = pointerShape(); });
+        f.findChild<QPushButton*>("Command3")->click();
+        EXPECT_EQ(statusText(f), c.status);
+        EXPECT_TRUE(f.findChild<QPushButton*>("Command3")->isEnabled());
+        if (c.walks) {
+            EXPECT_EQ(during, Qt::WaitCursor);
+        }
+        EXPECT_EQ(pointerShape(), Qt::CrossCursor);
+        QApplication::restoreOverrideCursor();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        QApplication::processEvents(); // a timer that did not fire
+    }
+}
+
+TEST_F(TreeLoadingUiTest, CloseDuringTheWalkClosesWhenItEnds) {
+    const std::string session = R"({"windows": ["CATIA V5"], "active": "P.CATProduct", )"
+                                R"("documents": [{"name": "P.CATProduct", "product": )"
+                                R"({"partNumber": "P", "components": ["A", "B"]}}])";
+    const std::string fault = R"("faults": [{"member": "PartNumber", "after": 1, "number": 91,)"
+                              R"( "description": "Selhalo"}], )";
+    for (bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "error exit" : "complete walk");
+        restart();
+        QFile::remove(path("list.txt"));
+        useSession(failing ? "{" + fault + session.substr(1) + "}" : session + "}");
+        Form1& f = form();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.findChild<QPushButton*>("Command1")->click(); // rows for the quick save at shutdown
+        bool closedAtOnce = true;
+        QTimer::singleShot(0, &f, [&] {
+            // As the window system delivers the user's close.
+            f.windowHandle()->close();
+            closedAtOnce = !f.isVisible();
+        });
+        f.findChild<QPushButton*>("Command3")->click();
+        EXPECT_FALSE(closedAtOnce);
+        EXPECT_FALSE(f.isVisible());
+        // The shutdown ran after the walk: the quick save wrote the last list.
+        EXPECT_TRUE(QFile::exists(path("list.txt")));
+        EXPECT_TRUE(statusText(f).startsWith("Ulozeni listu ok ")) << statusText(f).toStdString();
+    }
 }
 
 TEST_F(TreeLoadingUiTest, WithoutCatiaNothingChanges) {
     Form1& f = form();
     f.findChild<QPushButton*>("Command3")->click();
-    EXPECT_EQ(f.statusText(), "Zjistuju spusteni Catie");
-    EXPECT_EQ(f.treeText().toStdString(), sampleTreeText());
+    EXPECT_EQ(statusText(f), "Zjistuju spusteni Catie");
+    EXPECT_EQ(treeText(f).toStdString(), sampleTreeText());
     f.findChild<QPushButton*>("Command26")->click();
-    EXPECT_EQ(f.statusText(), "Spusteni Catie = False");
+    EXPECT_EQ(statusText(f), "Spusteni Catie = False");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
+#include "support/view_input.h"
+#include "support/window_reading.h"
 #include "ui/exact_text_edit.h"
 #include "ui/parts_list_model.h"
 #include "ui/summary_model.h"
@@ -16,7 +18,7 @@ using TreeTabTest = FormFixture;
 
 QStringList gridRows(Form1& f) {
     QStringList out;
-    for (const PartsRow& r : f.partsList().rows())
+    for (const PartsRow& r : partsList(f).rows())
         out << QString::fromStdString(r.cells[ColName] + "/" + r.cells[ColPosition] + "/" +
                                       r.cells[ColCount]);
     return out;
@@ -29,20 +31,20 @@ void click(Form1& f, const char* name) {
 TEST_F(TreeTabTest, SampleTreeGivesTheFourRows) {
     Form1& f = form();
     click(f, "Command5");
-    EXPECT_EQ(f.treeModel().tree().size(), 32u);
+    EXPECT_EQ(treeModel(f).tree().size(), 32u);
     click(f, "Command4");
     EXPECT_EQ(gridRows(f), QStringList({"Part 77/0001/1", "Part 46/0002/9", "Part 12/0003/9",
                                         "Part 87/0004/8"}));
-    ASSERT_EQ(f.summary().rows().size(), 4u);
-    EXPECT_EQ(f.summary().rows()[1].name, "Part 46");
-    EXPECT_EQ(f.summary().rows()[1].count, "9");
-    EXPECT_EQ(f.rowCountText(), "Pozic: 4");
+    ASSERT_EQ(summary(f).rows().size(), 4u);
+    EXPECT_EQ(summary(f).rows()[1].name, "Part 46");
+    EXPECT_EQ(summary(f).rows()[1].count, "9");
+    EXPECT_EQ(rowCountText(f), "Pozic: 4");
 }
 
 TEST_F(TreeTabTest, UntickingProduct22SpreadsAndReordersTheList) {
     Form1& f = form();
     click(f, "Command5");
-    TreeModel& model = f.treeModel();
+    TreeModel& model = treeModel(f);
     int changed = -1;
     QObject::connect(&model, &TreeModel::nodeTicked, [&](int, int n) { changed = n; });
     int product22 = -1;
@@ -52,7 +54,7 @@ TEST_F(TreeTabTest, UntickingProduct22SpreadsAndReordersTheList) {
             break;
         }
     ASSERT_GE(product22, 0);
-    model.setData(model.indexOfNode(product22), Qt::Unchecked, Qt::CheckStateRole);
+    tick(f.findChild<QTreeView*>("TreeView1"), model.indexOfNode(product22));
     EXPECT_EQ(changed, 24);
     click(f, "Command4");
     EXPECT_EQ(gridRows(f), QStringList({"Part 77/0001/1", "Part 46/0002/9", "Part 87/0003/8",
@@ -80,9 +82,9 @@ TEST_F(TreeTabTest, TreeTextCases) {
         f.stat("-");
         f.setTreeText(QString::fromUtf8(c.text));
         click(f, "Command5");
-        EXPECT_EQ(static_cast<int>(f.treeModel().tree().size()), c.nodesAfter) << c.text;
-        EXPECT_EQ(f.statusText() != "-", c.errorShown)
-            << c.text << " " << f.statusText().toStdString();
+        EXPECT_EQ(static_cast<int>(treeModel(f).tree().size()), c.nodesAfter) << c.text;
+        EXPECT_EQ(statusText(f) != "-", c.errorShown)
+            << c.text << " " << statusText(f).toStdString();
     }
 }
 
@@ -90,10 +92,10 @@ TEST_F(TreeTabTest, TreeBuildErrorNamesTheLineAndKeepsNodesUnticked) {
     Form1& f = form();
     f.setTreeText("\r\n0\tA\r\n1\tB\tA\r\n1\tC\tNobody");
     click(f, "Command5");
-    EXPECT_TRUE(f.statusText().contains("4")) << f.statusText().toStdString();
-    EXPECT_TRUE(f.statusText().contains("Nobody")) << f.statusText().toStdString();
-    ASSERT_EQ(f.treeModel().tree().size(), 2u);
-    EXPECT_FALSE(f.treeModel().tree().node(0).ticked);
+    EXPECT_TRUE(statusText(f).contains("4")) << statusText(f).toStdString();
+    EXPECT_TRUE(statusText(f).contains("Nobody")) << statusText(f).toStdString();
+    ASSERT_EQ(treeModel(f).tree().size(), 2u);
+    EXPECT_FALSE(treeModel(f).tree().node(0).ticked);
 }
 
 TEST_F(TreeTabTest, NaplnListWithoutNodesChangesNothing) {
@@ -101,19 +103,19 @@ TEST_F(TreeTabTest, NaplnListWithoutNodesChangesNothing) {
     click(f, "Command1"); // generator rows A..J
     f.stat("before");
     click(f, "Command4");
-    EXPECT_EQ(f.partsList().rowCount(), 10);
-    EXPECT_EQ(f.statusText(), "before");
+    EXPECT_EQ(partsList(f).rowCount(), 10);
+    EXPECT_EQ(statusText(f), "before");
 }
 
 TEST_F(TreeTabTest, GeneratorAndTestRovnani) {
     Form1& f = form();
     click(f, "Command2");
-    ASSERT_EQ(f.partsList().rowCount(), 10);
-    EXPECT_EQ(f.partsList().rows()[0].cells[ColName], "A");
-    EXPECT_EQ(f.partsList().rows()[9].cells[ColPosition], "0010");
-    EXPECT_TRUE(f.partsList().rows()[9].cells[ColCount].empty());
-    EXPECT_EQ(f.statusText(), "6");
-    EXPECT_EQ(f.rowCountText(), "3");
+    ASSERT_EQ(partsList(f).rowCount(), 10);
+    EXPECT_EQ(partsList(f).rows()[0].cells[ColName], "A");
+    EXPECT_EQ(partsList(f).rows()[9].cells[ColPosition], "0010");
+    EXPECT_TRUE(partsList(f).rows()[9].cells[ColCount].empty());
+    EXPECT_EQ(statusText(f), "6");
+    EXPECT_EQ(rowCountText(f), "3");
 }
 
 } // namespace

@@ -2,16 +2,12 @@
 
 #include "catia/automation_errors.h"
 #include "core/error.h"
+#include "core/text_util.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
 
 namespace polozkar::catia::sim {
-
-std::string CallTracker::key(std::string_view member) {
-    std::string k(member);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return k;
-}
 
 void CallTracker::begin(std::string_view object, std::string_view member, CallKind kind,
                         std::span<const Value> args) {
@@ -28,7 +24,7 @@ void CallTracker::begin(std::string_view object, std::string_view member, CallKi
     for (SimFault& f : m_faults) {
         if (f.fired || !memberIs(member, f.member))
             continue;
-        auto it = m_successes.find(key(member));
+        auto it = m_successes.find(lowerAscii(member));
         long long done = it == m_successes.end() ? 0 : it->second;
         if (done >= f.after) {
             f.fired = true;
@@ -40,13 +36,13 @@ void CallTracker::begin(std::string_view object, std::string_view member, CallKi
 void CallTracker::succeeded(std::string_view member) {
     if (m_faults.empty())
         return;
-    auto it = m_successes.find(key(member));
+    auto it = m_successes.find(lowerAscii(member));
     if (it != m_successes.end())
         ++it->second;
 }
 
 void CallTracker::addFault(SimFault fault) {
-    m_successes.try_emplace(key(fault.member), 0);
+    m_successes.try_emplace(lowerAscii(fault.member), 0);
     m_faults.push_back(std::move(fault));
 }
 
@@ -56,12 +52,56 @@ std::vector<SimFault> CallTracker::pendingFaults() const {
         if (f.fired)
             continue;
         SimFault left = f;
-        auto it = m_successes.find(key(f.member));
+        auto it = m_successes.find(lowerAscii(f.member));
         long long done = it == m_successes.end() ? 0 : it->second;
         left.after = f.after > done ? f.after - done : 0;
         out.push_back(std::move(left));
     }
     return out;
+}
+
+void CallTracker::readFaults(const SessionInput& in, const Json& j, const std::string& path) {
+    in.requireArray(j, path);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::string p = in.item(path, i);
+        const Json& f = j[i];
+        in.requireObject(f, p);
+        in.checkKeys(f, p, {"member", "after", "number", "description"});
+        SimFault fault;
+        fault.member = in.text(in.need(f, "member", p), in.child(p, "member"));
+        if (const Json* a = in.find(f, "after")) {
+            fault.after = in.integer(*a, in.child(p, "after"));
+            if (fault.after < 0)
+                in.fail(errc::InvalidProcedureCall, in.child(p, "after"),
+                        "pocet volani nesmi byt zaporny");
+        }
+        fault.number = errc::AutomationFailed;
+        if (const Json* n = in.find(f, "number")) {
+            long long number = in.integer(*n, in.child(p, "number"));
+            if (number < std::numeric_limits<int>::min() ||
+                number > std::numeric_limits<int>::max())
+                in.fail(errc::InvalidProcedureCall, in.child(p, "number"),
+                        "cislo chyby je mimo rozsah");
+            fault.number = static_cast<long>(number);
+        }
+        fault.description = "Metoda " + fault.member + " selhala";
+        if (const Json* d = in.find(f, "description"))
+            fault.description = in.text(*d, in.child(p, "description"));
+        addFault(std::move(fault));
+    }
+}
+
+Json CallTracker::faultsJson() const {
+    Json list = Json::array();
+    for (const SimFault& f : pendingFaults()) {
+        Json j;
+        j["member"] = f.member;
+        j["after"] = f.after;
+        j["number"] = f.number;
+        j["description"] = f.description;
+        list.push_back(std::move(j));
+    }
+    return list;
 }
 
 } // namespace polozkar::catia::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catia/sim/call_record.h"
+#include "catia/sim/session_json.h"
 #include "catia/sim/sim_fault.h"
 
 #include <cstdint>
@@ -31,14 +32,16 @@ public:
     // The faults that have not fired, with `after` counting from now on.
     std::vector<SimFault> pendingFaults() const;
 
-private:
-    static std::string key(std::string_view member);
+    // The session file's "faults", and back: the pending ones, nothing when none is left.
+    void readFaults(const SessionInput& in, const Json& j, const std::string& path);
+    Json faultsJson() const;
 
+private:
     std::vector<CallRecord> m_log;
     bool m_logEnabled = true;
     std::uint64_t m_calls = 0;
     std::vector<SimFault> m_faults;
-    // Successful calls, counted only for members that have faults.
+    // Successful calls, counted only for members that have faults; keyed by the lowered name.
     std::unordered_map<std::string, long long> m_successes;
 };
 

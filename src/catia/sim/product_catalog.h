@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catia/sim/session_json.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -43,7 +45,22 @@ public:
     // One shared definition per part number.
     const ProductDef& part(const std::string& partNumber);
 
+    // The session file's "products" (references may point forwards), and a document's top
+    // product; back again.
+    void readProducts(const SessionInput& in, const Json& j, const std::string& path);
+    const ProductDef& readTopProduct(const SessionInput& in, const Json& j,
+                                     const std::string& path);
+    // A product that contains itself, through any chain of references, has no end.
+    void checkCycles(const SessionInput& in) const;
+    Json productsJson() const;
+    static Json topProductJson(const ProductDef& def);
+
 private:
+    void readComponents(const SessionInput& in, const Json& list, ProductDef& def,
+                        const std::string& path, int depth);
+    ComponentEntry readComponent(const SessionInput& in, const Json& c, const std::string& path,
+                                 int depth);
+
     std::deque<ProductDef> m_defs;
     std::unordered_map<std::string, ProductDef*> m_named;
     std::vector<ProductDef*> m_namedOrder;

@@ -4,14 +4,18 @@
 
 namespace polozkar::catia::sim {
 
-class SimApplication : public SimObject {
+struct SimState;
+
+// The CATIA application object, the one object a script creates.
+class SimApplication : public SimClass<SimApplication> {
 public:
-    using SimObject::SimObject;
+    static constexpr std::string_view kTypeName = "Application";
+    static const MemberTable<SimApplication>& members();
 
-    std::string_view typeName() const override { return "Application"; }
+    explicit SimApplication(SimState& state);
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+private:
+    SimState* m_state;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,6 +1,6 @@
 #include "catia/sim/sim_args.h"
 
-#include "catia/number_text.h"
+#include "core/number_text.h"
 #include "core/error.h"
 
 namespace polozkar::catia::sim {

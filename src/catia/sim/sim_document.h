@@ -10,14 +10,23 @@
 namespace polozkar::catia::sim {
 
 struct ProductDef;
+class SimDrawingRoot;
+class SimProduct;
+class SimSelection;
+class SimSheets;
 
 // A document of the session: a product document (it has a top product), a drawing (it has
 // sheets), or neither.
-class SimDocument : public SimObject, public std::enable_shared_from_this<SimDocument> {
+class SimDocument : public SimClass<SimDocument> {
 public:
-    using SimObject::SimObject;
+    static constexpr std::string_view kTypeName = "Document";
+    static const MemberTable<SimDocument>& members();
 
-    std::string_view typeName() const override { return "Document"; }
+    using SimClass::SimClass;
+
+    static std::shared_ptr<SimDocument> read(const SessionInput& in, const Json& j,
+                                             const std::string& path);
+    Json toJson() const;
 
     // Where a selectable object stands in this drawing, all positions from 1; 0 for a level
     // the object does not reach (a view has no table, a sheet no view).
@@ -27,18 +36,25 @@ public:
         std::size_t table = 0;
         std::size_t text = 0;
     };
-    std::optional<Place> locate(const Object& object) const;
+    std::optional<Place> locate(const Dispatch* object) const;
 
     std::string name;
     const ProductDef* product = nullptr;
     bool isDrawing = false;
     std::vector<std::shared_ptr<SimSheet>> sheets;
     std::shared_ptr<SimSheet> activeSheet;
-    std::vector<Object> selection; // tables, texts, views or sheets, in selection order
+    // Tables, texts, views or sheets of this document, in selection order.
+    std::vector<SimObject*> selection;
     double selectionLineWidth = 0.0;
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+private:
+    void readSelection(const SessionInput& in, const Json& j, const std::string& path);
+    Json selectionJson() const;
+
+    Shared<SimProduct> m_product;
+    Child<SimSheets> m_sheets;
+    Child<SimDrawingRoot> m_drawingRoot;
+    Child<SimSelection> m_selection;
 };
 
 } // namespace polozkar::catia::sim

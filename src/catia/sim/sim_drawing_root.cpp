@@ -1,25 +1,27 @@
 #include "catia/sim/sim_drawing_root.h"
 
-#include "catia/automation_errors.h"
-#include "catia/sim/sim_args.h"
-#include "catia/sim/sim_document.h"
 #include "core/error.h"
 
 #include <algorithm>
 
 namespace polozkar::catia::sim {
 
-Value SimDrawingRoot::dispatch(std::string_view member, CallKind kind,
-                               std::span<const Value> args) {
-    if (kind == CallKind::PropertyPut || !memberIs(member, "reorder_Sheets"))
-        noSuchMember(member);
-    expectArgCount(member, args, 1);
-    if (!args[0].isArray())
-        throw Error(errc::TypeMismatch, std::string(member) +
-                                            ": Nesouhlasi typ: ocekava pole listu, dostal " +
-                                            args[0].render());
-    auto& sheets = m_document->sheets;
-    const std::vector<Value>& items = args[0].toArray();
+const MemberTable<SimDrawingRoot>& SimDrawingRoot::members() {
+    static const MemberTable<SimDrawingRoot> table{
+        {"reorder_Sheets", MemberKind::Method, 1,
+         [](SimDrawingRoot& r, const Call& c) { return r.reorderSheets(c); }},
+    };
+    return table;
+}
+
+Value SimDrawingRoot::reorderSheets(const Call& call) {
+    const std::string member(call.member);
+    const Value& array = call.args[0];
+    if (!array.isArray())
+        throw Error(errc::TypeMismatch,
+                    member + ": Nesouhlasi typ: ocekava pole listu, dostal " + array.render());
+    auto& sheets = owner().sheets;
+    const std::vector<Value>& items = array.toArray();
     std::vector<std::shared_ptr<SimSheet>> order;
     order.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -29,18 +31,16 @@ Value SimDrawingRoot::dispatch(std::string_view member, CallKind kind,
                 return items[i].toObject().dispatch() == s.get();
             });
         if (found == sheets.end())
-            throw Error(errc::InvalidArgument, std::string(member) + ": prvek " +
-                                                   std::to_string(i) + " pole (" +
+            throw Error(errc::InvalidArgument, member + ": prvek " + std::to_string(i) + " pole (" +
                                                    items[i].render() + ") neni list vykresu");
         if (std::find(order.begin(), order.end(), *found) != order.end())
-            throw Error(errc::InvalidArgument, std::string(member) + ": list \"" + (*found)->name +
-                                                   "\" je v poli dvakrat");
+            throw Error(errc::InvalidArgument,
+                        member + ": list \"" + (*found)->name + "\" je v poli dvakrat");
         order.push_back(*found);
     }
     if (order.size() != sheets.size())
-        throw Error(errc::InvalidArgument, std::string(member) + ": pole ma " +
-                                               std::to_string(order.size()) + " listu, vykres " +
-                                               std::to_string(sheets.size()));
+        throw Error(errc::InvalidArgument, member + ": pole ma " + std::to_string(order.size()) +
+                                               " listu, vykres " + std::to_string(sheets.size()));
     sheets = std::move(order);
     return {};
 }

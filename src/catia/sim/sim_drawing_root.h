@@ -1,25 +1,19 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
-
-#include <memory>
+#include "catia/sim/sim_document.h"
 
 namespace polozkar::catia::sim {
 
-class SimDocument;
-
-class SimDrawingRoot : public SimObject {
+// The root of a drawing: it puts the sheets in a new order.
+class SimDrawingRoot : public SimPart<SimDrawingRoot, SimDocument> {
 public:
-    SimDrawingRoot(SimState& state, std::shared_ptr<SimDocument> document)
-        : SimObject(state), m_document(std::move(document)) {}
+    static constexpr std::string_view kTypeName = "DrawingRoot";
+    static const MemberTable<SimDrawingRoot>& members();
 
-    std::string_view typeName() const override { return "DrawingRoot"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+    using SimPart::SimPart;
 
 private:
-    std::shared_ptr<SimDocument> m_document;
+    Value reorderSheets(const Call& call);
 };
 
 } // namespace polozkar::catia::sim

@@ -5,19 +5,22 @@
 namespace polozkar::catia::sim {
 
 struct ProductDef;
+class SimProducts;
 
-// One occurrence of a product: a handle over its shared definition.
-class SimProduct : public SimObject {
+// One occurrence of a product: a handle over its shared definition. It keeps alive what it
+// came from (its collection, or the session state for a top product).
+class SimProduct : public SimClass<SimProduct>, public std::enable_shared_from_this<SimProduct> {
 public:
-    SimProduct(SimState& state, const ProductDef& def) : SimObject(state), m_def(&def) {}
+    static constexpr std::string_view kTypeName = "Product";
+    static const MemberTable<SimProduct>& members();
 
-    std::string_view typeName() const override { return "Product"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+    SimProduct(SimContext& context, const ProductDef& def, std::shared_ptr<const void> origin)
+        : SimClass(context), m_def(&def), m_origin(std::move(origin)) {}
 
 private:
-    const ProductDef* m_def;
+    const ProductDef* m_def; // lives in the context's catalog
+    std::shared_ptr<const void> m_origin;
+    Shared<SimProducts> m_products;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,27 +1,43 @@
 #include "catia/sim/sim_products.h"
 
-#include "catia/automation_errors.h"
 #include "catia/sim/product_catalog.h"
-#include "catia/sim/sim_args.h"
 #include "catia/sim/sim_product.h"
+
+#include <algorithm>
 
 namespace polozkar::catia::sim {
 
-Value SimProducts::dispatch(std::string_view member, CallKind kind, std::span<const Value> args) {
-    if (!isRead(kind))
-        noSuchMember(member);
-    if (memberIs(member, "Count")) {
-        expectArgCount(member, args, 0);
-        return m_def->componentCount();
+const MemberTable<SimProducts>& SimProducts::members() {
+    static const MemberTable<SimProducts> table = withCollectionMembers({});
+    return table;
+}
+
+std::size_t SimProducts::size() const {
+    return static_cast<std::size_t>(m_def->componentCount());
+}
+
+namespace {
+constexpr std::size_t kMaxSlots = 65536;
+} // namespace
+
+Shared<SimProduct>& SimProducts::slot(std::size_t i) {
+    if (size() <= kMaxSlots) {
+        if (m_slots.empty())
+            m_slots.resize(size());
+        return m_slots[i];
     }
-    if (memberIs(member, "Item")) {
-        expectArgCount(member, args, 1);
-        auto count = static_cast<std::size_t>(m_def->componentCount());
-        std::size_t i = indexArg(member, args[0], count, "komponenta");
-        return handle(
-            std::make_shared<SimProduct>(state(), m_def->component(static_cast<long long>(i))));
+    // A walk asks for each occurrence once and lets it go: forget the gone ones now and then,
+    // so the map grows with the occurrences held, not with those asked for.
+    if (m_sparse.size() >= m_pruneAt) {
+        std::erase_if(m_sparse, [](const auto& entry) { return entry.second.expired(); });
+        m_pruneAt = std::max<std::size_t>(1024, 2 * m_sparse.size());
     }
-    noSuchMember(member);
+    return m_sparse[i];
+}
+
+Value SimProducts::at(std::size_t i) {
+    const ProductDef& def = m_def->component(static_cast<long long>(i + 1));
+    return slot(i).object(context(), def, shared_from_this());
 }
 
 } // namespace polozkar::catia::sim

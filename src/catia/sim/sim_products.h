@@ -1,23 +1,39 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
+#include "catia/sim/sim_collection.h"
+
+#include <unordered_map>
+#include <vector>
 
 namespace polozkar::catia::sim {
 
 struct ProductDef;
+class SimProduct;
 
-// The components of a product occurrence, from 1.
-class SimProducts : public SimObject {
+// The components of a product occurrence, from 1, made when asked for.
+class SimProducts : public SimCollection<SimProducts>,
+                    public std::enable_shared_from_this<SimProducts> {
 public:
-    SimProducts(SimState& state, const ProductDef& def) : SimObject(state), m_def(&def) {}
+    static constexpr std::string_view kTypeName = "Products";
+    static constexpr std::string_view kItemWhat = "komponenta";
+    static const MemberTable<SimProducts>& members();
 
-    std::string_view typeName() const override { return "Products"; }
+    SimProducts(SimContext& context, const ProductDef& def,
+                std::shared_ptr<const SimProduct> product)
+        : SimCollection(context), m_def(&def), m_product(std::move(product)) {}
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+    std::size_t size() const;
+    Value at(std::size_t i);
 
 private:
-    const ProductDef* m_def;
+    const ProductDef* m_def; // lives in the context's catalog
+    std::shared_ptr<const SimProduct> m_product;
+    Shared<SimProduct>& slot(std::size_t i);
+
+    // By position from 0: all positions of a usual product, those asked for of a huge one.
+    std::vector<Shared<SimProduct>> m_slots;
+    std::unordered_map<std::size_t, Shared<SimProduct>> m_sparse;
+    std::size_t m_pruneAt = 1024;
 };
 
 } // namespace polozkar::catia::sim

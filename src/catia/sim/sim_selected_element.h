@@ -5,18 +5,16 @@
 namespace polozkar::catia::sim {
 
 // One element of a selection: its type name and the selected object.
-class SimSelectedElement : public SimObject {
+class SimSelectedElement : public SimClass<SimSelectedElement> {
 public:
-    SimSelectedElement(SimState& state, Object object)
-        : SimObject(state), m_object(std::move(object)) {}
+    static constexpr std::string_view kTypeName = "SelectedElement";
+    static const MemberTable<SimSelectedElement>& members();
 
-    std::string_view typeName() const override { return "SelectedElement"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+    SimSelectedElement(SimContext& context, SimObject& object)
+        : SimClass(context), m_object(&object) {}
 
 private:
-    Object m_object;
+    SimObject* m_object; // an object of the same drawing
 };
 
 } // namespace polozkar::catia::sim

@@ -1,8 +1,5 @@
 #include "catia/sim/sim_selection.h"
 
-#include "catia/automation_errors.h"
-#include "catia/sim/sim_args.h"
-#include "catia/sim/sim_document.h"
 #include "catia/sim/sim_selected_element.h"
 #include "catia/sim/sim_vis_properties.h"
 #include "core/error.h"
@@ -11,54 +8,49 @@
 
 namespace polozkar::catia::sim {
 
-std::string_view SimSelection::elementType(const Object& object) {
-    Dispatch* d = object.dispatch();
-    if (dynamic_cast<SimTable*>(d) || dynamic_cast<SimView*>(d) || dynamic_cast<SimSheet*>(d))
+const MemberTable<SimSelection>& SimSelection::members() {
+    using Self = SimSelection;
+    static const MemberTable<Self> table = withCollectionMembers({
+        {"Clear", MemberKind::Method, 0,
+         [](Self& s, const Call&) -> Value {
+             s.owner().selection.clear();
+             return {};
+         }},
+        {"VisProperties", MemberKind::Get, 0,
+         [](Self& s, const Call&) -> Value { return s.m_visProperties.object(s.owner()); }},
+    });
+    return table;
+}
+
+std::string_view SimSelection::elementType(const Dispatch* d) {
+    if (dynamic_cast<const SimTable*>(d) || dynamic_cast<const SimView*>(d) ||
+        dynamic_cast<const SimSheet*>(d))
         return d->typeName();
-    if (auto* text = dynamic_cast<SimTextObject*>(d); text && !text->isCell)
+    if (auto* text = dynamic_cast<const SimTextObject*>(d); text && !text->isCell)
         return d->typeName();
     return {};
 }
 
-Value SimSelection::dispatch(std::string_view member, CallKind kind, std::span<const Value> args) {
-    if (!isRead(kind))
-        noSuchMember(member);
-    auto& selection = m_document->selection;
-    if (memberIs(member, "Count")) {
-        expectArgCount(member, args, 0);
-        return static_cast<long long>(selection.size());
-    }
-    if (memberIs(member, "Item")) {
-        expectArgCount(member, args, 1);
-        const Object& object =
-            selection[indexArg(member, args[0], selection.size(), "prvek vyberu") - 1];
-        return handle(std::make_shared<SimSelectedElement>(state(), object));
-    }
-    if (memberIs(member, "Add")) {
-        expectArgCount(member, args, 1);
-        if (!args[0].isObject() || elementType(args[0].toObject()).empty())
-            throw Error(errc::InvalidArgument,
-                        std::string(member) + ": " + args[0].render() + " nelze vybrat");
-        if (!m_document->locate(args[0].toObject()))
-            throw Error(errc::InvalidArgument, std::string(member) + ": " + args[0].render() +
-                                                   " nepatri do dokumentu " + m_document->name);
-        const Object& object = args[0].toObject();
-        bool already = std::any_of(selection.begin(), selection.end(),
-                                   [&](const Object& o) { return o.sameAs(object); });
-        if (!already)
-            selection.push_back(object);
-        return {};
-    }
-    if (memberIs(member, "Clear")) {
-        expectArgCount(member, args, 0);
-        selection.clear();
-        return {};
-    }
-    if (memberIs(member, "VisProperties")) {
-        expectArgCount(member, args, 0);
-        return handle(std::make_shared<SimVisProperties>(state(), m_document));
-    }
-    noSuchMember(member);
+Value SimSelection::at(std::size_t i) {
+    SimObject* object = owner().selection[i];
+    return m_elements[object].object(context(), *object);
+}
+
+Value SimSelection::add(const Call& call) {
+    const Value& arg = call.args[0];
+    Dispatch* d = arg.isObject() ? arg.toObject().dispatch() : nullptr;
+    if (elementType(d).empty())
+        throw Error(errc::InvalidArgument,
+                    std::string(call.member) + ": " + arg.render() + " nelze vybrat");
+    if (!owner().locate(d))
+        throw Error(errc::InvalidArgument, std::string(call.member) + ": " + arg.render() +
+                                               " nepatri do dokumentu " + owner().name);
+    // Found in the document's drawing: one of its own objects.
+    auto* object = dynamic_cast<SimObject*>(d);
+    auto& selection = owner().selection;
+    if (std::find(selection.begin(), selection.end(), object) == selection.end())
+        selection.push_back(object);
+    return {};
 }
 
 } // namespace polozkar::catia::sim

@@ -17,7 +17,8 @@ struct SimState;
 // An in-process CATIA session described by a session file (JSON): window titles, documents
 // with product structures and drawings, and configured faults. It answers the automation
 // calls the program makes, logs them, and writes its state back in the same format.
-// Automation objects obtained from it must not outlive it.
+// Automation objects obtained from it share ownership of what they reach: they stay usable
+// after the session has gone.
 class SimSession : public AutomationBackend {
 public:
     // Malformed or inconsistent input throws polozkar::Error naming the file and the place.
@@ -43,10 +44,9 @@ public:
     std::uint64_t callCount() const;
 
 private:
-    explicit SimSession(std::unique_ptr<SimState> state);
+    explicit SimSession(std::shared_ptr<SimState> state);
 
-    std::unique_ptr<SimState> m_state;
-    Object m_application;
+    std::shared_ptr<SimState> m_state;
 };
 
 } // namespace polozkar::catia::sim

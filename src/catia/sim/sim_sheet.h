@@ -8,14 +8,21 @@
 
 namespace polozkar::catia::sim {
 
-class SimSheet : public SimObject, public std::enable_shared_from_this<SimSheet> {
-public:
-    using SimObject::SimObject;
+class SimViews;
 
-    std::string_view typeName() const override { return "DrawingSheet"; }
+class SimSheet : public SimClass<SimSheet> {
+public:
+    static constexpr std::string_view kTypeName = "DrawingSheet";
+    static const MemberTable<SimSheet>& members();
+
+    using SimClass::SimClass;
 
     // A sheet as Sheets.Add makes it: a main view (active) and a background view.
-    static std::shared_ptr<SimSheet> makeNew(SimState& state, std::string name);
+    static std::shared_ptr<SimSheet> makeNew(SimContext& context, std::string name);
+    // The sheet at index (from 0) of a drawing in the session file, and back.
+    static std::shared_ptr<SimSheet> read(const SessionInput& in, const Json& j,
+                                          const std::string& path, std::size_t index);
+    Json toJson() const;
 
     std::string name;
     long long detail = 0;     // what IsDetail reports
@@ -23,8 +30,8 @@ public:
     std::vector<std::shared_ptr<SimView>> views;
     std::shared_ptr<SimView> activeView;
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+private:
+    Child<SimViews> m_views;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,42 +1,35 @@
 #include "catia/sim/sim_sheets.h"
 
-#include "catia/automation_errors.h"
-#include "catia/sim/sim_args.h"
-#include "catia/sim/sim_collection.h"
-#include "catia/sim/sim_document.h"
 #include "core/error.h"
 
 namespace polozkar::catia::sim {
 
-Value SimSheets::dispatch(std::string_view member, CallKind kind, std::span<const Value> args) {
-    if (!isRead(kind))
-        noSuchMember(member);
-    auto& sheets = m_document->sheets;
-    if (memberIs(member, "ActiveSheet")) {
-        expectArgCount(member, args, 0);
-        if (!m_document->activeSheet)
-            throw Error(errc::AutomationFailed,
-                        "ActiveSheet: vykres \"" + m_document->name + "\" nema aktivni list");
-        return handle(m_document->activeSheet);
-    }
-    // A text is a sheet name, as in the automation interface; a number is a position.
-    if (memberIs(member, "Item") && args.size() == 1 && args[0].isText()) {
-        std::string wanted = args[0].toText();
-        for (const auto& sheet : sheets)
-            if (sheet->name == wanted)
-                return handle(sheet);
-        throw Error(errc::InvalidArgument,
-                    std::string(member) + ": list \"" + wanted + "\" ve vykresu neni");
-    }
-    if (std::optional<Value> v = countOrItem(member, args, sheets, "list"))
-        return *v;
-    if (memberIs(member, "Add")) {
-        expectArgCount(member, args, 1);
-        auto sheet = SimSheet::makeNew(state(), textArg(member, args[0]));
-        sheets.push_back(sheet);
-        return handle(sheet);
-    }
-    noSuchMember(member);
+const MemberTable<SimSheets>& SimSheets::members() {
+    using Self = SimSheets;
+    static const MemberTable<Self> table = withCollectionMembers({
+        {"ActiveSheet", MemberKind::Get, 0,
+         [](Self& s, const Call&) -> Value {
+             if (!s.owner().activeSheet)
+                 throw Error(errc::AutomationFailed,
+                             "ActiveSheet: vykres \"" + s.owner().name + "\" nema aktivni list");
+             return handle(s.owner().activeSheet);
+         }},
+    });
+    return table;
+}
+
+Value SimSheets::itemNamed(const Call& call, const std::string& name) {
+    for (const auto& sheet : items())
+        if (sheet->name == name)
+            return handle(sheet);
+    throw Error(errc::InvalidArgument,
+                std::string(call.member) + ": list \"" + name + "\" ve vykresu neni");
+}
+
+Value SimSheets::add(const Call& call) {
+    auto sheet = SimSheet::makeNew(context(), textArg(call.member, call.args[0]));
+    items().push_back(sheet);
+    return handle(sheet);
 }
 
 } // namespace polozkar::catia::sim

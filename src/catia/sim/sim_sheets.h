@@ -1,26 +1,23 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
-
-#include <memory>
+#include "catia/sim/sim_collection.h"
+#include "catia/sim/sim_document.h"
 
 namespace polozkar::catia::sim {
 
-class SimDocument;
-
 // The sheets of a drawing, in the drawing's order.
-class SimSheets : public SimObject {
+class SimSheets : public SimCollection<SimSheets, SimDocument> {
 public:
-    SimSheets(SimState& state, std::shared_ptr<SimDocument> document)
-        : SimObject(state), m_document(std::move(document)) {}
+    static constexpr std::string_view kTypeName = "DrawingSheets";
+    static constexpr std::string_view kItemWhat = "list";
+    // Add(name)
+    static constexpr std::size_t kAddArity = 1;
+    static const MemberTable<SimSheets>& members();
+    using SimCollection::SimCollection;
 
-    std::string_view typeName() const override { return "DrawingSheets"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
-
-private:
-    std::shared_ptr<SimDocument> m_document;
+    std::vector<std::shared_ptr<SimSheet>>& items() { return owner().sheets; }
+    Value itemNamed(const Call& call, const std::string& name);
+    Value add(const Call& call);
 };
 
 } // namespace polozkar::catia::sim

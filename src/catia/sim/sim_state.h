@@ -1,22 +1,29 @@
 #pragma once
 
-#include "catia/sim/call_tracker.h"
-#include "catia/sim/product_catalog.h"
+#include "catia/sim/sim_application.h"
+#include "catia/sim/sim_context.h"
 #include "catia/sim/sim_document.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace polozkar::catia::sim {
 
 // Everything a simulated session holds.
 struct SimState {
+    std::shared_ptr<SimContext> context = std::make_shared<SimContext>();
     std::vector<std::string> windows;
-    ProductCatalog catalog;
     std::vector<std::shared_ptr<SimDocument>> documents;
     std::shared_ptr<SimDocument> active;
-    CallTracker tracker;
+    Child<SimApplication> application;
+
+    // Fills an empty state from session-file text. Errors name the source and the place: the
+    // line and column of a syntax error, or a path such as documents[0].product.components[2].
+    void read(const std::string& text, std::string_view sourceName);
+    // The state in the session-file format.
+    std::string write() const;
 };
 
 } // namespace polozkar::catia::sim

@@ -9,18 +9,23 @@ namespace polozkar::catia::sim {
 
 // A drawing table: rows and columns from 1, row 1 at the top; the cells are objects of their
 // own, so the same cell asked twice is the same object.
-class SimTable : public SimObject {
+class SimTable : public SimClass<SimTable> {
 public:
-    using SimObject::SimObject;
+    static constexpr std::string_view kTypeName = "DrawingTable";
+    static const MemberTable<SimTable>& members();
 
-    std::string_view typeName() const override { return "DrawingTable"; }
+    using SimClass::SimClass;
+
+    static std::shared_ptr<SimTable> read(const SessionInput& in, const Json& j,
+                                          const std::string& path);
+    Json toJson() const;
 
     // Makes rows x columns empty cells.
     void resize(std::size_t rows, std::size_t columns);
     std::size_t rows() const { return rowSizes.size(); }
     std::size_t columns() const { return columnSizes.size(); }
     SimTextObject& cell(std::size_t row, std::size_t column) const {
-        return *cells[(row - 1) * columns() + (column - 1)];
+        return *cellObject(row, column);
     }
     const std::shared_ptr<SimTextObject>& cellObject(std::size_t row, std::size_t column) const {
         return cells[(row - 1) * columns() + (column - 1)];
@@ -34,12 +39,9 @@ public:
     std::vector<double> columnSizes;
     std::vector<std::shared_ptr<SimTextObject>> cells; // row by row
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
-
 private:
-    std::size_t rowArg(std::string_view member, const Value& v) const;
-    std::size_t columnArg(std::string_view member, const Value& v) const;
+    std::size_t rowArg(const Call& call, std::size_t i) const;
+    std::size_t columnArg(const Call& call, std::size_t i) const;
 };
 
 } // namespace polozkar::catia::sim

@@ -1,26 +1,22 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
-
-#include <memory>
+#include "catia/sim/sim_collection.h"
+#include "catia/sim/sim_view.h"
 
 namespace polozkar::catia::sim {
 
-class SimView;
-
 // The tables of a view.
-class SimTables : public SimObject {
+class SimTables : public SimCollection<SimTables, SimView> {
 public:
-    SimTables(SimState& state, std::shared_ptr<SimView> view)
-        : SimObject(state), m_view(std::move(view)) {}
+    static constexpr std::string_view kTypeName = "DrawingTables";
+    static constexpr std::string_view kItemWhat = "tabulka";
+    // Add(x, y, rows, columns, row height, column width)
+    static constexpr std::size_t kAddArity = 6;
+    static const MemberTable<SimTables>& members();
+    using SimCollection::SimCollection;
 
-    std::string_view typeName() const override { return "DrawingTables"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
-
-private:
-    std::shared_ptr<SimView> m_view;
+    std::vector<std::shared_ptr<SimTable>>& items() { return owner().tables; }
+    Value add(const Call& call);
 };
 
 } // namespace polozkar::catia::sim

@@ -1,26 +1,22 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
-
-#include <memory>
+#include "catia/sim/sim_collection.h"
+#include "catia/sim/sim_view.h"
 
 namespace polozkar::catia::sim {
 
-class SimView;
-
 // The loose texts of a view.
-class SimTexts : public SimObject {
+class SimTexts : public SimCollection<SimTexts, SimView> {
 public:
-    SimTexts(SimState& state, std::shared_ptr<SimView> view)
-        : SimObject(state), m_view(std::move(view)) {}
+    static constexpr std::string_view kTypeName = "DrawingTexts";
+    static constexpr std::string_view kItemWhat = "text";
+    // Add(text, x, y)
+    static constexpr std::size_t kAddArity = 3;
+    static const MemberTable<SimTexts>& members();
+    using SimCollection::SimCollection;
 
-    std::string_view typeName() const override { return "DrawingTexts"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
-
-private:
-    std::shared_ptr<SimView> m_view;
+    std::vector<std::shared_ptr<SimTextObject>>& items() { return owner().texts; }
+    Value add(const Call& call);
 };
 
 } // namespace polozkar::catia::sim

@@ -1,33 +1,56 @@
 #include "catia/sim/sim_view.h"
 
-#include "catia/automation_errors.h"
-#include "catia/sim/sim_args.h"
+#include "catia/sim/sim_members.h"
 #include "catia/sim/sim_tables.h"
 #include "catia/sim/sim_texts.h"
 
+#include <nlohmann/json.hpp>
+
 namespace polozkar::catia::sim {
 
-Value SimView::dispatch(std::string_view member, CallKind kind, std::span<const Value> args) {
-    if (memberIs(member, "Name")) {
-        if (isRead(kind)) {
-            expectArgCount(member, args, 0);
-            return name;
-        }
-        expectArgCount(member, args, 1);
-        name = textArg(member, args[0]);
-        return {};
+const MemberTable<SimView>& SimView::members() {
+    using Self = SimView;
+    static const MemberTable<Self> table{
+        getter<Self, &Self::name>("Name"),
+        textSetter<Self, &Self::name>("Name"),
+        child<Self, &Self::m_tables>("Tables"),
+        child<Self, &Self::m_texts>("Texts"),
+    };
+    return table;
+}
+
+std::shared_ptr<SimView> SimView::read(const SessionInput& in, const Json& j,
+                                       const std::string& path) {
+    in.requireObject(j, path);
+    in.checkKeys(j, path, {"name", "tables", "texts"});
+    auto view = std::make_shared<SimView>(in.context());
+    if (const Json* n = in.find(j, "name"))
+        view->name = in.text(*n, in.child(path, "name"));
+    if (const Json* t = in.find(j, "tables")) {
+        std::string p = in.child(path, "tables");
+        in.requireArray(*t, p);
+        for (std::size_t k = 0; k < t->size(); ++k)
+            view->tables.push_back(SimTable::read(in, (*t)[k], in.item(p, k)));
     }
-    if (!isRead(kind))
-        noSuchMember(member);
-    if (memberIs(member, "Tables")) {
-        expectArgCount(member, args, 0);
-        return handle(std::make_shared<SimTables>(state(), shared_from_this()));
+    if (const Json* t = in.find(j, "texts")) {
+        std::string p = in.child(path, "texts");
+        in.requireArray(*t, p);
+        for (std::size_t k = 0; k < t->size(); ++k)
+            view->texts.push_back(SimTextObject::read(in, (*t)[k], in.item(p, k)));
     }
-    if (memberIs(member, "Texts")) {
-        expectArgCount(member, args, 0);
-        return handle(std::make_shared<SimTexts>(state(), shared_from_this()));
-    }
-    noSuchMember(member);
+    return view;
+}
+
+Json SimView::toJson() const {
+    Json j;
+    j["name"] = name;
+    j["tables"] = Json::array();
+    for (const auto& t : tables)
+        j["tables"].push_back(t->toJson());
+    j["texts"] = Json::array();
+    for (const auto& t : texts)
+        j["texts"].push_back(t->toJson());
+    return j;
 }
 
 } // namespace polozkar::catia::sim

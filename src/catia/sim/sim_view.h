@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catia/sim/sim_table.h"
+#include "catia/sim/sim_text_object.h"
 
 #include <memory>
 #include <string>
@@ -8,18 +9,27 @@
 
 namespace polozkar::catia::sim {
 
-class SimView : public SimObject, public std::enable_shared_from_this<SimView> {
-public:
-    using SimObject::SimObject;
+class SimTables;
+class SimTexts;
 
-    std::string_view typeName() const override { return "DrawingView"; }
+class SimView : public SimClass<SimView> {
+public:
+    static constexpr std::string_view kTypeName = "DrawingView";
+    static const MemberTable<SimView>& members();
+
+    using SimClass::SimClass;
+
+    static std::shared_ptr<SimView> read(const SessionInput& in, const Json& j,
+                                         const std::string& path);
+    Json toJson() const;
 
     std::string name;
     std::vector<std::shared_ptr<SimTable>> tables;
     std::vector<std::shared_ptr<SimTextObject>> texts;
 
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
+private:
+    Child<SimTables> m_tables;
+    Child<SimTexts> m_texts;
 };
 
 } // namespace polozkar::catia::sim

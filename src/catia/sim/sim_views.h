@@ -1,26 +1,19 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
-
-#include <memory>
+#include "catia/sim/sim_collection.h"
+#include "catia/sim/sim_sheet.h"
 
 namespace polozkar::catia::sim {
 
-class SimSheet;
-
 // The views of a sheet.
-class SimViews : public SimObject {
+class SimViews : public SimCollection<SimViews, SimSheet> {
 public:
-    SimViews(SimState& state, std::shared_ptr<SimSheet> sheet)
-        : SimObject(state), m_sheet(std::move(sheet)) {}
+    static constexpr std::string_view kTypeName = "DrawingViews";
+    static constexpr std::string_view kItemWhat = "pohled";
+    static const MemberTable<SimViews>& members();
+    using SimCollection::SimCollection;
 
-    std::string_view typeName() const override { return "DrawingViews"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
-
-private:
-    std::shared_ptr<SimSheet> m_sheet;
+    std::vector<std::shared_ptr<SimView>>& items() { return owner().views; }
 };
 
 } // namespace polozkar::catia::sim

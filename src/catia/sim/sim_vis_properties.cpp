@@ -1,37 +1,36 @@
 #include "catia/sim/sim_vis_properties.h"
 
-#include "catia/automation_errors.h"
 #include "catia/sim/sim_args.h"
-#include "catia/sim/sim_document.h"
 #include "core/error.h"
 
 namespace polozkar::catia::sim {
 
-Value SimVisProperties::dispatch(std::string_view member, CallKind kind,
-                                 std::span<const Value> args) {
-    if (kind == CallKind::PropertyPut)
-        noSuchMember(member);
-    if (memberIs(member, "GetRealWidth")) {
+const MemberTable<SimVisProperties>& SimVisProperties::members() {
+    using Self = SimVisProperties;
+    static const MemberTable<Self> table{
         // GetRealWidth(width): writes the width into the caller's variable.
-        expectArgCount(member, args, 1);
-        if (!args[0].isRef())
-            throw Error(errc::TypeMismatch,
-                        std::string(member) + ": Nesouhlasi typ: argument musi byt promenna");
-        args[0].assign(m_document->selectionLineWidth);
-        return 0LL;
-    }
-    if (memberIs(member, "SetRealWidth")) {
+        {"GetRealWidth", MemberKind::Method, 1,
+         [](Self& p, const Call& c) -> Value {
+             if (!c.args[0].isRef())
+                 throw Error(errc::TypeMismatch,
+                             std::string(c.member) +
+                                 ": Nesouhlasi typ: argument musi byt promenna");
+             c.args[0].assign(p.owner().selectionLineWidth);
+             return 0LL;
+         }},
         // SetRealWidth(width, inheritance): every selected table takes the width.
-        expectArgCount(member, args, 2);
-        double width = sizeArg(member, args[0]);
-        wholeArg(member, args[1]);
-        for (const Object& o : m_document->selection)
-            if (auto* table = dynamic_cast<SimTable*>(o.dispatch()))
-                table->lineWidth = width;
-        m_document->selectionLineWidth = width;
-        return {};
-    }
-    noSuchMember(member);
+        {"SetRealWidth", MemberKind::Method, 2,
+         [](Self& p, const Call& c) -> Value {
+             double width = sizeArg(c.member, c.args[0]);
+             wholeArg(c.member, c.args[1]);
+             for (SimObject* o : p.owner().selection)
+                 if (auto* t = dynamic_cast<SimTable*>(o))
+                     t->lineWidth = width;
+             p.owner().selectionLineWidth = width;
+             return {};
+         }},
+    };
+    return table;
 }
 
 } // namespace polozkar::catia::sim

@@ -1,26 +1,16 @@
 #pragma once
 
-#include "catia/sim/sim_object.h"
-
-#include <memory>
+#include "catia/sim/sim_document.h"
 
 namespace polozkar::catia::sim {
 
-class SimDocument;
-
 // The visual properties of a document's selection: the line width.
-class SimVisProperties : public SimObject {
+class SimVisProperties : public SimPart<SimVisProperties, SimDocument> {
 public:
-    SimVisProperties(SimState& state, std::shared_ptr<SimDocument> document)
-        : SimObject(state), m_document(std::move(document)) {}
+    static constexpr std::string_view kTypeName = "VisPropertySet";
+    static const MemberTable<SimVisProperties>& members();
 
-    std::string_view typeName() const override { return "VisPropertySet"; }
-
-protected:
-    Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) override;
-
-private:
-    std::shared_ptr<SimDocument> m_document;
+    using SimPart::SimPart;
 };
 
 } // namespace polozkar::catia::sim

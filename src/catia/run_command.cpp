@@ -1,0 +1,89 @@
+#include "catia/run_command.h"
+
+#include "core/error.h"
+
+#include <exception>
+#include <new>
+
+namespace polozkar::catia {
+
+namespace {
+
+// The host as the body sees it: everything goes through, and what has to be undone at the
+// end is remembered, so that no end of any command can forget it or do it twice.
+class TrackedHost final : public CommandHost {
+public:
+    explicit TrackedHost(CommandHost& host) : m_host(host) {}
+
+    void stat(const std::string& text) override { m_host.stat(text); }
+    void showRowCount(std::size_t rows) override { m_host.showRowCount(rows); }
+
+    void setBusyPointer(bool busy) override {
+        if (busy == m_busy)
+            return;
+        m_busy = busy;
+        m_host.setBusyPointer(busy);
+    }
+    void setCommandsEnabled(bool enabled) override {
+        if (enabled == !m_disabled)
+            return;
+        m_disabled = !enabled;
+        m_host.setCommandsEnabled(enabled);
+    }
+    void letPendingMessagesRun() override {
+        // Nothing else may start or change the command's state while its messages run.
+        setCommandsEnabled(false);
+        m_host.letPendingMessagesRun();
+    }
+    void commandEnded() override {}
+
+    bool Spusteni_Catie() override { return m_host.Spusteni_Catie(); }
+    Answer ask(const std::string& text, Buttons buttons) override {
+        return m_host.ask(text, buttons);
+    }
+    std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) override {
+        return m_host.inputBox(prompt, defaultAnswer);
+    }
+
+    void clearTreeText() override { m_host.clearTreeText(); }
+    void zapsat(std::string_view line) override { m_host.zapsat(line); }
+    void rebuildTree() override { m_host.rebuildTree(); }
+
+    void errorExit(const Error& e) {
+        setBusyPointer(false);
+        m_host.stat(commonForm(e));
+    }
+    void finish() {
+        setBusyPointer(false);
+        m_host.commandEnded();
+        setCommandsEnabled(true);
+    }
+
+private:
+    CommandHost& m_host;
+    bool m_busy = false;
+    bool m_disabled = false;
+};
+
+} // namespace
+
+void runCommand(CommandHost& host, std::string_view activity,
+                const std::function<void(CommandHost&)>& body) {
+    TrackedHost tracked(host);
+    const std::string unexpected = "Neocekavana chyba pri " + std::string(activity);
+    try {
+        body(tracked);
+    } catch (const Error& e) {
+        tracked.errorExit(e);
+    } catch (const std::bad_alloc&) {
+        tracked.errorExit(
+            Error(errc::OutOfMemory, "Nedostatek pameti pri " + std::string(activity)));
+    } catch (const std::exception& e) {
+        tracked.errorExit(Error(errc::AutomationFailed, unexpected + ": " + e.what()));
+    } catch (...) {
+        tracked.errorExit(Error(errc::AutomationFailed, unexpected));
+    }
+    tracked.finish();
+}
+
+} // namespace polozkar::catia

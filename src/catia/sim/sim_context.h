@@ -1,0 +1,19 @@
+#pragma once
+
+#include "catia/sim/call_tracker.h"
+#include "catia/sim/product_catalog.h"
+
+#include <memory>
+
+namespace polozkar::catia::sim {
+
+// What every simulated object of a session shares and keeps alive: the call bookkeeping and
+// the product definitions. It holds no object, so objects may hold it without a cycle.
+struct SimContext {
+    CallTracker tracker;
+    ProductCatalog catalog;
+    // The session state that owns every object; handles share its ownership.
+    std::weak_ptr<void> root;
+};
+
+} // namespace polozkar::catia::sim

@@ -1,0 +1,12 @@
+#include "core/table_file_dialog.h"
+
+namespace polozkar {
+
+const std::string& TableFileDialog::proposeForSave(std::string_view rootName) {
+    m_saveShown = true;
+    if (m_fileName.empty() && !rootName.empty())
+        m_fileName = std::string(rootName) + ".tab";
+    return m_fileName;
+}
+
+} // namespace polozkar

@@ -1,0 +1,279 @@
+#include "ui/grid_tab.h"
+
+#include "core/grid_ops.h"
+#include "storage/pick_list_file.h"
+#include "storage/program_files.h"
+#include "ui/file_errors.h"
+#include "ui/grid_view.h"
+#include "ui/parts_list_model.h"
+#include "ui/qt_paths.h"
+#include "ui/selected_rows.h"
+#include "ui/status_panels.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+
+namespace polozkar::ui {
+
+namespace {
+
+// The column each combo box writes and shows.
+constexpr Column kComboColumn[4] = {ColMaterial, ColSize, ColNote, ColCount};
+
+QString comboTag(const QComboBox* combo) {
+    return combo->property("tag").toString();
+}
+
+} // namespace
+
+GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree)
+    : QObject(page), m_context(context), m_files(context, tree) {
+    PartsListModel& grid = m_context.partsList;
+    m_ListView1 = place(new GridView(page), "ListView1", 120, 0, 9255, 4815);
+    m_ListView1->setModel(&grid);
+    m_ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ListView1->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed);
+    const int widths[] = {2400, 780, 780, 780, 1500, 1500, 1400};
+    for (int i = 0; i < 7; ++i)
+        m_ListView1->header()->resizeSection(i, twips(widths[i], page));
+    buildCombos(page);
+
+    m_Command27 = place(new QPushButton(page), "Command27", 8160, 5070, 555, 435);
+    m_Command27->setIcon(page->style()->standardIcon(QStyle::SP_DialogOpenButton));
+    m_Command27->setToolTip(QStringLiteral("Otevreni tabulky"));
+    m_Command17 = place(new QPushButton(page), "Command17", 8760, 5070, 555, 435);
+    m_Command17->setIcon(page->style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_Command17->setToolTip(QString::fromUtf8("Uložení  tabulky"));
+    buildMenu();
+
+    connect(&grid, &PartsListModel::checkToggled, this, &GridTab::onRowCheckToggled);
+    connect(m_ListView1, &GridView::leftPressed, this, [this](int row) { m_pressedRow = row; });
+    connect(m_ListView1, &GridView::leftReleased, this, &GridTab::onLeftReleased);
+    connect(m_ListView1, &GridView::rightPressed, m_Tabulka,
+            [this](const QPoint& at) { m_Tabulka->popup(at); });
+    connect(m_Command17, &QPushButton::clicked, this, [this] { m_files.saveTable(); });
+    connect(m_Command27, &QPushButton::clicked, this, [this] { m_files.openTable(); });
+    m_Command17->installEventFilter(this);
+    m_Command27->installEventFilter(this);
+}
+
+void GridTab::buildCombos(QWidget* page) {
+    // Combo1, Combo4, Combo2, Combo3 from left to right, each with its caption and apply button.
+    struct ComboDef {
+        int combo;
+        const char* name;
+        const char* label;
+        const char* button;
+        const char* tag;
+    };
+    const ComboDef order[] = {{0, "Combo1", "Material", "Command12", "Material"},
+                              {3, "Combo4", "Kusu", "Command15", "Kusu"},
+                              {1, "Combo2", "Velikost", "Command13", "Velikost"},
+                              {2, "Combo3", "Poznamka", "Command14", "Poznamka"}};
+    int x = 120;
+    for (const ComboDef& s : order) {
+        place(new QLabel(QString::fromLatin1(s.label), page),
+              (std::string("Label_") + s.name).c_str(), x, 4875, 1620, 255);
+        auto* combo = place(new QComboBox(page), s.name, x, 5130, 1620, 315);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // the value is taken as typed, never completed from items
+        combo->setProperty("tag", QString::fromLatin1(s.tag));
+        auto* apply = place(new QPushButton(page), s.button, x + 1620, 5130, 255, 315);
+        const auto i = static_cast<std::size_t>(s.combo);
+        m_Combo[i] = combo;
+        m_Apply[i] = apply;
+        // Enter is taken where it arrives first (comboEnter), not from returnPressed.
+        combo->installEventFilter(this);
+        combo->lineEdit()->installEventFilter(this);
+        connect(apply, &QPushButton::clicked, this, [this, s] { applyCombo(s.combo); });
+        x += 1995;
+    }
+}
+
+void GridTab::buildMenu() {
+    auto action = [this](const char* name, const char* caption) {
+        QAction* a = m_Tabulka->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    auto separator = [this](const char* name) {
+        m_Tabulka->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+    m_Tabulka = new QMenu(QStringLiteral("Tabulka"), &m_context.window);
+    m_Tabulka->setObjectName("m_Tabulka");
+    action("m_poslat_jako_tabulku", "Poslat jako tabulku");
+    action("m_vlozit_do_tabulky", "Poslat do tabulky");
+    separator("m_od2");
+    action("m_Poslat_jako_text", "Poslat jako text");
+    separator("m_od1");
+    connect(action("m_Pridat", "Přidat"), &QAction::triggered, this, &GridTab::addRow);
+    connect(action("m_Smazat", "Smazat"), &QAction::triggered, this, &GridTab::deleteRow);
+}
+
+bool GridTab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && comboEnter(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    // Presses still reach the filter of a disabled control, as in a window disabled while the
+    // notice is open; such a control does not react to them.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QWidget*>(watched)->isEnabled() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (watched == m_Command17)
+            m_files.quickSave();
+        else if (watched == m_Command27)
+            m_files.quickLoad();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int GridTab::currentRow() const {
+    QModelIndex current = m_ListView1->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+std::vector<std::size_t> GridTab::selectedRows() const {
+    return wholeSelectedRows(m_ListView1->selectionModel()->selection(),
+                             m_context.partsList.rowCount(), ColumnCount);
+}
+
+void GridTab::select(const GridSelection& wanted) {
+    const PartsListModel& grid = m_context.partsList;
+    QItemSelectionModel* selection = m_ListView1->selectionModel();
+    selection->clear();
+    // Neighbouring rows go in as one piece: Qt's selection work grows with the pieces.
+    const std::vector<std::size_t>& rows = wanted.rows;
+    QItemSelection pieces;
+    for (std::size_t first = 0, last = 0; first < rows.size(); first = ++last) {
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        pieces.select(grid.index(static_cast<int>(rows[first]), 0),
+                      grid.index(static_cast<int>(rows[last]), ColumnCount - 1));
+    }
+    selection->select(pieces, QItemSelectionModel::Select);
+    if (wanted.current)
+        selection->setCurrentIndex(grid.index(static_cast<int>(*wanted.current), 0),
+                                   QItemSelectionModel::NoUpdate);
+}
+
+void GridTab::showCurrentRowInCombos() {
+    int row = currentRow();
+    if (m_context.partsList.rowCount() == 0 || row < 0)
+        return;
+    const PartsRow& r = m_context.partsList.rows()[static_cast<std::size_t>(row)];
+    for (int combo = 0; combo < 4; ++combo) {
+        QComboBox* box = m_Combo[static_cast<std::size_t>(combo)];
+        box->setEditText(QString::fromStdString(r.cells[kComboColumn[combo]]));
+        box->setEnabled(true);
+    }
+}
+
+void GridTab::applyCombo(int combo) {
+    QComboBox* box = m_Combo[static_cast<std::size_t>(combo)];
+    const std::string text = box->currentText().toStdString();
+    std::vector<std::size_t> selected = selectedRows();
+    if (!selected.empty())
+        m_context.partsList.editColumn(
+            kComboColumn[combo], static_cast<int>(selected.front()),
+            static_cast<int>(selected.back()),
+            [&](PartsList& rows) { applyToSelected(rows, selected, kComboColumn[combo], text); });
+    if (growPickList(m_pickLists[static_cast<std::size_t>(combo)], text))
+        box->addItem(QString::fromStdString(text));
+}
+
+bool GridTab::comboEnter(QObject* watched, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    for (int combo = 0; combo < 4; ++combo) {
+        QComboBox* box = m_Combo[static_cast<std::size_t>(combo)];
+        if (watched == box || watched == box->lineEdit()) {
+            // Taken here, the key neither reaches the other of the two (a second apply) nor the
+            // combo box's own Enter handling, which may swap the text for a similar item.
+            applyCombo(combo);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GridTab::onRowCheckToggled(int row) {
+    std::vector<std::size_t> selected = selectedRows();
+    m_context.partsList.editCells(
+        [&](PartsList& rows) { propagateCheck(rows, static_cast<std::size_t>(row), selected); });
+}
+
+void GridTab::onLeftReleased(int row) {
+    const int pressed = m_pressedRow;
+    if (pressed >= 0 && row >= 0 && row != pressed) {
+        GridSelection before{selectedRows(), std::nullopt};
+        if (int current = currentRow(); current >= 0)
+            before.current = static_cast<std::size_t>(current);
+        RowOrigins origins;
+        m_context.partsList.editRows([&](PartsList& rows) {
+            moveRow(rows, static_cast<std::size_t>(pressed), static_cast<std::size_t>(row),
+                    &origins);
+        });
+        select(selectionAfterMove(origins, before));
+    }
+    showCurrentRowInCombos();
+}
+
+void GridTab::addRow() {
+    PartsListModel& grid = m_context.partsList;
+    grid.appendWith([](PartsList& rows) { polozkar::addRow(rows); });
+    m_ListView1->scrollTo(grid.index(grid.rowCount() - 1, 0));
+    m_context.status.showRowCount(static_cast<std::size_t>(grid.rowCount()));
+}
+
+void GridTab::deleteRow() {
+    PartsListModel& grid = m_context.partsList;
+    const int row = currentRow();
+    if (grid.rowCount() == 0 || row < 0)
+        return;
+    grid.removeRowWith(
+        row, [row](PartsList& rows) { polozkar::deleteRow(rows, static_cast<std::size_t>(row)); });
+    m_context.status.showRowCount(static_cast<std::size_t>(grid.rowCount()));
+}
+
+void GridTab::Ulozit_List(int combo) {
+    const std::vector<std::string>& items = m_pickLists[static_cast<std::size_t>(combo)];
+    if (items.empty())
+        return;
+    reportFileErrors(m_context.status, kSaveError, [&] {
+        std::filesystem::path file =
+            pickListPath(toPath(m_context.programDir),
+                         comboTag(m_Combo[static_cast<std::size_t>(combo)]).toStdString());
+        writePickList(file, items);
+        m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
+    });
+}
+
+void GridTab::Nacist_List(int combo) {
+    reportFileErrors(m_context.status, kLoadError, [&] {
+        QComboBox* box = m_Combo[static_cast<std::size_t>(combo)];
+        std::filesystem::path file =
+            pickListPath(toPath(m_context.programDir), comboTag(box).toStdString());
+        std::vector<std::string> lines = readPickList(file);
+        auto& items = m_pickLists[static_cast<std::size_t>(combo)];
+        QString edit = box->currentText();
+        for (std::string& line : lines) {
+            box->addItem(QString::fromStdString(line));
+            items.push_back(std::move(line));
+        }
+        box->setEditText(edit);
+        m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
+    });
+}
+
+} // namespace polozkar::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/grid_selection.h"
+#include "ui/tab_context.h"
+#include "ui/table_files.h"
+
+#include <QObject>
+#include <array>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QMenu;
+class QPoint;
+class QPushButton;
+
+namespace polozkar::ui {
+
+class GridView;
+class TreeModel;
+
+// "Editace tabulky": the parts-list grid (ListView1) with its popup menu m_Tabulka, the four
+// combo boxes with their pick lists and apply buttons, and the table-file buttons.
+class GridTab : public QObject {
+    Q_OBJECT
+public:
+    GridTab(QWidget* page, const TabContext& context, const TreeModel& tree);
+
+    QMenu* tableMenu() const { return m_Tabulka; }
+
+    // The pick list of a combo box (0 for Combo1) from and to its file beside the program.
+    void Nacist_List(int combo);
+    void Ulozit_List(int combo);
+    TableFiles& files() { return m_files; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildCombos(QWidget* page);
+    void buildMenu();
+
+    int currentRow() const; // -1: none
+    std::vector<std::size_t> selectedRows() const;
+    void select(const GridSelection& selection);
+
+    void showCurrentRowInCombos(); // a click on the grid
+    void applyCombo(int combo);
+    bool comboEnter(QObject* watched, QKeyEvent* event);
+    void onRowCheckToggled(int row);
+    void onLeftReleased(int row);
+    void addRow();    // m_Pridat
+    void deleteRow(); // m_Smazat
+
+    TabContext m_context;
+    TableFiles m_files;
+    GridView* m_ListView1 = nullptr;
+    std::array<QComboBox*, 4> m_Combo{};   // Combo1..Combo4
+    std::array<QPushButton*, 4> m_Apply{}; // Command12..Command15, in combo order
+    QPushButton* m_Command27 = nullptr;
+    QPushButton* m_Command17 = nullptr;
+    QMenu* m_Tabulka = nullptr;
+    std::array<std::vector<std::string>, 4> m_pickLists;
+    int m_pressedRow = -1; // where the left button went down: a drag may start there
+};
+
+} // namespace polozkar::ui

@@ -1,0 +1,65 @@
+#include "ui/lower_strip.h"
+
+#include "core/parts_list_builder.h"
+#include "core/row_move.h"
+#include "ui/parts_list_model.h"
+#include "ui/status_panels.h"
+#include "ui/tree_tab.h"
+#include "ui/twips.h"
+
+#include <QPushButton>
+
+namespace polozkar::ui {
+
+namespace {
+
+struct ButtonDef {
+    const char* name;
+    const char* caption;
+};
+
+} // namespace
+
+LowerStrip::LowerStrip(const TabContext& context, TreeTab& tree)
+    : QObject(&context.window), m_context(context), m_tree(tree) {
+    QWidget* window = &context.window;
+    auto row = [window](const ButtonDef* defs, std::size_t count, int top, int width, int height) {
+        std::vector<QPushButton*> buttons;
+        for (std::size_t i = 0; i < count; ++i)
+            buttons.push_back(place(new QPushButton(QString::fromUtf8(defs[i].caption), window),
+                                    defs[i].name, static_cast<int>(i) * width, top, width, height));
+        return buttons;
+    };
+    const ButtonDef upper[] = {{"Command1", "generator"},
+                               {"Command2", "test rovnani"},
+                               {"Command5", "naplneni tree"},
+                               {"Command8", "text"}};
+    const ButtonDef lower[] = {
+        {"Command25", "Sheet nazvy"},       {"Command24", "Sheet cislovani"},
+        {"Command29", "Sheet prehazovani"}, {"Command7", "Export 1 tabulky"},
+        {"Command6", "Export jako text"},   {"Command16", "Export do tabulky"},
+        {"Command31", "Sheet Vytvorit"},    {"Command35", "Sheet generovat"}};
+    const std::vector<QPushButton*> top = row(upper, std::size(upper), 6600, 1215, 255);
+    const std::vector<QPushButton*> bottom = row(lower, std::size(lower), 6960, 1185, 495);
+    m_Command7 = bottom[3];
+    m_Command6 = bottom[4];
+    m_Command16 = bottom[5];
+
+    connect(top[0], &QPushButton::clicked, this, &LowerStrip::generateRows);
+    connect(top[1], &QPushButton::clicked, this, &LowerStrip::testSort);
+    connect(top[2], &QPushButton::clicked, &m_tree, &TreeTab::showTreeFromText);
+}
+
+void LowerStrip::generateRows() {
+    m_context.partsList.replaceRows(generatorRows());
+}
+
+void LowerStrip::testSort() {
+    generateRows();
+    m_context.status.stat(QStringLiteral("6"));
+    m_context.status.setRowCountText(QStringLiteral("3"));
+    // The grid is never sorted by another column: the first one, ascending.
+    m_context.partsList.editRows([](PartsList& rows) { sortOnce(rows, ColName, true); });
+}
+
+} // namespace polozkar::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace polozkar::ui {
+
+class Dialogs;
+class PartsListModel;
+class StatusPanels;
+
+// What the main window shares with its tabs.
+struct TabContext {
+    QWidget& window; // parent of dialogs and popup menus
+    StatusPanels& status;
+    PartsListModel& partsList; // ListView1's rows, read by every tab
+    Dialogs& dialogs;
+    QString programDir; // files beside the program
+};
+
+} // namespace polozkar::ui

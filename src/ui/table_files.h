@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/table_file_dialog.h"
+#include "ui/tab_context.h"
+
+namespace polozkar::ui {
+
+class TreeModel;
+
+// The parts list in files: table files through the file dialog, and the last list beside the
+// program (quick save and load).
+class TableFiles {
+public:
+    TableFiles(const TabContext& context, const TreeModel& tree);
+
+    void saveTable(); // Command17
+    void openTable(); // Command27
+    void quickSave(); // right button on Command17, and at shutdown
+    void quickLoad(); // right button on Command27, and at start-up
+
+private:
+    TabContext m_context;
+    const TreeModel& m_tree;
+    TableFileDialog m_dialog;          // the file dialog CMD
+    bool m_lastListPartlyRead = false; // list.txt may hold rows the grid lacks
+};
+
+} // namespace polozkar::ui

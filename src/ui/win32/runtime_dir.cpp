@@ -1,0 +1,7 @@
+#include "ui/runtime_dir.h"
+
+namespace polozkar::ui {
+
+void quietRuntimeDirWarning() {}
+
+} // namespace polozkar::ui

@@ -1,0 +1,98 @@
+#include "catia/run_command.h"
+#include "core/error.h"
+#include "mock/fake_command_host.h"
+
+#include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
+
+namespace polozkar::catia {
+namespace {
+
+using test::FakeCommandHost;
+
+struct Case {
+    const char* what;
+    std::function<void(CommandHost&)> body;
+    std::vector<std::string> calls; // everything the host sees, in order
+};
+
+TEST(RunCommand, EveryEndRestoresPointerAndCommandsOnce) {
+    const Case cases[] = {
+        {"quiet body", [](CommandHost& h) { h.stat("a"); }, {"stat:a", "ended"}},
+        {"pointer left busy",
+         [](CommandHost& h) { h.setBusyPointer(true); },
+         {"busy:1", "busy:0", "ended"}},
+        {"pointer restored by the body, twice",
+         [](CommandHost& h) {
+             h.setBusyPointer(true);
+             h.setBusyPointer(true);
+             h.setBusyPointer(false);
+             h.setBusyPointer(false);
+         },
+         {"busy:1", "busy:0", "ended"}},
+        {"messages run with the commands off, switched off once",
+         [](CommandHost& h) {
+             h.setBusyPointer(true);
+             h.letPendingMessagesRun();
+             h.letPendingMessagesRun();
+             h.setBusyPointer(false);
+         },
+         {"busy:1", "commands:0", "pending", "pending", "busy:0", "ended", "commands:1"}},
+        {"error exit: normal pointer, then the common form",
+         [](CommandHost& h) {
+             h.setBusyPointer(true);
+             h.letPendingMessagesRun();
+             throw Error(errc::ObjectNotSet, "Nic");
+         },
+         {"busy:1", "commands:0", "pending", "busy:0", "stat:91 Nic", "ended", "commands:1"}},
+        {"error after the body restored the pointer",
+         [](CommandHost& h) {
+             h.setBusyPointer(true);
+             h.setBusyPointer(false);
+             throw Error(errc::AutomationFailed, "Selhalo");
+         },
+         {"busy:1", "busy:0", "stat:-2147467259 Selhalo", "ended"}},
+        {"out of memory",
+         [](CommandHost&) { throw std::bad_alloc(); },
+         {"stat:7 Nedostatek pameti pri zkousce", "ended"}},
+        {"other exception",
+         [](CommandHost&) { throw std::runtime_error("boom"); },
+         {"stat:-2147467259 Neocekavana chyba pri zkousce: boom", "ended"}},
+        {"not even an exception",
+         [](CommandHost&) { throw 42; },
+         {"stat:-2147467259 Neocekavana chyba pri zkousce", "ended"}},
+        {"an early end of its own changes nothing",
+         [](CommandHost& h) {
+             h.commandEnded();
+             h.setCommandsEnabled(true);
+         },
+         {"ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeCommandHost host;
+        runCommand(host, "zkousce", c.body);
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_FALSE(host.busy);
+        EXPECT_TRUE(host.commandsEnabled);
+    }
+}
+
+TEST(RunCommand, QuestionsAndRowCountReachTheHost) {
+    FakeCommandHost host;
+    host.answers = {Answer::No};
+    host.inputs = {"1-5"};
+    std::string range;
+    runCommand(host, "zkousce", [&](CommandHost& h) {
+        h.showRowCount(3);
+        if (h.ask("Je prvni sheet sestava?", Buttons::YesNoCancel) == Answer::No)
+            range = h.inputBox("Rozsah listu", "1-3");
+    });
+    EXPECT_EQ(range, "1-5");
+    EXPECT_EQ(host.events, (std::vector<std::string>{"rows:3", "ask:Je prvni sheet sestava?",
+                                                     "input:Rozsah listu"}));
+}
+
+} // namespace
+} // namespace polozkar::catia

@@ -1,0 +1,55 @@
+#include "support/form_fixture.h"
+#include "support/window_reading.h"
+#include "ui/catia_host.h"
+
+namespace polozkar::ui::test {
+namespace {
+
+using catia::Answer;
+using catia::Buttons;
+
+class CatiaHostTest : public FormFixture {};
+
+TEST_F(CatiaHostTest, QuestionsGoToTheDialogs) {
+    struct Case {
+        Buttons buttons;
+        const char* reply;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {Buttons::YesNoCancel, "yes", Answer::Yes},
+        {Buttons::YesNoCancel, "no", Answer::No},
+        {Buttons::YesNoCancel, "cancel", Answer::Cancel},
+        {Buttons::YesNo, "yes", Answer::Yes},
+        {Buttons::YesNo, "no", Answer::No},
+        {Buttons::YesNo, "cancel", Answer::No},
+    };
+    CatiaHost host(form(), dialogs);
+    for (const Case& c : cases) {
+        dialogs.queueAnswer(c.reply);
+        EXPECT_EQ(host.ask("Je prvni sheet sestava?", c.buttons), c.answer) << c.reply;
+        EXPECT_EQ(dialogs.asked().constLast(), "Je prvni sheet sestava?");
+    }
+    dialogs.queueAnswer("1-7");
+    EXPECT_EQ(host.inputBox("Rozsah listu", "1-3"), "1-7");
+    dialogs.queueAnswer("cancel");
+    EXPECT_EQ(host.inputBox("Rozsah listu", "1-3"), "");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+TEST_F(CatiaHostTest, TreeTextReachesText1WhenTheCommandEnds) {
+    Form1& f = form();
+    CatiaHost host(f, dialogs);
+    QString before = treeText(f);
+    host.clearTreeText();
+    host.zapsat("0\tP");
+    host.zapsat("1\tA\tP");
+    EXPECT_EQ(treeText(f), before); // set once, not per line
+    host.commandEnded();
+    EXPECT_EQ(treeText(f), "\r\n0\tP\r\n1\tA\tP");
+    host.showRowCount(4);
+    EXPECT_EQ(rowCountText(f), "Pozic: 4");
+}
+
+} // namespace
+} // namespace polozkar::ui::test
