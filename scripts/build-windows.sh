@@ -22,12 +22,14 @@ tag_of() { printf '%s' "$1" | tr -c 'A-Za-z0-9.\n' '_'; }
 
 qt_version="$(version_of qt6-base-dev-tools)"
 qt_prefix="$cache/qt6-mingw-$(tag_of "$qt_version")"
-deps_prefix="$cache/deps-mingw-gtest$(tag_of "$(version_of googletest)")-json$(tag_of "$(version_of nlohmann-json3-dev)")"
+bench_version="$(version_of libbenchmark-dev)"
+deps_prefix="$cache/deps-mingw-gtest$(tag_of "$(version_of googletest)")-json$(tag_of "$(version_of nlohmann-json3-dev)")-benchmark$(tag_of "$bench_version")"
 
-# Fetches qt6-base's source with a private sources list (deb-src beside the machine's own deb
-# entries), so the machine's apt configuration and lists stay as they are.
-fetch_qt_source() {
-  local work="$1" apt_dir="$1/apt"
+# Fetches a Debian source package (the original tarball, unpacked into WORK/src) with a
+# private sources list: deb-src beside the machine's own deb entries, so that the machine's apt
+# configuration and lists stay as they are. Usage: fetch_source WORK PACKAGE VERSION
+fetch_source() {
+  local work="$1" package="$2" version="$3" apt_dir="$1/apt"
   mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
   : >"$apt_dir/sources.list"
   local f
@@ -41,10 +43,10 @@ fetch_qt_source() {
     -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o "Dir::State::Lists=$apt_dir/lists"
     -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root")
   "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
-  (cd "$work" && "${apt[@]}" source --download-only "qt6-base=$qt_version" >>"$work/apt.log" 2>&1) ||
+  (cd "$work" && "${apt[@]}" source --download-only "$package=$version" >>"$work/apt.log" 2>&1) ||
     { cat "$work/apt.log"; return 1; }
   local tarball
-  tarball="$(ls "$work"/qt6-base_*.orig.tar.* | head -n 1)"
+  tarball="$(ls "$work/${package}_"*.orig.tar.* | head -n 1)"
   mkdir -p "$work/src"
   tar -xf "$tarball" -C "$work/src" --strip-components=1
 }
@@ -54,7 +56,7 @@ build_qt() {
   rm -rf "$work" "$qt_prefix"
   mkdir -p "$work"
   echo "build-windows: building Qt $qt_version for Windows into $qt_prefix (log in $work/build.log)"
-  fetch_qt_source "$work"
+  fetch_source "$work" qt6-base "$qt_version"
   # The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay on (the windows
   # platform plugin of this version needs it).
   if ! cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -78,14 +80,23 @@ build_qt() {
   rm -rf "$work"
 }
 
+# GoogleTest from Debian's /usr/src/googletest, Google Benchmark from Debian's source package of
+# the host's version, nlohmann_json copied: all into one prefix.
 build_deps() {
   local work="$cache/deps-mingw-work"
   rm -rf "$work" "$deps_prefix"
-  echo "build-windows: building GoogleTest for Windows into $deps_prefix"
-  if ! { cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-           -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps_prefix" &&
-         cmake --build "$work" --parallel "$jobs" && cmake --install "$work"; } >"$cache/deps.log" 2>&1; then
-    tail -n 60 "$cache/deps.log"; return 1
+  mkdir -p "$work"
+  echo "build-windows: building GoogleTest and Google Benchmark for Windows into $deps_prefix"
+  local cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_INSTALL_PREFIX="$deps_prefix")
+  if ! { cmake -S /usr/src/googletest -B "$work/gtest" "${cross[@]}" &&
+         cmake --build "$work/gtest" --parallel "$jobs" && cmake --install "$work/gtest" &&
+         fetch_source "$work" benchmark "$bench_version" &&
+         cmake -S "$work/src" -B "$work/benchmark" "${cross[@]}" -DBENCHMARK_ENABLE_TESTING=OFF \
+           -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_INSTALL_DOCS=OFF &&
+         cmake --build "$work/benchmark" --parallel "$jobs" &&
+         cmake --install "$work/benchmark"; } >"$work/deps.log" 2>&1; then
+    tail -n 60 "$work/deps.log"; return 1
   fi
   # nlohmann_json is header-only: its headers and CMake package files, so that the Windows
   # build never looks into the host's /usr/include.
@@ -93,19 +104,16 @@ build_deps() {
   cp -r /usr/include/nlohmann "$deps_prefix/include/"
   cp -r /usr/share/cmake/nlohmann_json "$deps_prefix/share/cmake/"
   touch "$deps_prefix/.polozkar-complete"
-  rm -rf "$work" "$cache/deps.log"
+  rm -rf "$work"
 }
 
 [ "$(cat "$qt_prefix/.polozkar-complete" 2>/dev/null)" = "$qt_version" ] || build_qt
 [ -f "$deps_prefix/.polozkar-complete" ] || build_deps
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DPOLOZKAR_WINDOWS_PREFIX="$qt_prefix;$deps_prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPOLOZKAR_BUILD_BENCH=OFF -DPOLOZKAR_WINE_TESTS=ON \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >"$build/configure.log" 2>&1 ||
-    { cat "$build/configure.log"; exit 1; }
-fi
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DPOLOZKAR_WINDOWS_PREFIX="$qt_prefix;$deps_prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPOLOZKAR_BUILD_BENCH=ON -DPOLOZKAR_WINE_TESTS=ON -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+  >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 echo "build-windows: $build (log in $build/build.log)"
 if ! cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1; then
   tail -n 60 "$build/build.log"

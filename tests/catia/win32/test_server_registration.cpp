@@ -33,13 +33,16 @@ std::filesystem::path testFolder() {
 
 } // namespace
 
-void registerTestServer(std::wstring_view progId, const std::filesystem::path& sessionFile) {
+void registerTestServer(std::wstring_view progId, const std::filesystem::path& sessionFile,
+                        const std::filesystem::path& serverFolder) {
     wchar_t* guid = nullptr;
     StringFromCLSID(testSessionClsid, &guid);
     const std::wstring clsid = guid;
     CoTaskMemFree(guid);
     const std::wstring classes = L"Software\\Classes\\";
-    const std::filesystem::path folder = testFolder();
+    const std::filesystem::path folder =
+        serverFolder.empty() ? testFolder()
+                             : std::filesystem::absolute(serverFolder).make_preferred();
     const std::wstring session = std::filesystem::absolute(sessionFile).make_preferred().wstring();
 
     setValue(classes + std::wstring(progId) + L"\\CLSID", nullptr, clsid);
