@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs dist/polozkar-windows-x64.zip from a Windows cross build: polozkar.exe with the DLLs it
-# loads (found by their imports: Qt and the mingw runtime), Qt's windows platform plugin and
-# style, and Qt's Czech translation where Qt looks for it (translations/ beside the program).
+# loads (found by their imports: Qt and the mingw runtime), Qt's windows platform plugin (and the
+# offscreen one for batch mode) and style, and Qt's Czech translation where Qt looks for it
+# (translations/ beside the program).
 # Usage: pack-windows.sh BUILD_DIR QT_PREFIX
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,13 +16,13 @@ search=("$qt/bin" "$gcc_dir" /usr/x86_64-w64-mingw32/lib)
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$dist"
 cp "$build/src/app/polozkar.exe" "$stage/"
-cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$qt/translations/qtbase_cs.qm" "$stage/translations/"
 
 # The DLLs a file imports that are not the system's: copied once, then their own imports.
 imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
-pending=("$stage/polozkar.exe" "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll")
+pending=("$stage/polozkar.exe" "$stage/platforms/"*.dll "$stage/styles/qwindowsvistastyle.dll")
 while [ ${#pending[@]} -gt 0 ]; do
   file="${pending[0]}"
   pending=("${pending[@]:1}")
