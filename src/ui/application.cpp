@@ -98,6 +98,7 @@ int runSession(const CommandLine& cl) {
             .absolutePath();
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
+    options.literalWalk = cl.literalWalk;
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
     options.catia =
         session ? static_cast<catia::AutomationBackend*>(session.get()) : systemCatia.get();
@@ -110,10 +111,7 @@ int runSession(const CommandLine& cl) {
         form.show();
         if (cl.batchMode) {
             QTextStream out(stdout);
-            BatchRunner::StateDump catiaState;
-            if (session)
-                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
-            BatchRunner runner(form, scriptedDialogs, out, catiaState);
+            BatchRunner runner(form, scriptedDialogs, out, session.get());
             status = runner.run(script, error);
             out.flush();
             if (status != 0)

@@ -1,10 +1,13 @@
 #include "ui/batch_runner.h"
 
+#include "catia/sim/sim_session.h"
 #include "core/parts_row.h"
 #include "ui/exact_text_edit.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/sheet_list_model.h"
+#include "ui/sheet_picture.h"
 #include "ui/summary_model.h"
 #include "ui/synthetic_input.h"
 #include "ui/tree_model.h"
@@ -22,21 +25,21 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <algorithm>
 
 namespace polozkar::ui {
 
 BatchRunner::BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
-                         StateDump catiaState)
-    : m_window(window), m_dialogs(dialogs), m_out(out), m_catiaState(std::move(catiaState)) {}
+                         catia::sim::SimSession* session)
+    : m_window(window), m_dialogs(dialogs), m_out(out), m_session(session) {}
 
 const BatchRunner::Action BatchRunner::kActions[] = {
-    {"click", &BatchRunner::click},  {"press", &BatchRunner::press},
-    {"text", &BatchRunner::setText}, {"key", &BatchRunner::key},
-    {"tick", &BatchRunner::tick},    {"select", &BatchRunner::select},
-    {"drag", &BatchRunner::drag},    {"answer", &BatchRunner::answer},
-    {"dump", &BatchRunner::dump},    {"screenshot", &BatchRunner::screenshot},
+    {"click", &BatchRunner::click},       {"press", &BatchRunner::press},
+    {"text", &BatchRunner::setText},      {"key", &BatchRunner::key},
+    {"tick", &BatchRunner::tick},         {"select", &BatchRunner::select},
+    {"drag", &BatchRunner::drag},         {"answer", &BatchRunner::answer},
+    {"dump", &BatchRunner::dump},         {"screenshot", &BatchRunner::screenshot},
+    {"activate", &BatchRunner::activate}, {"render", &BatchRunner::render},
 };
 
 QString BatchRunner::unescape(const QString& value) {
@@ -329,6 +332,29 @@ void BatchRunner::screenshot(const Arguments& args) {
         throw ScriptError("cannot write the screenshot \"" + file.toStdString() + "\"");
 }
 
+catia::sim::SimSession& BatchRunner::session(const char* action) const {
+    if (!m_session)
+        throw ScriptError(std::string("no simulated CATIA session (--catia-session) for ") +
+                          action);
+    return *m_session;
+}
+
+void BatchRunner::activate(const Arguments& args) {
+    if (!session("activate").activate(args.rest.toStdString()))
+        throw ScriptError("no document \"" + args.rest.toStdString() +
+                          "\" is open in the simulated CATIA session");
+}
+
+void BatchRunner::render(const Arguments& args) {
+    const QString file = unescape(args.rest);
+    if (file.isEmpty())
+        throw ScriptError("render needs a file name");
+    const QString error =
+        renderActiveSheet(QString::fromStdString(session("render").toJson()), file);
+    if (!error.isEmpty())
+        throw ScriptError("render: " + error.toStdString());
+}
+
 void BatchRunner::dump(const Arguments& args) {
     const QString& what = args.rest;
     auto line = [this](const QString& text) { m_out << text << '\n'; };
@@ -374,26 +400,28 @@ void BatchRunner::dump(const Arguments& args) {
                  QString::fromStdString(r.count));
     } else if (what == QLatin1String("ListView3")) {
         header();
-        auto* sheets = qobject_cast<QTreeWidget*>(widget(what));
-        for (int i = 0; i < sheets->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = sheets->topLevelItem(i);
+        for (const SheetRow& r :
+             static_cast<const SheetListModel*>(model("ListView3"))->list().rows)
             line(QStringLiteral("%1\t%2\t%3\t%4")
-                     .arg(item->checkState(0) == Qt::Checked ? "1" : "0", item->text(0),
-                          item->text(1), item->data(0, Qt::UserRole).toString()));
-        }
+                     .arg(r.checked ? "1" : "0", QString::fromStdString(r.catiaName),
+                          QString::fromStdString(r.newName), QString::fromStdString(r.detailCode)));
     } else if (what == QLatin1String("List1")) {
         header();
         auto* list = qobject_cast<QListWidget*>(widget(what));
         for (int i = 0; i < list->count(); ++i)
             line(list->item(i)->text());
     } else if (what == QLatin1String("catia")) {
-        if (!m_catiaState)
-            throw ScriptError("no simulated CATIA session (--catia-session) to dump");
+        const QString state = QString::fromStdString(session("dump catia").toJson());
         header();
-        const QString state = m_catiaState();
         m_out << state;
         if (!state.endsWith(QLatin1Char('\n')))
             m_out << '\n';
+    } else if (what == QLatin1String("calls")) {
+        catia::sim::SimSession& s = session("dump calls");
+        header();
+        for (const catia::sim::CallRecord& call : s.callLog())
+            line(QString::fromStdString(call.text()));
+        s.clearCallLog();
     } else if (what.startsWith(QLatin1String("items "))) {
         auto* combo = qobject_cast<QComboBox*>(widget(what.mid(6)));
         if (!combo)
