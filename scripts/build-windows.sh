@@ -45,10 +45,9 @@ fetch_source() {
   "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
   (cd "$work" && "${apt[@]}" source --download-only "$package=$version" >>"$work/apt.log" 2>&1) ||
     { cat "$work/apt.log"; return 1; }
-  local tarball
-  tarball="$(ls "$work/${package}_"*.orig.tar.* | head -n 1)"
+  local tarballs=("$work/${package}_"*.orig.tar.*)
   mkdir -p "$work/src"
-  tar -xf "$tarball" -C "$work/src" --strip-components=1
+  tar -xf "${tarballs[0]}" -C "$work/src" --strip-components=1
 }
 
 build_qt() {

@@ -107,11 +107,11 @@ const ContractCase contractCases[] = {
      }},
     {"ArrayOfObjects",
      [](Drawing& d) {
-         std::vector<Value> order = {d.sheets.call("Item", {3}), d.sheets.call("Item", {1}),
-                                     d.sheets.call("Item", {2})};
+         std::vector<Value> order = {d.sheets.call("Item", {2}), d.sheets.call("Item", {1}),
+                                     d.sheets.call("Item", {3})};
          d.document.get("DrawingRoot").toObject().call("reorder_Sheets", {Value(order)});
-         EXPECT_EQ(d.sheets.call("Item", {1}).toObject().get("Name").toText(), "Detail");
-         EXPECT_EQ(d.sheets.call("Item", {3}).toObject().get("Name").toText(), "Sheet.2");
+         EXPECT_EQ(d.sheets.call("Item", {1}).toObject().get("Name").toText(), "Sheet.2");
+         EXPECT_EQ(d.sheets.call("Item", {2}).toObject().get("Name").toText(), "Sheet.1");
      }},
     {"ConfiguredFaultKeepsNumberAndDescription",
      [](Drawing& d) {

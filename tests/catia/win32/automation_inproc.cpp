@@ -1,5 +1,5 @@
 // The test automation server in-process: a DLL registered as InprocServer32 of the class. It
-// serves simulated sessions of the file that POLOZKAR_TEST_SESSION names.
+// serves simulated sessions of the registered session file.
 #include "session_class_factory.h"
 
 #include <cstdlib>
@@ -11,12 +11,8 @@ namespace {
 std::unique_ptr<polozkar::catia::test::SessionClassFactory> g_factory;
 
 bool loadFactory() {
-    if (g_factory)
-        return true;
-    const wchar_t* file = _wgetenv(L"POLOZKAR_TEST_SESSION");
-    if (!file)
-        return false;
-    g_factory = std::make_unique<polozkar::catia::test::SessionClassFactory>(file);
+    if (!g_factory)
+        g_factory = std::make_unique<polozkar::catia::test::SessionClassFactory>();
     return true;
 }
 

@@ -1,39 +1,15 @@
 // The test automation server as a local server: COM starts it as
-// "catia_test_automation_server.exe --session FILE -Embedding" for CoCreateInstance of the
-// registered class. Every object creation gets a session of its own, loaded from FILE, so
+// "catia_test_automation_server.exe -Embedding" for CoCreateInstance of the registered class.
+// Every object creation gets a session of its own, loaded from the registered session file, so
 // that tests running side by side may share one server. It ends after a minute without any
 // client object: ending as soon as the last one goes would race with the next test's start.
 #include "session_class_factory.h"
 
-#include <cstdio>
-#include <shellapi.h>
-#include <string>
-
-namespace {
-
-std::wstring sessionArgument() {
-    int count = 0;
-    wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::wstring file;
-    for (int i = 1; i + 1 < count; ++i)
-        if (std::wstring(args[i]) == L"--session")
-            file = args[i + 1];
-    LocalFree(args);
-    return file;
-}
-
-} // namespace
-
 int main() {
     using namespace polozkar;
-    const std::wstring file = sessionArgument();
-    if (file.empty()) {
-        std::fprintf(stderr, "usage: catia_test_automation_server --session FILE\n");
-        return 2;
-    }
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 3;
-    catia::test::SessionClassFactory factory{std::filesystem::path(file)};
+    catia::test::SessionClassFactory factory;
     DWORD cookie = 0;
     if (FAILED(CoRegisterClassObject(catia::test::testSessionClsid, &factory, CLSCTX_LOCAL_SERVER,
                                      REGCLS_MULTIPLEUSE, &cookie))) {

@@ -3,7 +3,27 @@
 #include "bridge_dispatch.h"
 #include "core/error.h"
 
+#include <filesystem>
+#include <string>
+
 namespace polozkar::catia::test {
+
+namespace {
+
+std::wstring registeredSessionFile() {
+    wchar_t* guid = nullptr;
+    StringFromCLSID(testSessionClsid, &guid);
+    const std::wstring key = L"Software\\Classes\\CLSID\\" + std::wstring(guid);
+    CoTaskMemFree(guid);
+    wchar_t buffer[MAX_PATH * 2];
+    DWORD size = sizeof buffer;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), L"SessionFile", RRF_RT_REG_SZ, nullptr,
+                     buffer, &size) != ERROR_SUCCESS)
+        return {};
+    return buffer;
+}
+
+} // namespace
 
 HRESULT SessionClassFactory::QueryInterface(REFIID iid, void** out) {
     if (!out)
@@ -24,7 +44,10 @@ HRESULT SessionClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** 
     if (outer)
         return CLASS_E_NOAGGREGATION;
     try {
-        auto session = sim::SimSession::fromFile(m_file);
+        const std::wstring file = registeredSessionFile();
+        if (file.empty())
+            return E_FAIL;
+        auto session = sim::SimSession::fromFile(std::filesystem::path(file));
         IDispatch* application = BridgeDispatch::expose(session->createObject("Catia.application"));
         m_sessions.push_back(std::move(session));
         const HRESULT hr = application->QueryInterface(iid, out);

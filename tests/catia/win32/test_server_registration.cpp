@@ -4,7 +4,6 @@
 #include "core/error.h"
 #include "session_class_factory.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace polozkar::catia::test {
@@ -48,13 +47,11 @@ void registerTestServer(std::wstring_view progId, const std::filesystem::path& s
     setValue(classes + std::wstring(progId) + L"\\CLSID", nullptr, clsid);
     setValue(classes + L"CLSID\\" + clsid, nullptr, L"polozkar test automation server");
     setValue(classes + L"CLSID\\" + clsid + L"\\LocalServer32", nullptr,
-             L"\"" + (folder / L"catia_test_automation_server.exe").wstring() + L"\" --session \"" +
-                 session + L"\"");
+             L"\"" + (folder / L"catia_test_automation_server.exe").wstring() + L"\"");
     const std::wstring inproc = classes + L"CLSID\\" + clsid + L"\\InprocServer32";
     setValue(inproc, nullptr, (folder / L"catia_test_automation_inproc.dll").wstring());
     setValue(inproc, L"ThreadingModel", L"Apartment");
-    // The DLL finds its session here: it is loaded into this process.
-    _wputenv_s(L"POLOZKAR_TEST_SESSION", session.c_str());
+    setValue(classes + L"CLSID\\" + clsid, L"SessionFile", session);
 }
 
 } // namespace polozkar::catia::test
