@@ -108,6 +108,10 @@ build_deps() {
 
 [ "$(cat "$qt_prefix/.polozkar-complete" 2>/dev/null)" = "$qt_version" ] || build_qt
 [ -f "$deps_prefix/.polozkar-complete" ] || build_deps
+# Builds of other versions are not needed any more.
+for old in "$cache"/qt6-mingw-* "$cache"/deps-mingw-*; do
+  [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] || rm -rf "$old"
+done
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DPOLOZKAR_WINDOWS_PREFIX="$qt_prefix;$deps_prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -11,4 +11,4 @@ stop_wine() { WINEPREFIX="$build/wine" wineserver -k >/dev/null 2>&1 || true; }
 trap stop_wine EXIT
 # The prefix is made before the parallel tests start; each test then starts in a moment.
 "$build/wine-run.sh" cmd /c exit </dev/null >/dev/null 2>&1
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "$build" --output-on-failure --parallel "${POLOZKAR_JOBS:-$(nproc)}" --timeout 300
