@@ -7,7 +7,8 @@
 namespace polozkar::ui {
 
 inline std::filesystem::path toPath(const QString& text) {
-    return std::filesystem::path(text.toStdU16String());
+    // Native separators, so that messages naming the file show it as the system writes it.
+    return std::filesystem::path(QDir::toNativeSeparators(text).toStdU16String());
 }
 
 inline QString fromPath(const std::filesystem::path& path) {
