@@ -66,7 +66,8 @@ public:
 
 private:
     void enter(Frame frame) {
-        // The progress counts occurrences: those written of those met so far.
+        // The progress counts occurrences, those written of those met so far. It is given only
+        // here, where the bar can repaint, so that a part's line costs nothing more.
         m_met += static_cast<std::size_t>(std::max(frame.count, 0L));
         m_host.setProgress(m_written, m_met);
         m_host.letPendingMessagesRun();
@@ -115,7 +116,6 @@ private:
         if (next.count <= 0) {
             ++m_parts;
             m_host.zapsat(m_line);
-            m_host.setProgress(m_written, m_met);
             return;
         }
         // The own key carries the ordinal this assembly line gets: the walks so far.
