@@ -7,6 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev libminizip-dev unzip
   xvfb xauth x11-utils imagemagick fonts-dejavu-core
 )
 

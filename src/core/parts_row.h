@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace polozkar {
@@ -28,6 +29,10 @@ struct PartsRow {
 };
 
 using PartsList = std::vector<PartsRow>;
+
+// The grid's column captions, in column order.
+inline constexpr std::array<std::string_view, ColumnCount> kColumnCaptions = {
+    "Jmeno", "Poz.", "kusů", "List", "Material", "Velikost", "Poznámka"};
 
 // One row of the summary list: name and count.
 struct SummaryRow {

@@ -1,8 +1,8 @@
 #include "ui/application.h"
 
 #include "catia/fixed_title_source.h"
-#include "catia/none_automation_backend.h"
 #include "catia/sim/sim_session.h"
+#include "catia/system_backend.h"
 #include "catia/window_title_source.h"
 #include "core/error.h"
 #include "storage/atomic_file.h"
@@ -83,7 +83,8 @@ int runSession(const CommandLine& cl) {
         return 2;
     }
 
-    std::unique_ptr<catia::AutomationBackend> noCatia = catia::createNoneBackend();
+    // The real CATIA when no simulated session is given: COM on Windows, none elsewhere.
+    std::unique_ptr<catia::AutomationBackend> systemCatia = catia::createSystemBackend();
     std::unique_ptr<catia::WindowTitleSource> titles =
         session ? std::make_unique<catia::FixedTitleSource>(session->windows())
                 : catia::createDesktopTitleSource();
@@ -99,7 +100,8 @@ int runSession(const CommandLine& cl) {
     options.noticeAllowed = !cl.batchMode;
     options.literalWalk = cl.literalWalk;
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
-    options.catia = session ? static_cast<catia::AutomationBackend*>(session.get()) : noCatia.get();
+    options.catia =
+        session ? static_cast<catia::AutomationBackend*>(session.get()) : systemCatia.get();
     options.windowTitles = titles.get();
 
     int status = 0;

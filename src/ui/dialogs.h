@@ -11,7 +11,10 @@ struct FileDialogRequest {
     QString title;
     QString initialFolder;
     QString fileName; // proposed file name or full path
-    QString filter;   // as "tab (*.tab)"
+    QString filter;   // as "tab (*.tab)", several separated by ";;"
+    // A save whose file type decides the format: the chosen name ends with a suffix of the
+    // chosen type (added when the user typed another or none).
+    bool suffixFromType = false;
 };
 
 // Every question the program asks the user goes through here, so tests and the batch mode

@@ -12,6 +12,11 @@ namespace polozkar::ui {
 inline const QString kSaveError = QStringLiteral("Ulozeni Error ");
 inline const QString kLoadError = QStringLiteral("Nacteni Error ");
 
+// A file dialog closed with Cancel, where the save treats that as an error.
+inline Error fileChoiceCancelled() {
+    return Error(errc::Cancel, "Vyber souboru byl zrusen (Storno)");
+}
+
 // Any failure of a file operation becomes one status text with the operation's prefix.
 template <class F> void reportFileErrors(StatusPanels& status, const QString& prefix, F&& f) {
     try {

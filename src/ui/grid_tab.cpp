@@ -37,7 +37,7 @@ QString comboTag(const QComboBox* combo) {
 } // namespace
 
 GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree)
-    : QObject(page), m_context(context), m_files(context, tree) {
+    : QObject(page), m_context(context), m_files(context, tree), m_spreadsheet(context, tree) {
     PartsListModel& grid = m_context.partsList;
     m_ListView1 = place(new GridView(page), "ListView1", 120, 0, 9255, 4815);
     m_ListView1->setModel(&grid);
@@ -121,6 +121,8 @@ void GridTab::buildMenu() {
     separator("m_od1");
     connect(action("m_Pridat", "Přidat"), &QAction::triggered, this, &GridTab::addRow);
     connect(action("m_Smazat", "Smazat"), &QAction::triggered, this, &GridTab::deleteRow);
+    connect(action("m_Sesit", "Uložit jako sešit…"), &QAction::triggered, this,
+            [this] { m_spreadsheet.save(); });
 }
 
 bool GridTab::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/grid_selection.h"
+#include "ui/spreadsheet_export.h"
 #include "ui/tab_context.h"
 #include "ui/table_files.h"
 
@@ -55,6 +56,7 @@ private:
 
     TabContext m_context;
     TableFiles m_files;
+    SpreadsheetExport m_spreadsheet; // m_Sesit
     GridView* m_ListView1 = nullptr;
     std::array<QComboBox*, 4> m_Combo{};   // Combo1..Combo4
     std::array<QPushButton*, 4> m_Apply{}; // Command12..Command15, in combo order

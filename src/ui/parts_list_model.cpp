@@ -4,11 +4,6 @@
 
 namespace polozkar::ui {
 
-namespace {
-const char* const kHeaders[ColumnCount] = {"Jmeno",    "Poz.",     "kusů",    "List",
-                                           "Material", "Velikost", "Poznámka"};
-}
-
 PartsListModel::PartsListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PartsListModel::replaceRows(PartsList rows) {
@@ -65,8 +60,10 @@ bool PartsListModel::setData(const QModelIndex& index, const QVariant& value, in
 
 QVariant PartsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < ColumnCount)
-        return QString::fromUtf8(kHeaders[section]);
+        section < ColumnCount) {
+        std::string_view caption = kColumnCaptions[static_cast<std::size_t>(section)];
+        return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    }
     return {};
 }
 

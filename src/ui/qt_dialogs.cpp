@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace polozkar::ui {
 
@@ -16,6 +17,25 @@ QString captionOf(QWidget* parent) {
 }
 
 } // namespace
+
+QString withFilterSuffix(const QString& file, const QString& nameFilter) {
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = nameFilter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        return file;
+    const QStringList patterns =
+        nameFilter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString name = QFileInfo(file).fileName();
+    for (const QString& pattern : patterns) {
+        QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (wildcard.match(name).hasMatch())
+            return file;
+    }
+    if (patterns.isEmpty() || !patterns.front().startsWith(QLatin1String("*.")))
+        return file;
+    return file + patterns.front().mid(1);
+}
 
 std::optional<QString> QtDialogs::chooseFile(QWidget* parent, const FileDialogRequest& request) {
     // Without the "Tabulky" folder the dialog starts in the program folder.
@@ -31,7 +51,10 @@ std::optional<QString> QtDialogs::chooseFile(QWidget* parent, const FileDialogRe
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    QString chosen = dialog.selectedFiles().constFirst();
+    if (request.suffixFromType)
+        chosen = withFilterSuffix(chosen, dialog.selectedNameFilter());
+    return QDir::toNativeSeparators(chosen);
 }
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& text) {

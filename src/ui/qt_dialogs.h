@@ -4,6 +4,10 @@
 
 namespace polozkar::ui {
 
+// The file name as it is when it matches a pattern of the name filter ("CSV (*.csv)"), else
+// with the first pattern's suffix added.
+QString withFilterSuffix(const QString& file, const QString& nameFilter);
+
 // The real dialogs: QFileDialog, QMessageBox, QInputDialog.
 class QtDialogs : public Dialogs {
 public:

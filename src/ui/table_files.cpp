@@ -16,10 +16,6 @@ namespace polozkar::ui {
 
 namespace {
 
-Error cancelError() {
-    return Error(errc::Cancel, "Vyber souboru byl zrusen (Storno)");
-}
-
 // The grid is emptied first; on a failing line the rows read so far stay in it.
 void loadGrid(PartsListModel& grid, const std::filesystem::path& file) {
     grid.replaceRows({});
@@ -80,7 +76,7 @@ void TableFiles::saveTable() {
         request.filter = QStringLiteral("tab (*.tab)");
         std::optional<QString> chosen = m_context.dialogs.chooseFile(&m_context.window, request);
         if (!chosen)
-            throw cancelError();
+            throw fileChoiceCancelled();
         if (chosen->isEmpty())
             return;
         m_dialog.chosen(chosen->toStdString());
@@ -106,7 +102,7 @@ void TableFiles::openTable() {
         std::optional<QString> chosen = m_context.dialogs.chooseFile(&m_context.window, request);
         if (!chosen) {
             if (m_dialog.cancelIsError())
-                throw cancelError();
+                throw fileChoiceCancelled();
             return;
         }
         if (chosen->isEmpty())

@@ -5,6 +5,10 @@
 # shellcheck source=../support/batch.sh
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
+# The Windows cross build's Qt has no SVG module, so it writes PNG only.
+svg_render="render $work/sheet.svg"
+if [ -n "${POLOZKAR_BATCH_WINDOWS:-}" ]; then svg_render=""; fi
+
 check run polozkar --catia-session "$src/examples/session-sample.json" \
   --save-session "$work/saved.json" --batch - >"$work/out" 2>"$work/err" <<EOF2
 click Command3
@@ -18,7 +22,7 @@ click m_Poslat_jako_text
 click Command8
 dump calls
 render $work/sheet.png
-render $work/sheet.svg
+$svg_render
 EOF2
 expect_empty "standard error" "$work/err"
 calls="$(sed -n '/^== calls$/,$p' "$work/out" | tail -n +2)"
@@ -35,7 +39,9 @@ check "the first dump calls holds the walk" \
 check "saved drawing holds the table" grep -q '"Part 46"' "$work/saved.json"
 check "PNG written" test "$(head -c 8 "$work/sheet.png" | od -An -tx1 | tr -d ' \n')" = \
   89504e470d0a1a0a
-check "SVG written with the cell texts" grep -q 'Part 46' "$work/sheet.svg"
+if [ -n "$svg_render" ]; then
+  check "SVG written with the cell texts" grep -q 'Part 46' "$work/sheet.svg"
+fi
 
 # Session actions need a session, and a document that is open.
 polozkar --batch - >/dev/null 2>"$work/nosession" <<<'render x.png'

@@ -13,7 +13,8 @@ exe="$1"
 # shellcheck disable=SC2034 # for the scripts that source this file
 src="$2"
 work="$(mktemp -d)"
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+io="$(mktemp -d)" # the Windows program's raw output, outside the program's folder
+trap 'chmod -R u+w "$work"; rm -rf "$work" "$io"' EXIT
 batch_name="$(basename "$0" .sh)"
 batch_passed=0
 batch_failed=0
@@ -25,7 +26,26 @@ exec 3>&2
 # or in $program_dir when that is set (program_dir=DIR polozkar ...).
 polozkar() {
   local dir="${program_dir:-$work}"
-  "$exe" --program-dir "$dir" --settings "$dir/settings.ini" "$@"
+  if [ -z "${POLOZKAR_BATCH_WINDOWS:-}" ]; then
+    "$exe" --program-dir "$dir" --settings "$dir/settings.ini" "$@"
+    return
+  fi
+  # The Windows program under Wine: its output with Unix line ends and paths.
+  local status=0
+  "$exe" --program-dir "$dir" --settings "$dir/settings.ini" "$@" \
+    >"$io/stdout" 2>"$io/stderr" || status=$?
+  unix_like <"$io/stdout"
+  unix_like <"$io/stderr" >&2
+  return "$status"
+}
+
+# unix_like: CR LF as LF, and a path of the test's folders in Windows form (Z:\tmp\x,
+# \tmp\x\y, /tmp/x\y) as the Unix path (/tmp/x/y).
+unix_like() {
+  local roots
+  roots="$(printf '%s\n' "$work" "$src" | cut -d/ -f2 | sort -u | paste -sd'|')"
+  ROOTS="$roots" perl -pe 's/\r\n\z/\n/;
+    s{(?<![^\s"(=])(?:Z:)?[\\/](?:$ENV{ROOTS})(?=[\\/\s"]|\z)[^\s"]*}{my $p = $&; $p =~ s#^Z:##; $p =~ tr#\\#/#; $p}ge'
 }
 
 # check NAME COMMAND...: one check, passed when COMMAND succeeds; returns COMMAND's status.

@@ -100,8 +100,9 @@ TEST_F(Form1Test, PopupMenuEntriesInOrder) {
         seen << a->objectName() + "=" + a->text();
     EXPECT_EQ(seen, QStringList({"m_poslat_jako_tabulku=Poslat jako tabulku",
                                  "m_vlozit_do_tabulky=Poslat do tabulky",
-                                 "m_od2=", "m_Poslat_jako_text=Poslat jako text", "m_od1=",
-                                 QString::fromUtf8("m_Pridat=Přidat"), "m_Smazat=Smazat"}));
+                                 "m_od2=", "m_Poslat_jako_text=Poslat jako text",
+                                 "m_od1=", QString::fromUtf8("m_Pridat=Přidat"), "m_Smazat=Smazat",
+                                 QString::fromUtf8("m_Sesit=Uložit jako sešit…")}));
 }
 
 TEST_F(Form1Test, HiddenControlsLieOutsideTheClientArea) {

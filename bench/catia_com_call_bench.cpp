@@ -1,0 +1,127 @@
+// What one automation call costs: on the simulated session in the program's own process, and
+// on Windows through COM from the test automation server, in-process (a DLL) and out of
+// process (a local server, as the real CATIA is); and the walk of a 10,000-occurrence product
+// structure each way.
+#include "catia/command_host.h"
+#include "catia/sim/sim_session.h"
+#include "catia/tree_loading.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#ifdef _WIN32
+#include "catia/com/com_backend.h"
+#include "test_server_registration.h"
+#endif
+
+namespace {
+
+using namespace polozkar;
+using namespace polozkar::catia;
+
+// 10,000 occurrences: the top product holds 100 assemblies, each with 99 parts.
+std::filesystem::path sessionFile() {
+    static const std::filesystem::path file = [] {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / "polozkar-bench-com-session.json";
+        std::ofstream(path, std::ios::binary)
+            << R"({"windows": ["CATIA V5"], "active": "Big.CATProduct",
+                  "products": {"A": {"components": [{"part": "Part 1", "count": 99}]}},
+                  "documents": [{"name": "Big.CATProduct", "product": {"partNumber": "Big",
+                    "components": [{"ref": "A", "count": 100}]}}]})";
+        return path;
+    }();
+    return file;
+}
+
+// The main window's part reduced to the minimum: the text grows in one string.
+class StringHost : public CommandHost {
+public:
+    void stat(const std::string& message) override { status = message; }
+    void showRowCount(std::size_t) override {}
+    void setBusyPointer(bool) override {}
+    void setCommandsEnabled(bool) override {}
+    void letPendingMessagesRun() override {}
+    void commandEnded() override {}
+    bool Spusteni_Catie() override { return true; }
+    void setCaption(const std::string&) override {}
+    Answer ask(const std::string&, Buttons) override { return Answer::Cancel; }
+    std::string inputBox(const std::string&, const std::string&) override { return {}; }
+    void clearTreeText() override { text.clear(); }
+    void zapsat(std::string_view line) override {
+        text += "\r\n";
+        text += line;
+    }
+    void rebuildTree() override {}
+
+    std::string text;
+    std::string status;
+};
+
+void oneCall(benchmark::State& state, AutomationBackend& backend) {
+    Object document = backend.createObject("Catia.application").get("ActiveDocument").toObject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.get("Name"));
+}
+
+void walk(benchmark::State& state, AutomationBackend& backend) {
+    StringHost host;
+    for (auto _ : state)
+        loadProductTree(host, backend);
+    if (host.status != "Sestav: 101 Partu: 9900")
+        throw std::runtime_error("walk failed: " + host.status);
+    state.counters["occurrences"] = 10000;
+}
+
+void BM_CallSimulated(benchmark::State& state) {
+    auto session = sim::SimSession::fromFile(sessionFile());
+    session->setCallLogEnabled(false);
+    oneCall(state, *session);
+}
+BENCHMARK(BM_CallSimulated);
+
+void BM_WalkSimulated(benchmark::State& state) {
+    auto session = sim::SimSession::fromFile(sessionFile());
+    session->setCallLogEnabled(false);
+    walk(state, *session);
+}
+BENCHMARK(BM_WalkSimulated)->Unit(benchmark::kMillisecond);
+
+#ifdef _WIN32
+
+std::unique_ptr<AutomationBackend> throughCom(com::ComServer server) {
+    static const bool registered =
+        (test::registerTestServer(L"Catia.application", sessionFile(), POLOZKAR_TEST_SERVER_DIR),
+         true);
+    (void)registered;
+    return com::createComBackend(server);
+}
+
+void BM_CallComInProcess(benchmark::State& state) {
+    oneCall(state, *throughCom(com::ComServer::InProcess));
+}
+BENCHMARK(BM_CallComInProcess);
+
+void BM_CallComLocalServer(benchmark::State& state) {
+    oneCall(state, *throughCom(com::ComServer::Local));
+}
+BENCHMARK(BM_CallComLocalServer)->Unit(benchmark::kMicrosecond);
+
+void BM_WalkComInProcess(benchmark::State& state) {
+    walk(state, *throughCom(com::ComServer::InProcess));
+}
+BENCHMARK(BM_WalkComInProcess)->Unit(benchmark::kMillisecond);
+
+void BM_WalkComLocalServer(benchmark::State& state) {
+    walk(state, *throughCom(com::ComServer::Local));
+}
+// Wine answers an out-of-process call in milliseconds: one walk is enough.
+BENCHMARK(BM_WalkComLocalServer)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+#endif
+
+} // namespace

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Cross-builds polozkar for 64-bit Windows into build-windows/ (or $POLOZKAR_WINDOWS_BUILD_DIR)
+# and packs dist/polozkar-windows-x64.zip.
+#
+# Qt 6 (Core, Gui, Widgets, Test) is built from Debian's own qt6-base source package, of the
+# same version as the host's Qt tools, and GoogleTest from /usr/src/googletest, both with the
+# project's toolchain file. They are cached outside the work tree (default /var/cache/polozkar,
+# or $POLOZKAR_WINDOWS_CACHE) and built again only when missing or of another version.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${POLOZKAR_WINDOWS_BUILD_DIR:-$here/build-windows}"
+cache="${POLOZKAR_WINDOWS_CACHE:-/var/cache/polozkar}"
+toolchain="$here/cmake/mingw-w64-x86_64.cmake"
+jobs="${POLOZKAR_JOBS:-$(nproc)}"
+
+bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup-windows.sh"
+mkdir -p "$cache" "$build"
+
+version_of() { dpkg-query -W -f='${Version}' "$1"; }
+tag_of() { printf '%s' "$1" | tr -c 'A-Za-z0-9.\n' '_'; }
+
+qt_version="$(version_of qt6-base-dev-tools)"
+qt_prefix="$cache/qt6-mingw-$(tag_of "$qt_version")"
+bench_version="$(version_of libbenchmark-dev)"
+deps_prefix="$cache/deps-mingw-gtest$(tag_of "$(version_of googletest)")-json$(tag_of "$(version_of nlohmann-json3-dev)")-benchmark$(tag_of "$bench_version")"
+
+# Fetches a Debian source package (the original tarball, unpacked into WORK/src) with a
+# private sources list: deb-src beside the machine's own deb entries, so that the machine's apt
+# configuration and lists stay as they are. Usage: fetch_source WORK PACKAGE VERSION
+fetch_source() {
+  local work="$1" package="$2" version="$3" apt_dir="$1/apt"
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  : >"$apt_dir/sources.list"
+  local f
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$apt_dir/sources.list"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
+  done
+  local apt=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root")
+  "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
+  (cd "$work" && "${apt[@]}" source --download-only "$package=$version" >>"$work/apt.log" 2>&1) ||
+    { cat "$work/apt.log"; return 1; }
+  local tarballs=("$work/${package}_"*.orig.tar.*)
+  mkdir -p "$work/src"
+  tar -xf "${tarballs[0]}" -C "$work/src" --strip-components=1
+}
+
+build_qt() {
+  local work="$cache/qt6-mingw-work"
+  rm -rf "$work" "$qt_prefix"
+  mkdir -p "$work"
+  echo "build-windows: building Qt $qt_version for Windows into $qt_prefix (log in $work/build.log)"
+  fetch_source "$work" qt6-base "$qt_version"
+  # The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay on (the windows
+  # platform plugin of this version needs it).
+  if ! cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DPOLOZKAR_STATIC_RUNTIME=OFF -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+      -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+      -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
+      >"$work/configure.log" 2>&1; then
+    tail -n 60 "$work/configure.log"; return 1
+  fi
+  if ! cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
+     ! cmake --install "$work/build" >"$work/install.log" 2>&1; then
+    tail -n 60 "$work/build.log" "$work/install.log"; return 1
+  fi
+  # Qt's Czech texts come from Debian's translations package; the program looks beside itself.
+  mkdir -p "$qt_prefix/translations"
+  cp /usr/share/qt6/translations/qtbase_cs.qm "$qt_prefix/translations/"
+  echo "$qt_version" >"$qt_prefix/.polozkar-complete"
+  rm -rf "$work"
+}
+
+# GoogleTest from Debian's /usr/src/googletest, Google Benchmark from Debian's source package of
+# the host's version, nlohmann_json copied: all into one prefix.
+build_deps() {
+  local work="$cache/deps-mingw-work"
+  rm -rf "$work" "$deps_prefix"
+  mkdir -p "$work"
+  echo "build-windows: building GoogleTest and Google Benchmark for Windows into $deps_prefix"
+  local cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_INSTALL_PREFIX="$deps_prefix")
+  if ! { cmake -S /usr/src/googletest -B "$work/gtest" "${cross[@]}" &&
+         cmake --build "$work/gtest" --parallel "$jobs" && cmake --install "$work/gtest" &&
+         fetch_source "$work" benchmark "$bench_version" &&
+         cmake -S "$work/src" -B "$work/benchmark" "${cross[@]}" -DBENCHMARK_ENABLE_TESTING=OFF \
+           -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_INSTALL_DOCS=OFF &&
+         cmake --build "$work/benchmark" --parallel "$jobs" &&
+         cmake --install "$work/benchmark"; } >"$work/deps.log" 2>&1; then
+    tail -n 60 "$work/deps.log"; return 1
+  fi
+  # nlohmann_json is header-only: its headers and CMake package files, so that the Windows
+  # build never looks into the host's /usr/include.
+  mkdir -p "$deps_prefix/include" "$deps_prefix/share/cmake"
+  cp -r /usr/include/nlohmann "$deps_prefix/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$deps_prefix/share/cmake/"
+  touch "$deps_prefix/.polozkar-complete"
+  rm -rf "$work"
+}
+
+[ "$(cat "$qt_prefix/.polozkar-complete" 2>/dev/null)" = "$qt_version" ] || build_qt
+[ -f "$deps_prefix/.polozkar-complete" ] || build_deps
+# Builds of other versions are not needed any more.
+for old in "$cache"/qt6-mingw-* "$cache"/deps-mingw-*; do
+  [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] || rm -rf "$old"
+done
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DPOLOZKAR_WINDOWS_PREFIX="$qt_prefix;$deps_prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPOLOZKAR_BUILD_BENCH=ON -DPOLOZKAR_WINE_TESTS=ON -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+  >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+echo "build-windows: $build (log in $build/build.log)"
+if ! cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1; then
+  tail -n 60 "$build/build.log"
+  echo "build-windows: failed"
+  exit 1
+fi
+
+bash "$here/scripts/pack-windows.sh" "$build" "$qt_prefix"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program (scripts/build-windows.sh) and runs its tests under Wine in
+# the build's own Wine prefix (build-windows/wine), headless, with the ANSI code page 1250.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${POLOZKAR_WINDOWS_BUILD_DIR:-$here/build-windows}"
+bash "$here/scripts/build-windows.sh"
+
+# Wine's server of this prefix ends with the tests, also when they fail.
+stop_wine() { WINEPREFIX="$build/wine" wineserver -k >/dev/null 2>&1 || true; }
+trap stop_wine EXIT
+# The prefix is made before the parallel tests start; each test then starts in a moment.
+"$build/wine-run.sh" cmd /c exit </dev/null >/dev/null 2>&1
+ctest --test-dir "$build" --output-on-failure --parallel "${POLOZKAR_JOBS:-$(nproc)}" --timeout 300

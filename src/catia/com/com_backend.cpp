@@ -1,0 +1,57 @@
+#include "catia/com/com_backend.h"
+
+#include "catia/automation_errors.h"
+#include "catia/com/com_apartment.h"
+#include "catia/com/com_dispatch.h"
+#include "catia/com/com_error.h"
+#include "catia/com/wide_text.h"
+
+#include <cstdio>
+#include <string>
+
+namespace polozkar::catia::com {
+
+namespace {
+
+std::string startFailure(HRESULT hr) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(hr));
+    std::string why = systemMessage(hr);
+    return (why.empty() ? std::string("server automatizace se nespustil") : why) + ", " + code;
+}
+
+class ComBackend : public AutomationBackend {
+public:
+    explicit ComBackend(ComServer server) : m_server(server) {}
+
+    Object createObject(std::string_view progId) override {
+        if (!m_apartment)
+            m_apartment = ComApartment::acquire();
+        const std::wstring name = utf8ToWide(progId);
+        CLSID clsid{};
+        if (FAILED(CLSIDFromProgID(name.c_str(), &clsid)))
+            throwCannotCreate(progId, "trida neni registrovana");
+        IDispatch* dispatch = nullptr;
+        const DWORD context =
+            m_server == ComServer::Local ? CLSCTX_LOCAL_SERVER : CLSCTX_INPROC_SERVER;
+        const HRESULT hr = CoCreateInstance(clsid, nullptr, context, IID_IDispatch,
+                                            reinterpret_cast<void**>(&dispatch));
+        if (FAILED(hr) || !dispatch)
+            throwCannotCreate(progId, startFailure(hr));
+        Object object = ComDispatch::wrap(m_apartment, dispatch);
+        dispatch->Release();
+        return object;
+    }
+
+private:
+    ComServer m_server;
+    std::shared_ptr<ComApartment> m_apartment;
+};
+
+} // namespace
+
+std::unique_ptr<AutomationBackend> createComBackend(ComServer server) {
+    return std::make_unique<ComBackend>(server);
+}
+
+} // namespace polozkar::catia::com

@@ -1,0 +1,60 @@
+#include "ui/spreadsheet_export.h"
+
+#include "storage/program_files.h"
+#include "storage/spreadsheet_file.h"
+#include "storage/workbook_file.h"
+#include "ui/dialogs.h"
+#include "ui/file_errors.h"
+#include "ui/parts_list_model.h"
+#include "ui/qt_paths.h"
+#include "ui/tree_model.h"
+
+#include <QFileInfo>
+
+namespace polozkar::ui {
+
+namespace {
+
+QString fileTypes() {
+    QString csv = QString::fromUtf8("CSV (oddělený středníkem) (*.csv)");
+    if (!workbooksSupported())
+        return csv;
+    return QString::fromUtf8("Sešit Excelu (*.xlsx);;") + csv;
+}
+
+} // namespace
+
+SpreadsheetExport::SpreadsheetExport(const TabContext& context, const TreeModel& tree)
+    : m_context(context), m_tree(tree) {}
+
+void SpreadsheetExport::save() {
+    PartsListModel& grid = m_context.partsList;
+    if (grid.rowCount() == 0)
+        return;
+    reportFileErrors(m_context.status, kSaveError, [&] {
+        FileDialogRequest request;
+        request.save = true;
+        request.title = QString::fromUtf8("Uložit jako sešit");
+        request.initialFolder = fromPath(tablesFolder(toPath(m_context.programDir)));
+        if (!m_tree.tree().empty())
+            request.fileName = QString::fromStdString(m_tree.tree().node(0).name);
+        request.filter = fileTypes();
+        request.suffixFromType = true;
+        std::optional<QString> chosen = m_context.dialogs.chooseFile(&m_context.window, request);
+        if (!chosen)
+            throw fileChoiceCancelled();
+        if (chosen->isEmpty())
+            return;
+        if (QFileInfo::exists(*chosen) &&
+            !m_context.dialogs.askYesNo(&m_context.window,
+                                        QString::fromUtf8("Přepsat Existujcí Soubor"))) {
+            m_context.status.stat(QStringLiteral("Ulozeni preruseno"));
+            return;
+        }
+        const std::filesystem::path file = toPath(*chosen);
+        writeSpreadsheetFile(file, spreadsheetFormatFor(file), grid.rows());
+        m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
+    });
+}
+
+} // namespace polozkar::ui

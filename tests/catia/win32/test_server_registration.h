@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace polozkar::catia::test {
+
+// Registers the test automation server as the class progId in HKLM\Software\Classes (Wine
+// does not look into the user's classes): as a local server (catia_test_automation_server.exe)
+// and in-process (catia_test_automation_inproc.dll), both in serverFolder (default: beside the
+// running program) and both serving sessionFile. Registering again with the same arguments changes
+// nothing, so tests running side by side may do it. Throws polozkar::Error when the registry
+// refuses.
+void registerTestServer(std::wstring_view progId, const std::filesystem::path& sessionFile,
+                        const std::filesystem::path& serverFolder = {});
+
+} // namespace polozkar::catia::test

@@ -1,0 +1,40 @@
+#include "support/form_fixture.h"
+#include "support/grid_menu.h"
+#include "support/window_reading.h"
+#include "support/xlsx_reader.h"
+#include "ui/qt_paths.h"
+
+#include <QDir>
+
+namespace polozkar::ui::test {
+namespace {
+
+using polozkar::test::readXlsxCells;
+using polozkar::test::XlsxCell;
+using SpreadsheetExportXlsxTest = FormFixture;
+
+TEST_F(SpreadsheetExportXlsxTest, AnXlsxNameGivesAWorkbookOfTheGrid) {
+    Form1& f = form();
+    PartsRow a;
+    a.cells = {"Příruba", "0001", "3", "", "S235", "", ""};
+    PartsRow b;
+    b.cells = {"Šroub M8", "0012", "2 ks", "4", "", "M8x20", "ČSN 02 1101"};
+    partsList(f).replaceRows({a, b});
+    const QString target = path("sestava.xlsx");
+    dialogs.queueAnswer(target);
+    chooseFromGridMenu(f, "m_Sesit");
+    EXPECT_EQ(statusText(f), "Ulozeni ok " + QDir::toNativeSeparators(target));
+
+    const std::map<std::string, XlsxCell> expected = {
+        {"A1", {false, "Jmeno"}},    {"B1", {false, "Poz."}},        {"C1", {false, "kusů"}},
+        {"D1", {false, "List"}},     {"E1", {false, "Material"}},    {"F1", {false, "Velikost"}},
+        {"G1", {false, "Poznámka"}}, {"A2", {false, "Příruba"}},     {"B2", {false, "0001"}},
+        {"C2", {true, "3"}},         {"E2", {false, "S235"}},        {"A3", {false, "Šroub M8"}},
+        {"B3", {false, "0012"}},     {"C3", {false, "2 ks"}},        {"D3", {false, "4"}},
+        {"F3", {false, "M8x20"}},    {"G3", {false, "ČSN 02 1101"}},
+    };
+    EXPECT_EQ(readXlsxCells(toPath(target)), expected);
+}
+
+} // namespace
+} // namespace polozkar::ui::test
