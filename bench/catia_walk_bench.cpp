@@ -66,6 +66,8 @@ public:
     void setCommandsEnabled(bool) override {}
     void letPendingMessagesRun() override {}
     void commandEnded() override {}
+    void setProgress(std::size_t, std::size_t) override {}
+    void endProgress() override {}
     bool Spusteni_Catie() override { return true; }
     void setCaption(const std::string&) override {}
     Answer ask(const std::string&, Buttons) override { return Answer::Cancel; }

@@ -26,6 +26,11 @@ public:
     virtual void letPendingMessagesRun() = 0;          // repaint; other events may run meanwhile
     virtual void commandEnded() = 0; // also after the error exit: show what the command left
 
+    // A progress bar beside the status texts: `done` of `total` steps; the first call shows it.
+    // The host may show a new value only where messages run. runCommand removes it at the end.
+    virtual void setProgress(std::size_t done, std::size_t total) = 0;
+    virtual void endProgress() = 0;
+
     // The session test, with its status text.
     virtual bool Spusteni_Catie() = 0;
 

@@ -37,6 +37,17 @@ public:
     }
     void commandEnded() override {}
 
+    void setProgress(std::size_t done, std::size_t total) override {
+        m_progress = true;
+        m_host.setProgress(done, total);
+    }
+    void endProgress() override {
+        if (!m_progress)
+            return;
+        m_progress = false;
+        m_host.endProgress();
+    }
+
     bool Spusteni_Catie() override { return m_host.Spusteni_Catie(); }
     void setCaption(const std::string& text) override { m_host.setCaption(text); }
     Answer ask(const std::string& text, Buttons buttons) override {
@@ -56,6 +67,7 @@ public:
     }
     void finish() {
         setBusyPointer(false);
+        endProgress();
         m_host.commandEnded();
         setCommandsEnabled(true);
     }
@@ -64,6 +76,7 @@ private:
     CommandHost& m_host;
     bool m_busy = false;
     bool m_disabled = false;
+    bool m_progress = false;
 };
 
 } // namespace

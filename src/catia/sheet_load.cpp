@@ -3,6 +3,8 @@
 #include "catia/prologue.h"
 #include "catia/run_command.h"
 
+#include <algorithm>
+
 namespace polozkar::catia {
 
 void loadSheetList(CommandHost& host, AutomationBackend& backend, SheetList& list,
@@ -17,10 +19,13 @@ void loadSheetList(CommandHost& host, AutomationBackend& backend, SheetList& lis
         SheetLoad load(list);
         h.stat("Nacitam Sheets");
         const long count = sheets.Count();
+        const std::size_t steps = static_cast<std::size_t>(std::max(count, 0L));
+        h.setProgress(0, steps);
         for (long i = 1; i <= count; ++i) {
             Sheet sheet = sheets.Item(i);
             load.addSheet(sheet.Name());
             load.takeDetailFlag(sheet.IsDetail().toDouble());
+            h.setProgress(static_cast<std::size_t>(i), steps);
         }
         h.stat(loadedStatus(list));
     });

@@ -15,13 +15,15 @@ void renameSheetsInCatia(CommandHost& host, AutomationBackend& backend, const Sh
             return;
         h.stat("Prejmenovavam Sheets");
         Sheets sheets = active->document.Sheets();
+        const std::vector<SheetRenameStep> steps = planSheetRename(list);
         std::size_t handled = 0;
-        for (const SheetRenameStep& step : planSheetRename(list)) {
+        h.setProgress(0, steps.size());
+        for (const SheetRenameStep& step : steps) {
             if (step.kind == SheetRenameStep::Kind::Add)
                 sheets.Add(step.newName);
             else
                 sheets.Item(std::string_view(step.catiaName)).setName(step.newName);
-            ++handled;
+            h.setProgress(++handled, steps.size());
         }
         h.stat(renamedStatus(handled));
     });

@@ -29,8 +29,15 @@ void setAnchor(CommandHost& host, const Table& table, const NewTablePlan& plan) 
     table.setAnchorPoint(*plan.anchorPoint);
 }
 
-// Everything up to the header texts, the same for both tables.
-Table createFormatted(CommandHost& host, const Tables& tables, const NewTablePlan& plan) {
+// The whole table's progress: each row once for its fonts, each part row once for its texts.
+std::size_t progressSteps(const NewTablePlan& plan) {
+    return static_cast<std::size_t>(plan.rows) + plan.partRows.size();
+}
+
+// Everything up to the header texts, the same for both tables; only the whole table shows
+// its progress.
+Table createFormatted(CommandHost& host, const Tables& tables, const NewTablePlan& plan,
+                      bool showProgress) {
     host.stat("Catie vytvari tabulku");
     host.letPendingMessagesRun();
     Table table = tables.Add(toValue(plan.x), toValue(plan.y), plan.rows, plan.columns,
@@ -56,6 +63,8 @@ Table createFormatted(CommandHost& host, const Tables& tables, const NewTablePla
         }
         if (i >= 2)
             host.stat("Catie upravuje font " + ofRows(i, plan.rows));
+        if (showProgress)
+            host.setProgress(static_cast<std::size_t>(i), progressSteps(plan));
     }
     host.stat("Catie doplnuje hlavicku");
     host.letPendingMessagesRun();
@@ -99,11 +108,15 @@ void createPartsTable(CommandHost& host, AutomationBackend& backend, std::string
             return;
         }
         Tables tables = activeViewTables(*active);
-        Table table = createFormatted(h, tables, plan);
+        const std::size_t steps = progressSteps(plan);
+        h.setProgress(0, steps);
+        Table table = createFormatted(h, tables, plan, true);
+        std::size_t done = static_cast<std::size_t>(plan.rows);
         for (const PlanRow& row : plan.partRows) {
             h.stat("Catie doplnuje radku " + ofRows(row.row, plan.rows));
             h.letPendingMessagesRun();
             writeRow(table, row);
+            h.setProgress(++done, steps);
         }
         if (plan.failure)
             throw *plan.failure;
@@ -129,7 +142,7 @@ void createOneRowTable(CommandHost& host, AutomationBackend& backend,
         if (!active)
             return;
         Tables tables = activeViewTables(*active);
-        Table table = createFormatted(h, tables, plan);
+        Table table = createFormatted(h, tables, plan, false);
         if (!row)
             currentRow(grid, current); // fails
         for (const PlanRow& part : plan.partRows)

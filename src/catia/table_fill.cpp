@@ -53,9 +53,11 @@ void fillOneRowTable(CommandHost& host, AutomationBackend& backend, const PartsL
             return;
         }
         h.stat("Vyplnovani tabulky ");
+        h.setProgress(0, 1);
         PlanRow row = oneRowFill(currentRow(grid, current));
         for (std::size_t j = 0; j < row.cells.size(); ++j)
             table->SetCellString(row.row, static_cast<long>(j) + 1, toValue(row.cells[j]));
+        h.setProgress(1, 1);
         h.stat("Vlozeni dat Ok");
     });
 }
@@ -77,6 +79,8 @@ void fillPartsTable(CommandHost& host, AutomationBackend& backend, const PartsLi
             return;
         }
         h.stat("Vyplnovani tabulky ");
+        std::size_t done = 0;
+        h.setProgress(done, fill->size());
         for (const FillRow& row : *fill) {
             const std::string place = std::to_string(row.row) + "/";
             for (std::size_t j = 0; j < row.cells.size(); ++j) {
@@ -87,6 +91,7 @@ void fillPartsTable(CommandHost& host, AutomationBackend& backend, const PartsLi
             }
             if (!row.emptied)
                 h.stat("Vyplnovani tabulky " + place);
+            h.setProgress(++done, fill->size());
         }
         h.stat("Vlozeni dat Ok");
     });

@@ -5,6 +5,7 @@
 #include "catia/run_command.h"
 #include "core/tree_text.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -65,6 +66,10 @@ public:
 
 private:
     void enter(Frame frame) {
+        // The progress counts occurrences, those written of those met so far. It is given only
+        // here, where the bar can repaint, so that a part's line costs nothing more.
+        m_met += static_cast<std::size_t>(std::max(frame.count, 0L));
+        m_host.setProgress(m_written, m_met);
         m_host.letPendingMessagesRun();
         ++m_assemblies;
         frame.keyLength = m_key.size();
@@ -107,6 +112,7 @@ private:
         std::string depth = std::to_string(m_stack.size());
         m_line.clear();
         m_line.append(depth).append("\t").append(name).append("\t").append(m_key);
+        ++m_written;
         if (next.count <= 0) {
             ++m_parts;
             m_host.zapsat(m_line);
@@ -150,6 +156,8 @@ private:
     std::string m_line;
     long m_assemblies = 0;
     long m_parts = 0;
+    std::size_t m_met = 0;      // component occurrences of the products entered
+    std::size_t m_written = 0;  // their lines written
     std::deque<Shape> m_shapes; // stable addresses
     std::unordered_map<std::string, const Shape*> m_known;
 };

@@ -3,6 +3,7 @@
 #include "core/tree_text.h"
 #include "ui/dialogs.h"
 #include "ui/form1.h"
+#include "ui/status_panels.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ void CatiaHost::setCommandsEnabled(bool enabled) {
 }
 
 void CatiaHost::letPendingMessagesRun() {
+    m_form.statusPanels().showNotedProgress();
     QApplication::processEvents();
 }
 
@@ -35,6 +37,14 @@ void CatiaHost::commandEnded() {
     showTreeText();
     m_treeText.clear();
     m_treeText.shrink_to_fit();
+}
+
+void CatiaHost::setProgress(std::size_t done, std::size_t total) {
+    m_form.statusPanels().setProgress(done, total);
+}
+
+void CatiaHost::endProgress() {
+    m_form.statusPanels().endProgress();
 }
 
 bool CatiaHost::Spusteni_Catie() {

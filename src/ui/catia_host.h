@@ -22,6 +22,8 @@ public:
     void setCommandsEnabled(bool enabled) override;
     void letPendingMessagesRun() override;
     void commandEnded() override;
+    void setProgress(std::size_t done, std::size_t total) override;
+    void endProgress() override;
 
     bool Spusteni_Catie() override;
     void setCaption(const std::string& text) override;

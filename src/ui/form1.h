@@ -57,6 +57,7 @@ public:
     // What the CATIA commands see of the window (CatiaHost).
     void stat(const QString& text);
     void showRowCount(std::size_t rows);
+    StatusPanels& statusPanels() { return *m_status; }
     void setTreeText(const QString& text);
     void rebuildTree(std::string_view text, bool throwOnError);
     // Off while a command lets window messages run; a close asked for meanwhile is carried out

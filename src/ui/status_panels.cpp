@@ -3,9 +3,26 @@
 #include "ui/twips.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QStatusBar>
+#include <algorithm>
+#include <limits>
 
 namespace polozkar::ui {
+
+namespace {
+
+constexpr qint64 kProgressInterval = 100; // ms between two values shown
+
+// A bar counts in int: larger counts are shown in proportion.
+void showOnBar(QProgressBar* bar, std::size_t done, std::size_t total) {
+    constexpr auto most = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const std::size_t scale = total / most + 1;
+    bar->setMaximum(static_cast<int>(total / scale));
+    bar->setValue(static_cast<int>(std::min(done, total) / scale));
+}
+
+} // namespace
 
 StatusPanels::StatusPanels(QWidget* window) {
     m_bar = place(new QStatusBar(window), "StatusBar1", 0, 6375, 9495, 375);
@@ -16,7 +33,12 @@ StatusPanels::StatusPanels(QWidget* window) {
     m_panel2 = new QLabel(m_bar);
     m_panel2->setObjectName("StatusBar1_panel2");
     m_panel2->setMinimumWidth(twips(1500, m_bar));
+    m_progress = new QProgressBar(m_bar);
+    m_progress->setObjectName("StatusBar1_progress");
+    m_progress->setFixedWidth(twips(1500, m_bar));
+    m_progress->hide();
     m_bar->addWidget(m_panel1, 1);
+    m_bar->addWidget(m_progress);
     m_bar->addPermanentWidget(m_panel2);
 }
 
@@ -30,6 +52,29 @@ void StatusPanels::showRowCount(std::size_t rows) {
 
 void StatusPanels::setRowCountText(const QString& text) {
     m_panel2->setText(text);
+}
+
+void StatusPanels::setProgress(std::size_t done, std::size_t total) {
+    m_done = done;
+    m_total = total;
+    if (!m_progress->isHidden())
+        return;
+    showOnBar(m_progress, done, total);
+    m_progress->show();
+    m_sinceShown.invalidate();
+}
+
+void StatusPanels::showNotedProgress() {
+    if (m_progress->isHidden())
+        return;
+    if (m_sinceShown.isValid() && m_sinceShown.elapsed() < kProgressInterval)
+        return;
+    showOnBar(m_progress, m_done, m_total);
+    m_sinceShown.start();
+}
+
+void StatusPanels::endProgress() {
+    m_progress->hide();
 }
 
 } // namespace polozkar::ui

@@ -118,6 +118,7 @@ void expectSameRun(const WalkRun& literal, const WalkRun& byReference, const Jso
     // Events hold the lines, the statuses and the points that let messages run, in order.
     EXPECT_EQ(byReference.host.events, literal.host.events) << session.dump();
     EXPECT_EQ(byReference.host.calls, literal.host.calls) << session.dump();
+    EXPECT_EQ(byReference.host.progress, literal.host.progress) << session.dump();
     EXPECT_EQ(byReference.host.treeText, literal.host.treeText) << session.dump();
 }
 

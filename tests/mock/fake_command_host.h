@@ -13,7 +13,8 @@ namespace polozkar::catia::test {
 // Records every call a command makes on its host, in order, as short texts. `events` holds
 // what the command asks of the window: "session", "busy:1", "pending", "stat:...", "rows:N",
 // "caption:...", "ask:...", "input:...", "clear", "line:...", "rebuild"; `calls` holds those and
-// also how the command is run: "commands:0", "commands:1", "ended".
+// also how the command is run: "commands:0", "commands:1", "ended". `progress` holds the
+// progress bar's calls apart, "done/total" and "end", and `calls` notes where the bar ended.
 class FakeCommandHost : public CommandHost {
 public:
     bool sessionFound = true;
@@ -26,6 +27,7 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> calls;
     std::vector<std::string> statuses;
+    std::vector<std::string> progress;
     std::string treeText = "old text";
     std::string caption = "Polozkar";
     bool busy = false;
@@ -50,6 +52,13 @@ public:
             onPending();
     }
     void commandEnded() override { calls.push_back("ended"); }
+    void setProgress(std::size_t done, std::size_t total) override {
+        progress.push_back(std::to_string(done) + "/" + std::to_string(total));
+    }
+    void endProgress() override {
+        progress.push_back("end");
+        calls.push_back("progress:end");
+    }
     bool Spusteni_Catie() override {
         record("session");
         return sessionFound;

@@ -1,0 +1,103 @@
+#include "catia/sim/sim_session.h"
+#include "support/form_fixture.h"
+#include "support/window_reading.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+namespace polozkar::ui::test {
+namespace {
+
+class ProgressBarTest : public FormFixture {
+protected:
+    void useSession(const std::string& json) {
+        m_session = catia::sim::SimSession::fromJson(json, "test");
+        catia = m_session.get();
+        titles = catia::FixedTitleSource(m_session->windows());
+    }
+    std::unique_ptr<catia::sim::SimSession> m_session;
+};
+
+struct Seen {
+    bool visible = false;
+    int value = -1;
+    int maximum = -1;
+    QRect panel1;
+    QRect panel2;
+    QString text1;
+    QString text2;
+};
+
+TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
+    const std::string product = R"("documents": [{"name": "P.CATProduct", "product":
+        {"partNumber": "P", "components": ["A", {"partNumber": "S", "components": ["B"]}]}}])";
+    struct Case {
+        const char* what;
+        std::string faults;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"complete walk", "", "Sestav: 2 Partu: 2"},
+        {"error exit",
+         R"("faults": [{"member": "PartNumber", "after": 3, "number": 91,
+            "description": "Selhalo"}], )",
+         "91 Selhalo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        useSession(R"({"windows": ["CATIA V5"], "active": "P.CATProduct", )" + c.faults + product +
+                   "}");
+        Form1& f = form();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        auto* bar = f.findChild<QProgressBar*>("StatusBar1_progress");
+        auto* panel1 = f.findChild<QLabel*>("StatusBar1_panel1");
+        auto* panel2 = f.findChild<QLabel*>("StatusBar1_panel2");
+        ASSERT_TRUE(bar && panel1 && panel2);
+        EXPECT_FALSE(bar->isVisible());
+        const QRect panel1Before = panel1->geometry();
+        const QRect panel2Before = panel2->geometry();
+        const QString text2Before = panel2->text();
+
+        // The walk lets messages run at the start of each product. The first time the bar
+        // shows the top's two components, all that is met yet; a tenth of a second later,
+        // entering S, the occurrences written and S's components met.
+        std::vector<Seen> seen;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &f, [&] {
+            seen.push_back({bar->isVisible(), bar->value(), bar->maximum(), panel1->geometry(),
+                            panel2->geometry(), panel1->text(), panel2->text()});
+            if (seen.size() == 1)
+                QTest::qSleep(150);
+        });
+        look.start(0);
+        f.findChild<QPushButton*>("Command3")->click();
+        look.stop();
+
+        ASSERT_GE(seen.size(), 2u);
+        const int expected[][2] = {{0, 2}, {2, 3}};
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_TRUE(seen[k].visible) << k;
+            EXPECT_EQ(seen[k].value, expected[k][0]) << k;
+            EXPECT_EQ(seen[k].maximum, expected[k][1]) << k;
+            EXPECT_EQ(seen[k].panel1.topLeft(), panel1Before.topLeft()) << k;
+            EXPECT_EQ(seen[k].panel2, panel2Before) << k;
+            EXPECT_EQ(seen[k].text2, text2Before) << k;
+        }
+        EXPECT_EQ(seen[0].text1, "Cekam na Catii");
+        EXPECT_EQ(seen[1].text1, "Product: P Part: S");
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(statusText(f), c.status);
+        QApplication::processEvents();
+        EXPECT_EQ(panel1->geometry(), panel1Before);
+        EXPECT_EQ(panel2->geometry(), panel2Before);
+    }
+}
+
+} // namespace
+} // namespace polozkar::ui::test
