@@ -12,11 +12,13 @@ using namespace polozkar;
 using namespace polozkar::catia;
 
 // 100,000 occurrences: the top product holds 100 assemblies A; each A holds 9 assemblies B
-// among 90 parts; each B holds 100 parts. 1 + 100 + 900 products are walked.
+// among 90 parts; each B holds 100 parts. 1 + 100 + 900 products are walked. A and B are
+// documents of their own, so the walk by reference reads each of them once.
 constexpr long kOccurrences = 100000;
 
-std::string generatedSession() {
-    std::string a = "{\"components\": [";
+std::string generatedSession(bool documents = true) {
+    std::string a = documents ? R"({"document": "C:\\Big\\A.CATProduct", "components": [)"
+                              : R"({"components": [)";
     for (int k = 0; k < 9; ++k) {
         a += "{\"ref\": \"B\"}";
         for (int p = 1; p <= 10; ++p)
@@ -24,7 +26,8 @@ std::string generatedSession() {
         a += k < 8 ? ", " : "";
     }
     a += "]}";
-    std::string b = "{\"components\": [";
+    std::string b = documents ? R"({"document": "C:\\Big\\B.CATProduct", "components": [)"
+                              : R"({"components": [)";
     for (int p = 1; p <= 100; ++p)
         b += (p > 1 ? ", " : "") + std::string("\"Part ") + std::to_string(100 + p) + "\"";
     b += "]}";
@@ -34,12 +37,21 @@ std::string generatedSession() {
               "components": [{"ref": "A", "count": 100}]}}]})";
 }
 
+std::unique_ptr<sim::SimSession> quietSession(bool documents) {
+    auto made = sim::SimSession::fromJson(generatedSession(documents), "generated");
+    made->setCallLogEnabled(false);
+    return made;
+}
+
 sim::SimSession& session() {
-    static std::unique_ptr<sim::SimSession> s = [] {
-        auto made = sim::SimSession::fromJson(generatedSession(), "generated");
-        made->setCallLogEnabled(false);
-        return made;
-    }();
+    static std::unique_ptr<sim::SimSession> s = quietSession(true);
+    return *s;
+}
+
+// The same structure with A and B stored in the top document: nothing can be replayed, and the
+// walk by reference pays for asking.
+sim::SimSession& sessionWithoutDocuments() {
+    static std::unique_ptr<sim::SimSession> s = quietSession(false);
     return *s;
 }
 
@@ -91,47 +103,80 @@ void BM_LoadGeneratedSession(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGeneratedSession)->Unit(benchmark::kMillisecond);
 
-void BM_Walk(benchmark::State& state) {
-    sim::SimSession& s = session();
+// Argument 0: the literal walk, 1: the walk by reference.
+WalkMode modeOf(benchmark::State& state) {
+    WalkMode mode = state.range(0) == 0 ? WalkMode::Literal : WalkMode::ByReference;
+    state.SetLabel(mode == WalkMode::Literal ? "literal" : "by reference");
+    return mode;
+}
+
+void walk(benchmark::State& state, sim::SimSession& s) {
+    WalkMode mode = modeOf(state);
     StringHost host(false);
     std::uint64_t calls = 0;
     for (auto _ : state) {
         std::uint64_t before = s.callCount();
-        loadProductTree(host, s);
+        loadProductTree(host, s, mode);
         calls = s.callCount() - before;
     }
     checkWalk(host);
     state.counters["occurrences"] = static_cast<double>(kOccurrences);
+    state.counters["calls"] = static_cast<double>(calls);
     state.counters["callsPerOccurrence"] =
         static_cast<double>(calls) / static_cast<double>(kOccurrences);
     state.counters["textMB"] = static_cast<double>(host.text.size()) / 1e6;
 }
-BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond);
+void BM_Walk(benchmark::State& state) {
+    walk(state, session());
+}
+BENCHMARK(BM_Walk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WalkWithoutDocuments(benchmark::State& state) {
+    walk(state, sessionWithoutDocuments());
+}
+BENCHMARK(BM_WalkWithoutDocuments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Both walks write the same text.
+void BM_WalksAgree(benchmark::State& state) {
+    sim::SimSession& s = session();
+    StringHost literal(false);
+    StringHost byReference(false);
+    for (auto _ : state) {
+        loadProductTree(literal, s, WalkMode::Literal);
+        loadProductTree(byReference, s, WalkMode::ByReference);
+    }
+    checkWalk(byReference);
+    if (literal.text != byReference.text)
+        throw std::runtime_error("the walks wrote different texts");
+}
+BENCHMARK(BM_WalksAgree)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WalkWithCallLog(benchmark::State& state) {
+    WalkMode mode = modeOf(state);
     sim::SimSession& s = session();
     StringHost host(false);
     s.setCallLogEnabled(true);
     for (auto _ : state) {
         s.clearCallLog();
-        loadProductTree(host, s);
+        loadProductTree(host, s, mode);
     }
     state.counters["logged"] = static_cast<double>(s.callLog().size());
     s.clearCallLog();
     s.setCallLogEnabled(false);
     checkWalk(host);
 }
-BENCHMARK(BM_WalkWithCallLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkWithCallLog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WalkAndBuildTree(benchmark::State& state) {
+    WalkMode mode = modeOf(state);
     sim::SimSession& s = session();
     StringHost host(true);
     for (auto _ : state)
-        loadProductTree(host, s);
+        loadProductTree(host, s, mode);
     checkWalk(host);
     state.counters["nodes"] = static_cast<double>(host.nodes);
 }
-BENCHMARK(BM_WalkAndBuildTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkAndBuildTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The layer's own cost: a dispatch that does nothing, reached through Object::call.
 class NullDispatch : public Dispatch {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes docs/main-window.png and docs/grid-tab.png from the real program under Xvfb: loads the
-# bundled session's product structure, builds the parts list, and grabs the window.
+# bundled session's product structure, builds the parts list, and grabs the window; then writes
+# the parts list into the session's drawing ("Vytvorení") and draws it as docs/parts-table.png.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_BUILD_DIR:-$here/build}"
@@ -17,8 +18,11 @@ select ListView1 2
 tick ListView1 2 on
 press ListView1 left
 screenshot $here/docs/grid-tab.png
+activate Drawing1.CATDrawing
+click Command11
+render $here/docs/parts-table.png
 SCRIPT
 POLOZKAR_BATCH_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/src/app/polozkar" --catia-session "$here/examples/session-sample.json" \
   --program-dir "$work" --settings "$work/settings.ini" --batch "$work/shots.batch"
-echo "written: docs/main-window.png docs/grid-tab.png"
+echo "written: docs/main-window.png docs/grid-tab.png docs/parts-table.png"

@@ -12,6 +12,8 @@ public:
     using Wrapper::Wrapper;
 
     std::string Name() const { return m_object.get("Name").toText(); }
+    // Path and name of the document's file.
+    std::string FullName() const { return m_object.get("FullName").toText(); }
     // The top product of a product document.
     catia::Product Product() const { return catia::Product(m_object.get("Product")); }
     catia::Selection Selection() const { return catia::Selection(m_object.get("Selection")); }

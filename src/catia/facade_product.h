@@ -16,6 +16,10 @@ public:
     std::string PartNumber() const { return m_object.get("PartNumber").toText(); }
     // The collection of its components.
     catia::Products Products() const;
+    // The product all occurrences of this one are instances of.
+    Product ReferenceProduct() const { return Product(m_object.get("ReferenceProduct")); }
+    // What holds it: a collection for an occurrence, a document for a reference product.
+    Object Parent() const { return m_object.get("Parent").toObject(); }
 };
 
 // The components of a product, from 1.

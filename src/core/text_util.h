@@ -20,5 +20,8 @@ void splitInto(std::string_view s, std::string_view sep, std::vector<std::string
 bool equalsNoCase(std::string_view a, std::string_view b);
 bool startsWithNoCase(std::string_view s, std::string_view prefix);
 bool containsNoCase(std::string_view s, std::string_view needle);
+// The copy that equalsNoCase treats as the same text: A-Z lowered, other bytes kept. For keys of
+// case-folded lookups.
+std::string lowerAscii(std::string_view s);
 
 } // namespace polozkar

@@ -97,6 +97,7 @@ int runSession(const CommandLine& cl) {
             .absolutePath();
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
+    options.literalWalk = cl.literalWalk;
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
     options.catia = session ? static_cast<catia::AutomationBackend*>(session.get()) : noCatia.get();
     options.windowTitles = titles.get();
@@ -108,10 +109,7 @@ int runSession(const CommandLine& cl) {
         form.show();
         if (cl.batchMode) {
             QTextStream out(stdout);
-            BatchRunner::StateDump catiaState;
-            if (session)
-                catiaState = [&session] { return QString::fromStdString(session->toJson()); };
-            BatchRunner runner(form, scriptedDialogs, out, catiaState);
+            BatchRunner runner(form, scriptedDialogs, out, session.get());
             status = runner.run(script, error);
             out.flush();
             if (status != 0)

@@ -1,10 +1,12 @@
 #include "ui/batch_runner.h"
 
+#include "catia/sim/sim_session.h"
 #include "core/parts_row.h"
 #include "ui/exact_text_edit.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/sheet_picture.h"
 #include "ui/summary_model.h"
 #include "ui/synthetic_input.h"
 #include "ui/tree_model.h"
@@ -28,15 +30,16 @@
 namespace polozkar::ui {
 
 BatchRunner::BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
-                         StateDump catiaState)
-    : m_window(window), m_dialogs(dialogs), m_out(out), m_catiaState(std::move(catiaState)) {}
+                         catia::sim::SimSession* session)
+    : m_window(window), m_dialogs(dialogs), m_out(out), m_session(session) {}
 
 const BatchRunner::Action BatchRunner::kActions[] = {
-    {"click", &BatchRunner::click},  {"press", &BatchRunner::press},
-    {"text", &BatchRunner::setText}, {"key", &BatchRunner::key},
-    {"tick", &BatchRunner::tick},    {"select", &BatchRunner::select},
-    {"drag", &BatchRunner::drag},    {"answer", &BatchRunner::answer},
-    {"dump", &BatchRunner::dump},    {"screenshot", &BatchRunner::screenshot},
+    {"click", &BatchRunner::click},       {"press", &BatchRunner::press},
+    {"text", &BatchRunner::setText},      {"key", &BatchRunner::key},
+    {"tick", &BatchRunner::tick},         {"select", &BatchRunner::select},
+    {"drag", &BatchRunner::drag},         {"answer", &BatchRunner::answer},
+    {"dump", &BatchRunner::dump},         {"screenshot", &BatchRunner::screenshot},
+    {"activate", &BatchRunner::activate}, {"render", &BatchRunner::render},
 };
 
 QString BatchRunner::unescape(const QString& value) {
@@ -284,6 +287,29 @@ void BatchRunner::screenshot(const Arguments& args) {
         throw ScriptError("cannot write the screenshot \"" + file.toStdString() + "\"");
 }
 
+catia::sim::SimSession& BatchRunner::session(const char* action) const {
+    if (!m_session)
+        throw ScriptError(std::string("no simulated CATIA session (--catia-session) for ") +
+                          action);
+    return *m_session;
+}
+
+void BatchRunner::activate(const Arguments& args) {
+    if (!session("activate").activate(args.rest.toStdString()))
+        throw ScriptError("no document \"" + args.rest.toStdString() +
+                          "\" is open in the simulated CATIA session");
+}
+
+void BatchRunner::render(const Arguments& args) {
+    const QString file = unescape(args.rest);
+    if (file.isEmpty())
+        throw ScriptError("render needs a file name");
+    const QString error =
+        renderActiveSheet(QString::fromStdString(session("render").toJson()), file);
+    if (!error.isEmpty())
+        throw ScriptError("render: " + error.toStdString());
+}
+
 void BatchRunner::dump(const Arguments& args) {
     const QString& what = args.rest;
     auto line = [this](const QString& text) { m_out << text << '\n'; };
@@ -342,13 +368,17 @@ void BatchRunner::dump(const Arguments& args) {
         for (int i = 0; i < list->count(); ++i)
             line(list->item(i)->text());
     } else if (what == QLatin1String("catia")) {
-        if (!m_catiaState)
-            throw ScriptError("no simulated CATIA session (--catia-session) to dump");
+        const QString state = QString::fromStdString(session("dump catia").toJson());
         header();
-        const QString state = m_catiaState();
         m_out << state;
         if (!state.endsWith(QLatin1Char('\n')))
             m_out << '\n';
+    } else if (what == QLatin1String("calls")) {
+        catia::sim::SimSession& s = session("dump calls");
+        header();
+        for (const catia::sim::CallRecord& call : s.callLog())
+            line(QString::fromStdString(call.text()));
+        s.clearCallLog();
     } else if (what.startsWith(QLatin1String("items "))) {
         auto* combo = qobject_cast<QComboBox*>(widget(what.mid(6)));
         if (!combo)

@@ -8,6 +8,10 @@
 #include <functional>
 #include <stdexcept>
 
+namespace polozkar::catia::sim {
+class SimSession;
+}
+
 class QAbstractItemView;
 class QTextStream;
 class QWidget;
@@ -21,9 +25,9 @@ class ScriptedDialogs;
 // "dump" writes to the output.
 class BatchRunner {
 public:
-    using StateDump = std::function<QString()>;
-
-    BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out, StateDump catiaState);
+    // session: the simulated CATIA session, or none.
+    BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
+                catia::sim::SimSession* session);
 
     // Returns 0, or 2 after writing one line naming the script line to errorLine.
     int run(const QString& script, QString& errorLine);
@@ -55,6 +59,9 @@ private:
     void answer(const Arguments& args);
     void dump(const Arguments& args);
     void screenshot(const Arguments& args);
+    void activate(const Arguments& args);
+    void render(const Arguments& args);
+    catia::sim::SimSession& session(const char* action) const;
 
     void clickTab(int index);
     void clickRow(QAbstractItemView* view, int row, Qt::KeyboardModifiers modifiers = {});
@@ -67,7 +74,7 @@ private:
     QWidget& m_window;
     ScriptedDialogs& m_dialogs;
     QTextStream& m_out;
-    StateDump m_catiaState;
+    catia::sim::SimSession* m_session;
     QList<int> m_answerLines; // script line of every queued answer
     int m_lineNo = 0;
 };

@@ -4,7 +4,8 @@ namespace polozkar::ui {
 
 QString usageText() {
     return QStringLiteral("usage: polozkar [--catia-session FILE] [--save-session FILE] "
-                          "[--program-dir DIR] [--settings FILE] [--batch SCRIPT]");
+                          "[--program-dir DIR] [--settings FILE] [--batch SCRIPT] "
+                          "[--literal-walk]");
 }
 
 std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QString& error) {
@@ -27,6 +28,15 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
             value = arg.mid(eq + 1);
             arg = arg.left(eq);
             inlineValue = true;
+        }
+        if (arg == QLatin1String("--literal-walk")) {
+            if (inlineValue) {
+                error =
+                    QStringLiteral("polozkar: --literal-walk takes no value; %1").arg(usageText());
+                return std::nullopt;
+            }
+            result.literalWalk = true;
+            continue;
         }
         const Option* match = nullptr;
         for (const Option& o : options)

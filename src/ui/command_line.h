@@ -13,6 +13,7 @@ struct CommandLine {
     QString settings;     // --settings FILE
     QString batch;        // --batch SCRIPT ("-" for standard input)
     bool batchMode = false;
+    bool literalWalk = false; // --literal-walk: for this run, whatever the setting says
 };
 
 // Parses the arguments after the program name; on a usage error returns nothing and sets

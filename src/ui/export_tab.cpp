@@ -1,14 +1,20 @@
 #include "ui/export_tab.h"
 
+#include "catia/table_create.h"
+#include "catia/table_fill.h"
 #include "core/parameter_text.h"
+#include "ui/catia_host.h"
 #include "ui/exact_text_edit.h"
+#include "ui/parts_list_model.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
 
 namespace polozkar::ui {
 
-ExportTab::ExportTab(QWidget* page) : QObject(page) {
+ExportTab::ExportTab(QWidget* page, const TabContext& context, CatiaHost& host,
+                     catia::AutomationBackend& catia)
+    : QObject(page), m_context(context), m_host(host), m_catia(catia) {
     const QString defaults = QString::fromStdString(defaultParameterText());
     m_Text2 = place(new ExactTextEdit(page), "Text2", 120, 60, 5500, 4800);
     m_Text2->setExactText(defaults);
@@ -23,6 +29,19 @@ ExportTab::ExportTab(QWidget* page) : QObject(page) {
         place(new QPushButton(QStringLiteral("Reset"), page), "Command19", 5760, 5040, 1335, 495);
     connect(m_Command19, &QPushButton::clicked, this,
             [this] { m_Text2->setExactText(m_Text4->exactText()); });
+    connect(m_Command11, &QPushButton::clicked, this, &ExportTab::createPartsTable);
+    connect(m_Command30, &QPushButton::clicked, this, &ExportTab::fillPartsTable);
+}
+
+// The commands work on a copy of the grid: window messages may run while they do.
+void ExportTab::createPartsTable() {
+    const PartsList grid = m_context.partsList.rows();
+    catia::createPartsTable(m_host, m_catia, parameterText().toStdString(), grid);
+}
+
+void ExportTab::fillPartsTable() {
+    const PartsList grid = m_context.partsList.rows();
+    catia::fillPartsTable(m_host, m_catia, grid);
 }
 
 QString ExportTab::parameterText() const {

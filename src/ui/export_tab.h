@@ -1,11 +1,18 @@
 #pragma once
 
+#include "ui/tab_context.h"
+
 #include <QObject>
 
 class QPushButton;
 
+namespace polozkar::catia {
+class AutomationBackend;
+}
+
 namespace polozkar::ui {
 
+class CatiaHost;
 class ExactTextEdit;
 
 // "Export tabulky": the table parameter text (Text2), its default (Text4) and the commands
@@ -13,13 +20,20 @@ class ExactTextEdit;
 class ExportTab : public QObject {
     Q_OBJECT
 public:
-    explicit ExportTab(QWidget* page);
+    ExportTab(QWidget* page, const TabContext& context, CatiaHost& host,
+              catia::AutomationBackend& catia);
 
     // Text2, kept in the setting "export" between runs.
     QString parameterText() const;
     void setParameterText(const QString& text);
 
 private:
+    void createPartsTable(); // Command11
+    void fillPartsTable();   // Command30
+
+    TabContext m_context;
+    CatiaHost& m_host;
+    catia::AutomationBackend& m_catia;
     ExactTextEdit* m_Text2 = nullptr;
     ExactTextEdit* m_Text4 = nullptr;
     QPushButton* m_Command11 = nullptr;

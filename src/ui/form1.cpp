@@ -65,15 +65,16 @@ void Form1::buildControls() {
                              m_options.programDir};
     m_treeTab = new TreeTab(pages[0], context, *m_catiaHost, *m_options.catia);
     m_gridTab = new GridTab(pages[1], context, m_treeTab->tree());
-    m_exportTab = new ExportTab(pages[2]);
-    m_importTab = new ImportTab(pages[3]);
+    m_exportTab = new ExportTab(pages[2], context, *m_catiaHost, *m_options.catia);
+    m_importTab = new ImportTab(pages[3], context, *m_catiaHost, *m_options.catia);
     m_sheetTab = new SheetTab(pages[4], *this);
 
     // Right of the client area: they exist and work but the user does not see them.
     m_List1 = place(new QListWidget(this), "List1", 9720, 1800, 3975, 2985);
     m_Command26 = place(new QPushButton("procesy", this), "Command26", 11400, 4920, 855, 375);
 
-    m_lowerStrip = new LowerStrip(context, *m_treeTab);
+    m_lowerStrip = new LowerStrip(context, *m_treeTab, *m_gridTab, *m_exportTab, *m_catiaHost,
+                                  *m_options.catia);
     // The strip starts at 6600 twips, under the status bar: the bar must lie on top of it.
     m_status->bar()->raise();
 
@@ -101,6 +102,9 @@ void Form1::startup() {
             QDir::fromNativeSeparators(m_options.programDir).toStdString()) &&
         m_options.noticeAllowed)
         showNotice();
+    m_treeTab->setWalkMode(m_options.literalWalk || m_settings->readLiteralWalk()
+                               ? catia::WalkMode::Literal
+                               : catia::WalkMode::ByReference);
     QString stored = m_settings->readExport();
     if (!stored.isEmpty())
         m_exportTab->setParameterText(stored);

@@ -36,6 +36,7 @@ struct Form1Options {
     QString programDir;                               // files beside the program
     QString settingsFile;                             // empty: the user's settings store
     bool noticeAllowed = true;                        // the batch mode never shows the notice
+    bool literalWalk = false;                         // for this run, whatever the setting says
     Dialogs* dialogs = nullptr;                       // required
     catia::AutomationBackend* catia = nullptr;        // required
     catia::WindowTitleSource* windowTitles = nullptr; // required

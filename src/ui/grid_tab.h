@@ -28,6 +28,7 @@ public:
     GridTab(QWidget* page, const TabContext& context, const TreeModel& tree);
 
     QMenu* tableMenu() const { return m_Tabulka; }
+    int currentRow() const; // -1: none
 
     // The pick list of a combo box (0 for Combo1) from and to its file beside the program.
     void Nacist_List(int combo);
@@ -41,7 +42,6 @@ private:
     void buildCombos(QWidget* page);
     void buildMenu();
 
-    int currentRow() const; // -1: none
     std::vector<std::size_t> selectedRows() const;
     void select(const GridSelection& selection);
 

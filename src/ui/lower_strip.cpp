@@ -1,7 +1,13 @@
 #include "ui/lower_strip.h"
 
+#include "catia/table_create.h"
+#include "catia/table_fill.h"
+#include "catia/text_export.h"
 #include "core/parts_list_builder.h"
 #include "core/row_move.h"
+#include "ui/catia_host.h"
+#include "ui/export_tab.h"
+#include "ui/grid_tab.h"
 #include "ui/parts_list_model.h"
 #include "ui/status_panels.h"
 #include "ui/tree_tab.h"
@@ -20,8 +26,10 @@ struct ButtonDef {
 
 } // namespace
 
-LowerStrip::LowerStrip(const TabContext& context, TreeTab& tree)
-    : QObject(&context.window), m_context(context), m_tree(tree) {
+LowerStrip::LowerStrip(const TabContext& context, TreeTab& tree, GridTab& grid,
+                       ExportTab& exportTab, CatiaHost& host, catia::AutomationBackend& catia)
+    : QObject(&context.window), m_context(context), m_tree(tree), m_grid(grid), m_export(exportTab),
+      m_host(host), m_catia(catia) {
     QWidget* window = &context.window;
     auto row = [window](const ButtonDef* defs, std::size_t count, int top, int width, int height) {
         std::vector<QPushButton*> buttons;
@@ -48,6 +56,38 @@ LowerStrip::LowerStrip(const TabContext& context, TreeTab& tree)
     connect(top[0], &QPushButton::clicked, this, &LowerStrip::generateRows);
     connect(top[1], &QPushButton::clicked, this, &LowerStrip::testSort);
     connect(top[2], &QPushButton::clicked, &m_tree, &TreeTab::showTreeFromText);
+    connect(top[3], &QPushButton::clicked, this, &LowerStrip::addTrialText);
+    connect(m_Command7, &QPushButton::clicked, this, &LowerStrip::createOneRowTable);
+    connect(m_Command6, &QPushButton::clicked, this, &LowerStrip::exportRowAsTexts);
+    connect(m_Command16, &QPushButton::clicked, this, &LowerStrip::fillOneRowTable);
+}
+
+std::optional<std::size_t> LowerStrip::currentRow() const {
+    int row = m_grid.currentRow();
+    if (row < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+// The commands work on a copy of the grid: window messages may run while they do.
+void LowerStrip::createOneRowTable() {
+    const PartsList grid = m_context.partsList.rows();
+    catia::createOneRowTable(m_host, m_catia, m_export.parameterText().toStdString(), grid,
+                             currentRow());
+}
+
+void LowerStrip::exportRowAsTexts() {
+    const PartsList grid = m_context.partsList.rows();
+    catia::exportRowAsTexts(m_host, m_catia, grid, currentRow());
+}
+
+void LowerStrip::fillOneRowTable() {
+    const PartsList grid = m_context.partsList.rows();
+    catia::fillOneRowTable(m_host, m_catia, grid, currentRow());
+}
+
+void LowerStrip::addTrialText() {
+    catia::addTrialText(m_host, m_catia);
 }
 
 void LowerStrip::generateRows() {

@@ -15,15 +15,22 @@ SettingsStore::SettingsStore(const QString& iniFile) {
 
 SettingsStore::~SettingsStore() = default;
 
+QString SettingsStore::key(const char* name) const {
+    QString k = QString::fromLatin1(name);
+    return m_group.isEmpty() ? k : m_group + "/" + k;
+}
+
 QString SettingsStore::readExport() const {
-    QString key = m_group.isEmpty() ? QStringLiteral("export") : m_group + "/export";
-    return m_settings->value(key).toString();
+    return m_settings->value(key("export")).toString();
 }
 
 void SettingsStore::writeExport(const QString& text) {
-    QString key = m_group.isEmpty() ? QStringLiteral("export") : m_group + "/export";
-    m_settings->setValue(key, text);
+    m_settings->setValue(key("export"), text);
     m_settings->sync();
+}
+
+bool SettingsStore::readLiteralWalk() const {
+    return m_settings->value(key("literalWalk"), false).toBool();
 }
 
 } // namespace polozkar::ui

@@ -7,7 +7,8 @@ class QSettings;
 
 namespace polozkar::ui {
 
-// The one per-user setting "export" (application Brelak, section Mrizkovnik).
+// The per-user settings (application Brelak, section Mrizkovnik): "export", and
+// "literalWalk", which the program only reads.
 class SettingsStore {
 public:
     // An empty iniFile means the user's native settings store.
@@ -17,7 +18,13 @@ public:
     QString readExport() const;
     void writeExport(const QString& text);
 
+    // Whether the tree loading walks every occurrence through CATIA instead of walking each
+    // reference product once; off unless set ("true" or "1").
+    bool readLiteralWalk() const;
+
 private:
+    QString key(const char* name) const;
+
     std::unique_ptr<QSettings> m_settings;
     QString m_group;
 };

@@ -79,7 +79,7 @@ void TreeTab::rebuildTree(std::string_view text, bool throwOnError) {
 }
 
 void TreeTab::loadProductTree() {
-    catia::loadProductTree(m_host, m_catia);
+    catia::loadProductTree(m_host, m_catia, m_walkMode);
 }
 
 void TreeTab::fillPartsList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catia/tree_loading.h"
 #include "ui/tab_context.h"
 
 #include <QObject>
@@ -30,6 +31,10 @@ public:
 
     const TreeModel& tree() const { return *m_tree; }
 
+    // How Command3 walks the product structure.
+    void setWalkMode(catia::WalkMode mode) { m_walkMode = mode; }
+    catia::WalkMode walkMode() const { return m_walkMode; }
+
     QString treeText() const;
     void setTreeText(const QString& text);
 
@@ -46,6 +51,7 @@ private:
     TabContext m_context;
     CatiaHost& m_host;
     catia::AutomationBackend& m_catia;
+    catia::WalkMode m_walkMode = catia::WalkMode::ByReference;
     TreeModel* m_tree = nullptr;
     SummaryModel* m_summary = nullptr;
     ExactTextEdit* m_Text1 = nullptr;

@@ -1,7 +1,7 @@
-#include "catia/error_number.h"
 #include "catia/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::errorNumber;
+using polozkar::test::ThrowsError;
 
 using sim::SimSession;
 using ::testing::ElementsAre;
@@ -82,12 +82,10 @@ TEST(SimCalls, FaultFiresOnceAfterNSuccessfulCalls) {
     Table t = firstTable(*s);
     t.SetCellString(1, 1, "1");
     // A call that fails for its own reason is no successful call.
-    EXPECT_EQ(errorNumber([&] { t.SetCellString(9, 1, "x"); }), errc::InvalidArgument);
+    EXPECT_THAT([&] { t.SetCellString(9, 1, "x"); }, ThrowsError(errc::InvalidArgument));
     t.SetCellString(1, 2, "2");
-    std::string description;
-    EXPECT_EQ(errorNumber([&] { t.SetCellString(2, 1, "3"); }, &description),
-              errc::AutomationFailed);
-    EXPECT_EQ(description, "Metoda SetCellString selhala");
+    EXPECT_THAT([&] { t.SetCellString(2, 1, "3"); },
+                ThrowsError(errc::AutomationFailed, "Metoda SetCellString selhala"));
     EXPECT_EQ(t.GetCellString(2, 1), "c"); // the failed call changed nothing
     t.SetCellString(2, 1, "4");            // once only
     EXPECT_EQ(t.GetCellString(2, 1), "4");
@@ -98,7 +96,7 @@ TEST(SimCalls, FaultAtTheFirstCallAndPendingFaultsWrittenBack) {
     auto s = drawing(R"([{"member": "NumberOfRows", "number": 5, "description": "x"},
                          {"member": "GetCellString", "after": 3}])");
     Table t = firstTable(*s);
-    EXPECT_EQ(errorNumber([&] { t.NumberOfRows(); }), 5);
+    EXPECT_THAT([&] { t.NumberOfRows(); }, ThrowsError(5));
     EXPECT_EQ(t.NumberOfRows(), 2);
     t.GetCellString(1, 1);
     auto faults = nlohmann::json::parse(s->toJson())["faults"];
@@ -123,17 +121,17 @@ TEST(SimCalls, MembersCompareIgnoringCase) {
 TEST(SimCalls, UnknownMembersAndWrongArgumentCounts) {
     auto s = drawing();
     Table t = firstTable(*s);
-    std::string description;
-    EXPECT_EQ(errorNumber([&] { t.object().call("Merge", {1}); }, &description),
-              errc::ObjectNoSuchMember);
-    EXPECT_EQ(description, "Objekt nepodporuje vlastnost nebo metodu DrawingTable.Merge");
-    EXPECT_EQ(errorNumber([&] { t.object().put("NumberOfRows", 3); }), errc::ObjectNoSuchMember);
-    EXPECT_EQ(errorNumber([&] { t.object().call("GetCellString", {1}); }, &description),
-              errc::InvalidArgument);
-    EXPECT_EQ(description, "GetCellString: ocekava 2 argumentu, dostal 1");
-    EXPECT_EQ(errorNumber([&] { t.GetCellString(1, 3); }, &description), errc::InvalidArgument);
-    EXPECT_EQ(description, "GetCellString: sloupec 3 neexistuje (platne 1 az 2)");
-    EXPECT_EQ(errorNumber([&] { t.object().call("GetCellString", {"a", 1}); }), errc::TypeMismatch);
+    EXPECT_THAT([&] { t.object().call("Merge", {1}); },
+                ThrowsError(errc::ObjectNoSuchMember,
+                            "Objekt nepodporuje vlastnost nebo metodu DrawingTable.Merge"));
+    EXPECT_THAT([&] { t.object().put("NumberOfRows", 3); }, ThrowsError(errc::ObjectNoSuchMember));
+    EXPECT_THAT([&] { t.object().call("GetCellString", {1}); },
+                ThrowsError(errc::InvalidArgument, "GetCellString: ocekava 2 argumentu, dostal 1"));
+    EXPECT_THAT(
+        [&] { t.GetCellString(1, 3); },
+        ThrowsError(errc::InvalidArgument, "GetCellString: sloupec 3 neexistuje (platne 1 az 2)"));
+    auto textForRow = [&] { t.object().call("GetCellString", {"a", 1}); };
+    EXPECT_THAT(textForRow, ThrowsError(errc::TypeMismatch));
 }
 
 } // namespace

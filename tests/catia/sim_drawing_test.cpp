@@ -1,7 +1,7 @@
-#include "catia/error_number.h"
 #include "catia/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
+#include "support/throws_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::errorNumber;
+using polozkar::test::ThrowsError;
 
 using sim::SimSession;
 using ::testing::ElementsAre;
@@ -45,25 +45,25 @@ TEST_F(SimDrawing, SizesGivenAsTextAreStoredAsNumbers) {
         {"5mm", false, 0},      {Value(Object()), false, 0},
     };
     for (const Case& c : cases) {
-        std::string description;
-        long number = errorNumber([&] { t.SetColumnSize(1, c.size); }, &description);
+        auto set = [&] { t.SetColumnSize(1, c.size); };
         if (c.accepted) {
-            EXPECT_EQ(number, 0) << c.size.render();
+            EXPECT_NO_THROW(set()) << c.size.render();
             EXPECT_EQ(t.GetColumnSize(1), c.stored) << c.size.render();
             EXPECT_EQ(activeView()["tables"][0]["columnSizes"][0], c.stored) << c.size.render();
         } else {
-            EXPECT_EQ(number, errc::InvalidArgument) << c.size.render();
-            EXPECT_THAT(description, HasSubstr("SetColumnSize")) << c.size.render();
+            EXPECT_THAT(set, ThrowsError(errc::InvalidArgument, HasSubstr("SetColumnSize")))
+                << c.size.render();
         }
     }
     // The same rule for every size member.
     TextObject cell = t.GetCellObject(1, 1);
-    EXPECT_EQ(errorNumber([&] { t.SetrowSize(1, ""); }), errc::InvalidArgument);
-    EXPECT_EQ(errorNumber([&] { cell.SetFontSize(0, 0, Value()); }), errc::InvalidArgument);
-    EXPECT_EQ(errorNumber([&] { document.Selection().VisProperties().SetRealWidth("x", 1); }),
-              errc::InvalidArgument);
+    EXPECT_THAT([&] { t.SetrowSize(1, ""); }, ThrowsError(errc::InvalidArgument));
+    EXPECT_THAT([&] { cell.SetFontSize(0, 0, Value()); }, ThrowsError(errc::InvalidArgument));
+    EXPECT_THAT([&] { document.Selection().VisProperties().SetRealWidth("x", 1); },
+                ThrowsError(errc::InvalidArgument));
     Tables tables = document.Sheets().ActiveSheet().Views().ActiveView().Tables();
-    EXPECT_EQ(errorNumber([&] { tables.Add(100, 100, 3, 7, Value(), 20); }), errc::InvalidArgument);
+    EXPECT_THAT([&] { tables.Add(100, 100, 3, 7, Value(), 20); },
+                ThrowsError(errc::InvalidArgument));
     EXPECT_EQ(tables.Count(), 1);
 }
 
@@ -126,8 +126,8 @@ TEST_F(SimDrawing, SelectionElementsAndLineWidthByReference) {
     Value slot = Value::ref(0);
     selection.VisProperties().object().call("GetRealWidth", {slot});
     EXPECT_EQ(slot.toDouble(), 0.5);
-    EXPECT_EQ(errorNumber([&] { selection.VisProperties().object().call("GetRealWidth", {0}); }),
-              errc::TypeMismatch);
+    EXPECT_THAT([&] { selection.VisProperties().object().call("GetRealWidth", {0}); },
+                ThrowsError(errc::TypeMismatch));
 
     TextObject text = document.Sheets().ActiveSheet().Views().ActiveView().Texts().Item(1);
     selection.Clear();
@@ -138,8 +138,8 @@ TEST_F(SimDrawing, SelectionElementsAndLineWidthByReference) {
     EXPECT_EQ(state()["documents"][0]["selection"],
               Json::parse(R"([{"sheet": 2, "view": 2, "text": 1}, {"sheet": 2, "view": 2}])"));
     // A cell is no element of its own.
-    EXPECT_EQ(errorNumber([&] { selection.Add(selected.GetCellObject(1, 1)); }),
-              errc::InvalidArgument);
+    EXPECT_THAT([&] { selection.Add(selected.GetCellObject(1, 1)); },
+                ThrowsError(errc::InvalidArgument));
 }
 
 TEST_F(SimDrawing, TextsAreAddedWithTheirPlace) {
@@ -162,8 +162,8 @@ TEST_F(SimDrawing, SheetsByPositionAndNameAreTheSameObjects) {
     EXPECT_TRUE(sheets.Item(2).sameAs(sheets.Item("Sheet.2")));
     EXPECT_TRUE(sheets.Item(2).sameAs(sheets.ActiveSheet()));
     EXPECT_FALSE(sheets.Item(1).sameAs(sheets.Item(2)));
-    EXPECT_EQ(errorNumber([&] { sheets.Item("Nový"); }), errc::InvalidArgument);
-    EXPECT_EQ(errorNumber([&] { sheets.Item(4); }), errc::InvalidArgument);
+    EXPECT_THAT([&] { sheets.Item("Nový"); }, ThrowsError(errc::InvalidArgument));
+    EXPECT_THAT([&] { sheets.Item(4); }, ThrowsError(errc::InvalidArgument));
     EXPECT_EQ(sheets.Item(1).IsDetail().toLong(), 0);
     EXPECT_EQ(sheets.Item(3).IsDetail().toLong(), 1);
 }
@@ -198,21 +198,14 @@ TEST_F(SimDrawing, ReorderSheetsTakesAnArrayOfAllSheets) {
     EXPECT_EQ(drawing["selection"][0]["sheet"], 3);
     EXPECT_EQ(drawing["sheets"][0]["isDetail"], true);
 
-    std::string description;
-    EXPECT_EQ(errorNumber([&] {
-                  document.DrawingRoot().reorder_Sheets({sheets.Item(1), sheets.Item(2)});
-              }),
-              errc::InvalidArgument);
-    EXPECT_EQ(errorNumber(
-                  [&] {
-                      document.DrawingRoot().reorder_Sheets(
-                          {sheets.Item(1), sheets.Item(1), sheets.Item(2)});
-                  },
-                  &description),
-              errc::InvalidArgument);
-    EXPECT_THAT(description, HasSubstr("dvakrat"));
-    EXPECT_EQ(errorNumber([&] { document.DrawingRoot().reorder_Sheets(Value(1)); }),
-              errc::TypeMismatch);
+    auto tooFew = [&] { document.DrawingRoot().reorder_Sheets({sheets.Item(1), sheets.Item(2)}); };
+    auto twice = [&] {
+        document.DrawingRoot().reorder_Sheets({sheets.Item(1), sheets.Item(1), sheets.Item(2)});
+    };
+    EXPECT_THAT(tooFew, ThrowsError(errc::InvalidArgument));
+    EXPECT_THAT(twice, ThrowsError(errc::InvalidArgument, HasSubstr("dvakrat")));
+    EXPECT_THAT([&] { document.DrawingRoot().reorder_Sheets(Value(1)); },
+                ThrowsError(errc::TypeMismatch));
     EXPECT_EQ(sheets.Item(1).Name(), "Detail"); // unchanged by the refused calls
 }
 
@@ -239,8 +232,8 @@ TEST(SimDocumentKinds, MembersFollowTheDocumentKind) {
     Document product = Application(s->createObject("Catia.application")).ActiveDocument();
     EXPECT_EQ(product.Product().PartNumber(), "Product1");
     EXPECT_EQ(product.Selection().Count(), 0);
-    EXPECT_EQ(errorNumber([&] { product.Sheets(); }), errc::ObjectNoSuchMember);
-    EXPECT_EQ(errorNumber([&] { product.DrawingRoot(); }), errc::ObjectNoSuchMember);
+    EXPECT_THAT([&] { product.Sheets(); }, ThrowsError(errc::ObjectNoSuchMember));
+    EXPECT_THAT([&] { product.DrawingRoot(); }, ThrowsError(errc::ObjectNoSuchMember));
 }
 
 TEST(SimProducts, OccurrencesShareTheirDefinition) {
@@ -259,12 +252,10 @@ TEST(SimProducts, OccurrencesShareTheirDefinition) {
     EXPECT_EQ(sub.Count(), 100000);
     EXPECT_EQ(sub.Item(100000).PartNumber(), "P");
     EXPECT_EQ(sub.Item(100000).Products().Count(), 0);
-    std::string description;
-    EXPECT_EQ(errorNumber([&] { top.Item(6); }, &description), errc::InvalidArgument);
-    EXPECT_EQ(description, "Item: komponenta 6 neexistuje (platne 1 az 5)");
-    EXPECT_EQ(errorNumber([&] { sub.Item(1).Products().Item(1); }, &description),
-              errc::InvalidArgument);
-    EXPECT_EQ(description, "Item: komponenta 1 neexistuje (zadny neni)");
+    EXPECT_THAT([&] { top.Item(6); }, ThrowsError(errc::InvalidArgument,
+                                                  "Item: komponenta 6 neexistuje (platne 1 az 5)"));
+    EXPECT_THAT([&] { sub.Item(1).Products().Item(1); },
+                ThrowsError(errc::InvalidArgument, "Item: komponenta 1 neexistuje (zadny neni)"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "catia/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
+#include "support/throws_error.h"
 
 #include <fstream>
 #include <functional>
@@ -12,21 +13,14 @@
 namespace polozkar::catia {
 namespace {
 
+using polozkar::test::ThrowsError;
 using sim::SimSession;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Json = nlohmann::ordered_json;
 
 const std::string kData = POLOZKAR_TEST_DATA_DIR;
-
-Error loadError(const std::string& text) {
-    try {
-        SimSession::fromJson(text, "relace.json");
-    } catch (const Error& e) {
-        return e;
-    }
-    return Error(0, "no error");
-}
 
 TEST(SimSession, LoadsWindowsAndActiveDocument) {
     auto session = SimSession::fromFile(kData + "/session_drawing.json");
@@ -78,43 +72,25 @@ TEST(SimSession, EmptySessionHasNoDocument) {
     auto session = SimSession::fromJson("{}", "empty");
     EXPECT_TRUE(session->windows().empty());
     Application app(session->createObject("Catia.application"));
-    try {
-        app.ActiveDocument();
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::AutomationFailed);
-        EXPECT_THAT(e.description(), HasSubstr("ActiveDocument"));
-    }
+    EXPECT_THAT([&] { app.ActiveDocument(); },
+                ThrowsError(errc::AutomationFailed, HasSubstr("ActiveDocument")));
     EXPECT_EQ(Json::parse(session->toJson()), Json::parse(R"({"windows": [], "active": null,
                                                               "documents": []})"));
 }
 
 TEST(SimSession, OnlyTheCatiaClassCanBeCreated) {
     auto session = SimSession::fromJson("{}", "empty");
-    try {
-        session->createObject("Excel.Application");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::CannotCreateObject);
-        EXPECT_THAT(e.description(), HasSubstr("Excel.Application"));
-    }
+    EXPECT_THAT([&] { session->createObject("Excel.Application"); },
+                ThrowsError(errc::CannotCreateObject, HasSubstr("Excel.Application")));
 }
 
 TEST(SimSession, FileErrorsNameTheFileAndThePlace) {
-    try {
-        SimSession::fromFile(kData + "/session_malformed.json");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_THAT(e.description(), HasSubstr("session_malformed.json"));
-        EXPECT_THAT(e.description(), HasSubstr("na radku 3, sloupci 11"));
-    }
-    try {
-        SimSession::fromFile(kData + "/session_missing.json");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errc::FileNotFound);
-        EXPECT_THAT(e.description(), HasSubstr("session_missing.json"));
-    }
+    EXPECT_THAT(
+        [&] { SimSession::fromFile(kData + "/session_malformed.json"); },
+        ThrowsError(errc::InvalidProcedureCall, AllOf(HasSubstr("session_malformed.json"),
+                                                      HasSubstr("na radku 3, sloupci 11"))));
+    EXPECT_THAT([&] { SimSession::fromFile(kData + "/session_missing.json"); },
+                ThrowsError(errc::FileNotFound, HasSubstr("session_missing.json")));
 }
 
 TEST(SimSession, MalformedContentNamesThePlace) {
@@ -209,10 +185,9 @@ TEST(SimSession, MalformedContentNamesThePlace) {
         {R"({"active": 1, "documents": []})", errc::TypeMismatch, "active: ocekavan text"},
     };
     for (const Case& c : cases) {
-        Error e = loadError(c.json);
-        EXPECT_EQ(e.number(), c.number) << c.json;
-        EXPECT_THAT(e.description(), HasSubstr(c.place)) << c.json;
-        EXPECT_THAT(e.description(), HasSubstr("relace.json")) << c.json;
+        EXPECT_THAT([&] { SimSession::fromJson(c.json, "relace.json"); },
+                    ThrowsError(c.number, AllOf(HasSubstr(c.place), HasSubstr("relace.json"))))
+            << c.json;
     }
 }
 

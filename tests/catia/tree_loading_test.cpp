@@ -108,10 +108,10 @@ TEST(TreeLoading, SampleSessionCallOrderAndStatuses) {
     }
 }
 
-TEST(TreeLoading, FetchesEachComponentsValuesOnce) {
+TEST(TreeLoading, LiteralWalkFetchesEachComponentsValuesOnce) {
     auto session = sampleSession();
     FakeCommandHost host;
-    loadProductTree(host, *session);
+    loadProductTree(host, *session, WalkMode::Literal);
 
     std::map<std::string, int> calls;
     for (const auto& c : session->callLog())

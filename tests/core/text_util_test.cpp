@@ -50,6 +50,7 @@ TEST(TextComparison, AsciiLetterCaseFolded) {
         EXPECT_EQ(equalsNoCase(c.text, c.other), c.equal);
         EXPECT_EQ(startsWithNoCase(std::string(c.text) + " tail", c.other), c.equal);
         EXPECT_EQ(containsNoCase(std::string("head ") + c.text + " tail", c.other), c.equal);
+        EXPECT_EQ(lowerAscii(c.text) == lowerAscii(c.other), c.equal);
     }
     EXPECT_FALSE(equalsNoCase("abc", "ab"));
     EXPECT_TRUE(startsWithNoCase("CATIA V5 - [Product1]", "catia"));
@@ -57,6 +58,7 @@ TEST(TextComparison, AsciiLetterCaseFolded) {
     EXPECT_TRUE(containsNoCase("Product1.CATProduct", ".catproduct"));
     EXPECT_FALSE(containsNoCase("Product1.CATPart", ".catproduct"));
     EXPECT_TRUE(containsNoCase("x", ""));
+    EXPECT_EQ(lowerAscii("SetCellString \xC4\x8C@Z[`"), "setcellstring \xC4\x8C@z[`");
 }
 
 } // namespace

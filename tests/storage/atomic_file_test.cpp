@@ -71,14 +71,9 @@ TEST(AtomicFile, WriteProtectedTargetIsRefusedAndLeftAlone) {
         test::writeBytes(target, "old\r\n");
         fs::permissions(target, rights);
         SCOPED_TRACE(static_cast<int>(rights));
-        try {
-            writeFileAtomically(target, "new\r\n");
-            ADD_FAILURE() << "no error";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.number(), errc::PathFileAccess);
-            EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
-            EXPECT_THAT(e.description(), HasSubstr("chranen proti zapisu"));
-        }
+        EXPECT_THAT([&] { writeFileAtomically(target, "new\r\n"); },
+                    ThrowsError(errc::PathFileAccess, AllOf(HasSubstr(pathToUtf8(target)),
+                                                            HasSubstr("chranen proti zapisu"))));
         fs::permissions(target, perms::owner_all);
         EXPECT_EQ(readBytes(target), "old\r\n");
         EXPECT_THAT(folder.entries(), ElementsAre("list.txt"));
@@ -148,13 +143,8 @@ TEST(AtomicFile, FileOfAnotherUserThatTheUserMayNotWriteIsLeftAlone) {
     {
         OtherUser nobody;
         ASSERT_TRUE(nobody.switched());
-        try {
-            writeFileAtomically(target, "S235\r\n");
-            ADD_FAILURE() << "no error";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.number(), errc::PathFileAccess);
-            EXPECT_THAT(e.description(), HasSubstr(pathToUtf8(target)));
-        }
+        EXPECT_THAT([&] { writeFileAtomically(target, "S235\r\n"); },
+                    ThrowsError(errc::PathFileAccess, HasSubstr(pathToUtf8(target))));
         // A new file in the same folder is still written.
         writeFileAtomically(folder / "Velikost.txt", "M6\r\n");
     }

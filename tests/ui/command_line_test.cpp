@@ -18,6 +18,8 @@ TEST(CommandLineTest, OptionsAndUsageErrors) {
          true,
          ""},
         {{"--batch=script.txt"}, true, ""},
+        {{"--literal-walk", "--batch", "-"}, true, ""},
+        {{"--literal-walk=1"}, false, "--literal-walk takes no value"},
         {{"--batch"}, false, "--batch needs a value"},
         {{"--settings="}, false, "--settings needs a value"},
         {{"--bogus"}, false, "unknown argument \"--bogus\""},
@@ -36,6 +38,11 @@ TEST(CommandLineTest, OptionsAndUsageErrors) {
     EXPECT_TRUE(cl->batchMode);
     EXPECT_EQ(cl->batch, "-");
     EXPECT_EQ(cl->programDir, "D");
+    EXPECT_FALSE(cl->literalWalk);
+    cl = parseCommandLine({"--literal-walk"}, error);
+    ASSERT_TRUE(cl);
+    EXPECT_TRUE(cl->literalWalk);
+    EXPECT_FALSE(cl->batchMode);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,43 @@ TEST_F(TreeLoadingUiTest, WalkWritesTheSampleAndBuildsTheTree) {
     EXPECT_EQ(statusText(f), "Sestav: 5 Partu: 27");
     EXPECT_EQ(treeModel(f).tree().size(), 32u);
     EXPECT_EQ(f.findChild<QListWidget*>("List1")->count(), 1);
+}
+
+// The walk by reference asks each assembly for its reference product; the literal walk never
+// does. The setting chooses, --literal-walk chooses the literal walk for one run.
+TEST_F(TreeLoadingUiTest, SettingAndCommandLineChooseTheWalk) {
+    struct Case {
+        const char* setting; // the line in the settings file, if any
+        bool commandLine;
+        bool literal;
+    };
+    const Case cases[] = {{nullptr, false, false},
+                          {"literalWalk=true", false, true},
+                          {"literalWalk=false", false, false},
+                          {"literalWalk=1", false, true},
+                          {nullptr, true, true},
+                          {"literalWalk=false", true, true}};
+    for (const Case& c : cases) {
+        restart();
+        QFile ini(path("settings.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (c.setting)
+            ini.write(QByteArray("[Mrizkovnik]\n") + c.setting + "\n");
+        ini.close();
+        literalWalk = c.commandLine;
+        useSample();
+        form().findChild<QPushButton*>("Command3")->click();
+        bool askedForReferences = false;
+        for (const auto& call : m_session->callLog())
+            askedForReferences = askedForReferences || call.member == "ReferenceProduct";
+        EXPECT_EQ(askedForReferences, !c.literal) << (c.setting ? c.setting : "") << c.commandLine;
+        EXPECT_EQ(statusText(form()), "Sestav: 5 Partu: 27");
+        restart();
+        // The run's choice is never stored.
+        QSettings stored(path("settings.ini"), QSettings::IniFormat);
+        std::string value = stored.value("Mrizkovnik/literalWalk").toString().toStdString();
+        EXPECT_EQ(value, c.setting ? std::string(c.setting).substr(12) : "");
+    }
 }
 
 TEST_F(TreeLoadingUiTest, CommandsAreDisabledWhileTheWalkLetsMessagesRun) {

@@ -2,22 +2,28 @@
 
 #include "catia/automation_errors.h"
 #include "core/error.h"
+#include "core/text_util.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
 namespace polozkar::catia::sim {
 
-std::string CallTracker::key(std::string_view member) {
-    std::string k(member);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+// A part number follows the member after a character no member name has.
+std::string CallTracker::key(const SimFault& fault) {
+    std::string k = lowerAscii(fault.member);
+    if (fault.partNumber)
+        k.append(1, '\n').append(*fault.partNumber);
     return k;
 }
 
-void CallTracker::begin(std::string_view object, std::string_view member, CallKind kind,
-                        std::span<const Value> args) {
+long long CallTracker::successes(const SimFault& fault) const {
+    auto it = m_successes.find(key(fault));
+    return it == m_successes.end() ? 0 : it->second;
+}
+
+void CallTracker::begin(std::string_view object, std::string_view scope, std::string_view member,
+                        CallKind kind, std::span<const Value> args) {
     ++m_calls;
     if (m_logEnabled) {
         CallRecord record{std::string(object), std::string(member), kind, {}};
@@ -29,27 +35,30 @@ void CallTracker::begin(std::string_view object, std::string_view member, CallKi
     if (m_faults.empty())
         return;
     for (SimFault& f : m_faults) {
-        if (f.fired || !memberIs(member, f.member))
+        if (f.fired || !memberIs(member, f.member) || (f.partNumber && *f.partNumber != scope))
             continue;
-        auto it = m_successes.find(key(member));
-        long long done = it == m_successes.end() ? 0 : it->second;
-        if (done >= f.after) {
+        if (successes(f) >= f.after) {
             f.fired = true;
             throw Error(f.number, f.description);
         }
     }
 }
 
-void CallTracker::succeeded(std::string_view member) {
+void CallTracker::succeeded(std::string_view scope, std::string_view member) {
     if (m_faults.empty())
         return;
-    auto it = m_successes.find(key(member));
-    if (it != m_successes.end())
+    std::string k = lowerAscii(member);
+    if (auto it = m_successes.find(k); it != m_successes.end())
+        ++it->second;
+    if (scope.empty())
+        return;
+    k.append(1, '\n').append(scope);
+    if (auto it = m_successes.find(k); it != m_successes.end())
         ++it->second;
 }
 
 void CallTracker::addFault(SimFault fault) {
-    m_successes.try_emplace(key(fault.member), 0);
+    m_successes.try_emplace(key(fault), 0);
     m_faults.push_back(std::move(fault));
 }
 
@@ -59,8 +68,7 @@ std::vector<SimFault> CallTracker::pendingFaults() const {
         if (f.fired)
             continue;
         SimFault left = f;
-        auto it = m_successes.find(key(f.member));
-        long long done = it == m_successes.end() ? 0 : it->second;
+        long long done = successes(f);
         left.after = f.after > done ? f.after - done : 0;
         out.push_back(std::move(left));
     }
@@ -73,9 +81,11 @@ void CallTracker::readFaults(const SessionInput& in, const Json& j, const std::s
         std::string p = in.item(path, i);
         const Json& f = j[i];
         in.requireObject(f, p);
-        in.checkKeys(f, p, {"member", "after", "number", "description"});
+        in.checkKeys(f, p, {"member", "partNumber", "after", "number", "description"});
         SimFault fault;
         fault.member = in.text(in.need(f, "member", p), in.child(p, "member"));
+        if (const Json* pn = in.find(f, "partNumber"))
+            fault.partNumber = in.text(*pn, in.child(p, "partNumber"));
         if (const Json* a = in.find(f, "after")) {
             fault.after = in.integer(*a, in.child(p, "after"));
             if (fault.after < 0)
@@ -103,6 +113,8 @@ Json CallTracker::faultsJson() const {
     for (const SimFault& f : pendingFaults()) {
         Json j;
         j["member"] = f.member;
+        if (f.partNumber)
+            j["partNumber"] = *f.partNumber;
         j["after"] = f.after;
         j["number"] = f.number;
         j["description"] = f.description;

@@ -18,10 +18,11 @@ namespace polozkar::catia::sim {
 class CallTracker {
 public:
     // Before the call: logs it and raises a fault that is due.
-    void begin(std::string_view object, std::string_view member, CallKind kind,
-               std::span<const Value> args);
+    // scope: the part number the called object stands for, empty for none.
+    void begin(std::string_view object, std::string_view scope, std::string_view member,
+               CallKind kind, std::span<const Value> args);
     // After a call that succeeded.
-    void succeeded(std::string_view member);
+    void succeeded(std::string_view scope, std::string_view member);
 
     const std::vector<CallRecord>& log() const { return m_log; }
     void clearLog() { m_log.clear(); }
@@ -37,13 +38,15 @@ public:
     Json faultsJson() const;
 
 private:
-    static std::string key(std::string_view member);
+    static std::string key(const SimFault& fault);
+    long long successes(const SimFault& fault) const;
 
     std::vector<CallRecord> m_log;
     bool m_logEnabled = true;
     std::uint64_t m_calls = 0;
     std::vector<SimFault> m_faults;
-    // Successful calls, counted only for members that have faults.
+    // Successful calls, counted only for members that have faults (per part number for the
+    // faults that name one).
     std::unordered_map<std::string, long long> m_successes;
 };
 

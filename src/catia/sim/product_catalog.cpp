@@ -104,13 +104,26 @@ Json componentsJson(const ProductDef& def) {
 void ProductCatalog::readProducts(const SessionInput& in, const Json& j, const std::string& path) {
     in.requireObject(j, path);
     // Create every definition first, so references may point forwards.
+    std::unordered_map<std::string, const ProductDef*> byDocument;
     for (const auto& [key, value] : j.items()) {
         std::string p = path + "[\"" + key + "\"]";
         in.requireObject(value, p);
-        in.checkKeys(value, p, {"partNumber", "components"});
+        in.checkKeys(value, p, {"partNumber", "components", "document"});
         ProductDef& def = addNamed(key);
         if (const Json* pn = in.find(value, "partNumber"))
             def.partNumber = in.text(*pn, in.child(p, "partNumber"));
+        if (const Json* d = in.find(value, "document")) {
+            std::string dp = in.child(p, "document");
+            def.documentFullName = in.text(*d, dp);
+            if (def.documentFullName.empty())
+                in.fail(errc::InvalidProcedureCall, dp, "jmeno dokumentu nesmi byt prazdne");
+            // One document has one top product.
+            auto [other, fresh] = byDocument.emplace(def.documentFullName, &def);
+            if (!fresh)
+                in.fail(errc::InvalidProcedureCall, dp,
+                        "dokument \"" + def.documentFullName + "\" uz ma produkt \"" +
+                            other->second->refName + "\"");
+        }
     }
     for (const auto& [key, value] : j.items()) {
         std::string p = path + "[\"" + key + "\"]";
@@ -224,6 +237,8 @@ Json ProductCatalog::productsJson() const {
         Json p;
         if (def->partNumber != def->refName)
             p["partNumber"] = def->partNumber;
+        if (!def->documentFullName.empty())
+            p["document"] = def->documentFullName;
         p["components"] = componentsJson(*def);
         products[def->refName] = std::move(p);
     }

@@ -11,6 +11,7 @@
 namespace polozkar::catia::sim {
 
 struct ProductDef;
+class SimDocument;
 
 // One entry of a components list as the session file gives it: K consecutive occurrences.
 struct ComponentEntry {
@@ -25,6 +26,10 @@ struct ComponentEntry {
 struct ProductDef {
     std::string partNumber;
     std::string refName; // the key under "products", empty for parts and inline products
+    // The full name of the document whose top product this is; empty for a component stored
+    // in another document (parts and inline products, references without "document").
+    std::string documentFullName;
+    SimDocument* document = nullptr; // that document, or a session document; the state owns it
     std::vector<ComponentEntry> entries;
     std::vector<long long> ends; // running total of occurrences after each entry
 

@@ -18,16 +18,20 @@ const MemberTable<SimDocument>& SimDocument::members() {
     auto drawingOnly = [](const Self& d) { return d.isDrawing; };
     static const MemberTable<Self> table{
         getter<Self, &Self::name>("Name"),
+        {"FullName", MemberKind::Get, 0,
+         [](Self& d, const Call&) -> Value { return d.fullName.empty() ? d.name : d.fullName; }},
         child<Self, &Self::m_selection>("Selection"),
         {"Product", MemberKind::Get, 0,
-         [](Self& d, const Call&) -> Value {
-             return d.m_product.object(d.context(), *d.product, d.context().root.lock());
-         },
+         [](Self& d, const Call&) -> Value { return d.productObject(); },
          [](const Self& d) { return d.product != nullptr; }},
         child<Self, &Self::m_sheets>("Sheets", drawingOnly),
         child<Self, &Self::m_drawingRoot>("DrawingRoot", drawingOnly),
     };
     return table;
+}
+
+Object SimDocument::productObject() {
+    return m_product.object(context(), *product, context().root.lock(), *this, nullptr);
 }
 
 std::optional<SimDocument::Place> SimDocument::locate(const Dispatch* wanted) const {

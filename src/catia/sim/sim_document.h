@@ -38,7 +38,11 @@ public:
     };
     std::optional<Place> locate(const Dispatch* object) const;
 
+    // The top product, the one object every request gives while a handle to it lives.
+    Object productObject();
+
     std::string name;
+    std::string fullName; // path and name; the name alone where empty
     const ProductDef* product = nullptr;
     bool isDrawing = false;
     std::vector<std::shared_ptr<SimSheet>> sheets;

@@ -6,9 +6,10 @@
 namespace polozkar::catia::sim {
 
 Value SimObject::invoke(std::string_view member, CallKind kind, std::span<const Value> args) {
-    m_context->tracker.begin(typeName(), member, kind, args);
+    std::string_view scope = faultScope();
+    m_context->tracker.begin(typeName(), scope, member, kind, args);
     Value result = dispatch(member, kind, args);
-    m_context->tracker.succeeded(member);
+    m_context->tracker.succeeded(scope, member);
     return result;
 }
 

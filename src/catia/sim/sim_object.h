@@ -49,6 +49,10 @@ public:
 
     SimContext& context() const { return *m_context; }
 
+    // What a fault may be bound to besides the member: the part number of a product and of
+    // its collection of components; empty for everything else.
+    virtual std::string_view faultScope() const { return {}; }
+
 protected:
     // Finds the member in the class's table, checks the argument count and runs it.
     virtual Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) = 0;

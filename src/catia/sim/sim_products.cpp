@@ -1,6 +1,7 @@
 #include "catia/sim/sim_products.h"
 
 #include "catia/sim/product_catalog.h"
+#include "catia/sim/sim_document.h"
 #include "catia/sim/sim_product.h"
 
 #include <algorithm>
@@ -10,6 +11,10 @@ namespace polozkar::catia::sim {
 const MemberTable<SimProducts>& SimProducts::members() {
     static const MemberTable<SimProducts> table = withCollectionMembers({});
     return table;
+}
+
+std::string_view SimProducts::faultScope() const {
+    return m_def->partNumber;
 }
 
 std::size_t SimProducts::size() const {
@@ -37,7 +42,10 @@ Shared<SimProduct>& SimProducts::slot(std::size_t i) {
 
 Value SimProducts::at(std::size_t i) {
     const ProductDef& def = m_def->component(static_cast<long long>(i + 1));
-    return slot(i).object(context(), def, shared_from_this());
+    // A component with a document of its own is stored there, any other one where its
+    // parent is.
+    SimDocument& holder = def.document ? *def.document : m_product->holder();
+    return slot(i).object(context(), def, shared_from_this(), holder, this);
 }
 
 } // namespace polozkar::catia::sim

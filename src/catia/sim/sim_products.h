@@ -23,6 +23,7 @@ public:
         : SimCollection(context), m_def(&def), m_product(std::move(product)) {}
 
     std::size_t size() const;
+    std::string_view faultScope() const override;
     Value at(std::size_t i);
 
 private:

@@ -41,6 +41,15 @@ std::string SimSession::toJson() const {
     return m_state->write();
 }
 
+bool SimSession::activate(std::string_view documentName) {
+    for (const auto& document : m_state->documents)
+        if (document->name == documentName) {
+            m_state->active = document;
+            return true;
+        }
+    return false;
+}
+
 const std::vector<std::string>& SimSession::windows() const {
     return m_state->windows;
 }

@@ -34,6 +34,10 @@ public:
     // table with its sizes, the selection as it stands, the faults still to fire.
     std::string toJson() const;
 
+    // The open document of that name becomes the active one, as when a person switches windows
+    // in CATIA; false when no such document is open.
+    bool activate(std::string_view documentName);
+
     // The top-level window titles the session shows.
     const std::vector<std::string>& windows() const;
 

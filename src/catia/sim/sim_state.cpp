@@ -44,6 +44,16 @@ public:
                                                 std::to_string(end - lineStart + 1));
 }
 
+std::shared_ptr<SimDocument> referenceDocument(SimContext& context, ProductDef& def) {
+    auto doc = std::make_shared<SimDocument>(context);
+    doc->fullName = def.documentFullName;
+    std::size_t slash = doc->fullName.find_last_of("\\/");
+    doc->name = slash == std::string::npos ? doc->fullName : doc->fullName.substr(slash + 1);
+    doc->product = &def;
+    def.document = doc.get();
+    return doc;
+}
+
 Json parse(const SessionInput& in, const std::string& text) {
     Json root;
     DomParser parser(root);
@@ -64,6 +74,9 @@ void readState(SimState& state, const SessionInput& in, const std::string& text)
     }
     if (const Json* p = in.find(root, "products"))
         state.context->catalog.readProducts(in, *p, "products");
+    for (ProductDef* def : state.context->catalog.namedInOrder())
+        if (!def->documentFullName.empty())
+            state.referenceDocuments.push_back(referenceDocument(*state.context, *def));
     if (const Json* d = in.find(root, "documents")) {
         in.requireArray(*d, "documents");
         std::unordered_set<std::string> names;

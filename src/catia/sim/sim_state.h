@@ -16,6 +16,9 @@ struct SimState {
     std::shared_ptr<SimContext> context = std::make_shared<SimContext>();
     std::vector<std::string> windows;
     std::vector<std::shared_ptr<SimDocument>> documents;
+    // The documents of the referenced products that name one ("document" under "products"):
+    // loaded as parts of the assembly, not open in windows of their own.
+    std::vector<std::shared_ptr<SimDocument>> referenceDocuments;
     std::shared_ptr<SimDocument> active;
     Child<SimApplication> application;
 

@@ -23,6 +23,7 @@ protected:
             o.programDir = m_dir.path();
             o.settingsFile = m_dir.filePath("settings.ini");
             o.noticeAllowed = false;
+            o.literalWalk = literalWalk;
             o.dialogs = &dialogs;
             o.catia = catia ? catia : m_none.get();
             o.windowTitles = &titles;
@@ -45,6 +46,7 @@ protected:
     ScriptedDialogs dialogs;
     catia::FixedTitleSource titles{std::vector<std::string>{}};
     catia::AutomationBackend* catia = nullptr;
+    bool literalWalk = false; // as --literal-walk gives it
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,223 @@
+#include "catia/table_create.h"
+#include "catia/table_read_back.h"
+#include "core/parameter_text.h"
+#include "mock/fake_command_host.h"
+#include "support/drawing_session.h"
+#include "support/plan_walk.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace polozkar::catia {
+namespace {
+
+using polozkar::test::callsOf;
+using polozkar::test::drawingSession;
+using polozkar::test::DrawingSpec;
+using polozkar::test::Json;
+using polozkar::test::partsRow;
+using polozkar::test::takeCalls;
+using test::FakeCommandHost;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A 3 x 7 table as the creation makes it, with a free row and one part, selected.
+DrawingSpec partsTable() {
+    DrawingSpec spec;
+    spec.tables =
+        Json::array({{{"x", 100.5},
+                      {"y", 20},
+                      {"anchorPoint", 3},
+                      {"rowSizes", {4.9, 6.8, 6.125}},
+                      {"columnSizes", {13.88, 43.67, 15.76, 37.51, 34.61, 31.535, 14.685}},
+                      {"cells",
+                       {{{{"text", "Pozice"}, {"fontName", "Arial"}, {"fontSize", 2.5}},
+                         "nazev",
+                         "Kusu",
+                         "Ciste rozmery",
+                         "Material",
+                         "Poznamka",
+                         "List"},
+                        {"", "", "", "", "", "", ""},
+                        {"7", "Šroub", "4", "M6", "8.8", "žárově zinkovat", "2"}}}}});
+    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    return spec;
+}
+
+const char* const kParameters =
+    "/tlouska_cary =0,35\r\n"
+    "/fontname;Arial\r\n"
+    "/fontsize;2,5\r\n"
+    "/text;Pozice\r\n"
+    "/sloupcu;7\r\n"
+    "/radek;3\r\n"
+    "/sirka;13,88;43,67;15,76;37,51;34,61;31,54;14,68\r\n"
+    "/vyska1;4,9\r\n"
+    "/vyska2;6,8\r\n"
+    "/hlavicka;Pozice;nazev;Kusu;Ciste rozmery;Material;Poznamka;List\r\n"
+    "/pozice;100,5;20\r\n"
+    "/AnchorPoint;3\r\n";
+
+TEST(ReadParameters, WritesTheReadBackTextInRegionalForm) {
+    auto session = drawingSession(partsTable());
+    FakeCommandHost host;
+    std::string text3 = "old";
+    readTableParameters(host, *session, ",", text3);
+    EXPECT_EQ(text3, kParameters);
+    EXPECT_THAT(host.events,
+                ElementsAre("session", "stat:Cekam na Catii", "stat:Nacteni parametru Ok"));
+    const auto calls = takeCalls(*session);
+    EXPECT_THAT(std::vector<std::string>(calls.begin() + 2, calls.begin() + 13),
+                ElementsAre("Document.Selection", "Selection.Count", "Selection.VisProperties",
+                            "VisPropertySet.GetRealWidth(&0)", "Selection.Item(1)",
+                            "SelectedElement.Value", "SelectedElement.Type",
+                            "DrawingTable.GetCellObject(1, 1)", "DrawingText.getFontName(0, 0)",
+                            "DrawingText.GetFontSize(0, 0)", "DrawingText.Text"));
+    EXPECT_EQ(callsOf(calls, "DrawingTable.GetColumnSize").size(), 7u);
+    EXPECT_EQ(callsOf(calls, "DrawingTable.GetCellString").size(), 7u);
+    EXPECT_EQ(calls.back(), "DrawingTable.AnchorPoint");
+}
+
+TEST(ReadParameters, SelectionThatIsNoTableGivesTheThicknessAlone) {
+    DrawingSpec spec = partsTable();
+    spec.texts = Json::array({{{"text", "ahoj"}}});
+    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"text", 1}}});
+    auto session = drawingSession(spec);
+    FakeCommandHost host;
+    std::string text3 = "old";
+    PartsList grid = {partsRow("A", "1", "1", "", "", "", "")};
+    readTableIntoGrid(host, *session, ".", text3, grid);
+    EXPECT_EQ(text3, "/tlouska_cary =0.35\r\n");
+    EXPECT_EQ(grid.size(), 1u);
+    EXPECT_THAT(host.events,
+                ElementsAre("session", "stat:Cekam na Catii", "stat:Nacteni tabulky Ok", "rows:1"));
+}
+
+TEST(ReadParameters, NothingSelectedOrNoDrawingKeepsText3) {
+    DrawingSpec nothing = partsTable();
+    nothing.selection = Json::array();
+    DrawingSpec product = partsTable();
+    product.name = "Product1.CATProduct";
+    for (const auto& [spec, status] : {std::pair{nothing, "Nejsou vybrany zadny objekty"},
+                                       std::pair{product, "Neni aktivni CATDrawing"}}) {
+        auto session = drawingSession(spec);
+        FakeCommandHost host;
+        std::string text3 = "old";
+        PartsList grid = {partsRow("A", "1", "1", "", "", "", "")};
+        readTableIntoGrid(host, *session, ",", text3, grid);
+        EXPECT_EQ(text3, "old");
+        EXPECT_EQ(grid.size(), 1u);
+        EXPECT_EQ(host.statuses.back(), status);
+        EXPECT_THAT(host.events,
+                    ElementsAre("session", "stat:Cekam na Catii", std::string("stat:") + status));
+    }
+}
+
+TEST(ReadParameters, ErrorInTheMiddleKeepsTheLinesReadSoFar) {
+    DrawingSpec spec = partsTable();
+    spec.faults = Json::array({{{"member", "GetRowSize"},
+                                {"after", 1},
+                                {"number", -2147467259},
+                                {"description", "Metoda GetRowSize selhala"}}});
+    auto session = drawingSession(spec);
+    FakeCommandHost host;
+    std::string text3;
+    readTableParameters(host, *session, ",", text3);
+    const std::string expected(kParameters);
+    EXPECT_EQ(text3, expected.substr(0, expected.find("/vyska2")));
+    EXPECT_EQ(host.statuses.back(), "-2147467259 Metoda GetRowSize selhala");
+}
+
+TEST(ReadTable, LoadsThePartsFromTheBottomUp) {
+    auto session = drawingSession(partsTable());
+    FakeCommandHost host;
+    std::string text3;
+    PartsList grid = {partsRow("old", "1", "1", "", "", "", "")};
+    readTableIntoGrid(host, *session, ",", text3, grid);
+    EXPECT_EQ(text3, kParameters);
+    EXPECT_THAT(grid,
+                ElementsAre(partsRow("Šroub", "7", "4", "2", "8.8", "M6", "žárově zinkovat")));
+    EXPECT_TRUE(grid[0].checked);
+    EXPECT_EQ(host.statuses.back(), "Nacteni tabulky Ok");
+    EXPECT_EQ(host.events.back(), "rows:1");
+    EXPECT_EQ(host.statuses.at(1), "Nacteni radky:3");
+}
+
+TEST(ReadTable, CellsAreReadFromTheBottomRowUp) {
+    auto session = drawingSession(partsTable());
+    FakeCommandHost host;
+    std::string text3;
+    PartsList grid;
+    readTableIntoGrid(host, *session, ",", text3, grid);
+    std::vector<std::string> cells = callsOf(takeCalls(*session), "DrawingTable.GetCellObject");
+    // (1, 1) for the parameters; then each row's first and seventh cell, and a part row's
+    // name, position, count, sheet, material, size and note.
+    EXPECT_EQ(cells, (std::vector<std::string>{
+                         "DrawingTable.GetCellObject(1, 1)", "DrawingTable.GetCellObject(3, 1)",
+                         "DrawingTable.GetCellObject(3, 7)", "DrawingTable.GetCellObject(3, 2)",
+                         "DrawingTable.GetCellObject(3, 1)", "DrawingTable.GetCellObject(3, 3)",
+                         "DrawingTable.GetCellObject(3, 7)", "DrawingTable.GetCellObject(3, 5)",
+                         "DrawingTable.GetCellObject(3, 4)", "DrawingTable.GetCellObject(3, 6)",
+                         "DrawingTable.GetCellObject(2, 1)", "DrawingTable.GetCellObject(2, 7)",
+                         "DrawingTable.GetCellObject(1, 1)", "DrawingTable.GetCellObject(1, 7)"}));
+}
+
+TEST(ReadTable, RoundTripThroughTheCreatedTable) {
+    PartsList written = {partsRow("A", "0001", "2", "1", "11 373", "D20", "č. výkresu"),
+                         partsRow("B", "0002", "1", "", "ocel", "20x30", ""),
+                         partsRow("C", "0010", "4", "3", "", "", "")};
+    auto session = drawingSession();
+    FakeCommandHost create;
+    createPartsTable(create, *session, defaultParameterText(), written);
+    Json state = Json::parse(session->toJson());
+    state["documents"][0]["selection"] = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    auto selected = sim::SimSession::fromJson(state.dump(), "test");
+
+    FakeCommandHost host;
+    std::string text3;
+    PartsList grid;
+    readTableIntoGrid(host, *selected, ",", text3, grid);
+    EXPECT_THAT(grid, ElementsAre(partsRow("A", "1", "2", "1", "11 373", "D20", "č. výkresu"),
+                                  partsRow("B", "2", "1", "", "ocel", "20x30", ""),
+                                  partsRow("C", "10", "4", "3", "", "", "")));
+    EXPECT_THAT(host.statuses, ElementsAre("Cekam na Catii", "Nacteni radky:9", "Nacteni radky:8",
+                                           "Nacteni radky:7", "Nacteni tabulky Ok"));
+    EXPECT_NE(text3.find("/tlouska_cary =2\r\n"), std::string::npos);
+    EXPECT_NE(text3.find("/radek;9\r\n"), std::string::npos);
+}
+
+TEST(ReadTable, SixColumnsEmptyTheGrid) {
+    DrawingSpec spec;
+    spec.tables =
+        Json::array({{{"cells", {{"a", "b", "c", "d", "e", "f"}, {"1", "x", "", "", "", ""}}}}});
+    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    auto session = drawingSession(spec);
+    FakeCommandHost host;
+    std::string text3;
+    PartsList grid = {partsRow("A", "1", "1", "", "", "", "")};
+    readTableIntoGrid(host, *session, ",", text3, grid);
+    EXPECT_THAT(grid, IsEmpty());
+    EXPECT_EQ(host.events.back(), "rows:0");
+}
+
+TEST(ReadTable, ErrorDuringTheImportKeepsTheGrid) {
+    DrawingSpec spec = partsTable();
+    spec.faults = Json::array({{{"member", "GetCellObject"},
+                                {"after", 3},
+                                {"number", -2147467259},
+                                {"description", "Metoda GetCellObject selhala"}}});
+    auto session = drawingSession(spec);
+    FakeCommandHost host;
+    std::string text3;
+    PartsList grid = {partsRow("A", "1", "1", "", "", "", ""),
+                      partsRow("B", "2", "1", "", "", "", "")};
+    const PartsList before = grid;
+    readTableIntoGrid(host, *session, ",", text3, grid);
+    EXPECT_EQ(grid, before);
+    EXPECT_EQ(text3, kParameters);
+    EXPECT_EQ(host.statuses.back(), "-2147467259 Metoda GetCellObject selhala");
+    EXPECT_THAT(host.events, ::testing::Not(::testing::Contains("rows:0")));
+}
+
+} // namespace
+} // namespace polozkar::catia

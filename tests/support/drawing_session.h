@@ -1,0 +1,76 @@
+#pragma once
+
+#include "catia/sim/sim_session.h"
+#include "core/parts_row.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace polozkar::test {
+
+using Json = nlohmann::ordered_json;
+
+// A session whose active document is a drawing with one sheet and one view. The view's tables
+// and texts, the selection and the faults are given as JSON.
+struct DrawingSpec {
+    Json tables = Json::array();
+    Json texts = Json::array();
+    Json selection = Json::array();
+    Json faults = Json::array();
+    std::string name = "Drawing1.CATDrawing";
+};
+
+inline std::unique_ptr<catia::sim::SimSession> drawingSession(const DrawingSpec& spec = {}) {
+    Json view = {{"name", "Front view"}, {"tables", spec.tables}, {"texts", spec.texts}};
+    Json sheet = {{"name", "Sheet.1"}, {"isDetail", false}, {"activeView", 1}, {"views", {view}}};
+    Json doc = {{"name", spec.name},
+                {"activeSheet", 1},
+                {"sheets", {sheet}},
+                {"selection", spec.selection},
+                {"selectionLineWidth", 0.35}};
+    Json session = {{"windows", {"CATIA V5 - [" + spec.name + "]"}},
+                    {"active", spec.name},
+                    {"documents", {doc}},
+                    {"faults", spec.faults}};
+    return catia::sim::SimSession::fromJson(session.dump(), "test");
+}
+
+// The view of that drawing in the session's state.
+inline Json drawingView(const catia::sim::SimSession& session) {
+    return Json::parse(session.toJson())["documents"][0]["sheets"][0]["views"][0];
+}
+
+// The cell texts of a table in the state, rows from the top.
+inline std::vector<std::vector<std::string>> cellTexts(const Json& table) {
+    std::vector<std::vector<std::string>> out;
+    for (const Json& row : table["cells"]) {
+        std::vector<std::string>& texts = out.emplace_back();
+        for (const Json& cell : row)
+            texts.push_back(cell["text"].get<std::string>());
+    }
+    return out;
+}
+
+// Every call of the session as the call log writes it, the log emptied.
+inline std::vector<std::string> takeCalls(catia::sim::SimSession& session) {
+    std::vector<std::string> out;
+    for (const auto& call : session.callLog())
+        out.push_back(call.text());
+    session.clearCallLog();
+    return out;
+}
+
+// Calls of one member ("DrawingTable.SetCellString"), in order.
+inline std::vector<std::string> callsOf(const std::vector<std::string>& calls,
+                                        const std::string& member) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls)
+        if (c.compare(0, member.size(), member) == 0 &&
+            (c.size() == member.size() || c[member.size()] == '(' || c[member.size()] == ' '))
+            out.push_back(c);
+    return out;
+}
+
+} // namespace polozkar::test
