@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan + UBSan) and runs each for a bounded time.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]     default 60 seconds, every target
-# Environment: POLOZKAR_FUZZ_BUILD_DIR (default ./build-fuzz), FUZZ_JOBS (parallel runs per
-# target, default 1), FUZZ_RUNS (stop a target after this many executions instead).
+# Environment: POLOZKAR_FUZZ_BUILD_DIR (default ./build-fuzz), POLOZKAR_JOBS (build jobs),
+# FUZZ_JOBS (parallel runs per target, default 1), FUZZ_RUNS (stop a target after this many
+# executions instead).
 # The committed seeds in fuzz/corpus/ stay as they are; what a run learns goes to the build
 # folder. A crash, a broken property or a hang (over 10 s for one input) fails the script and
 # leaves the input in $build/artifacts/TARGET/.
@@ -22,7 +23,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DCMAKE_CXX_COMPILER=clang++ -DPOLOZKAR_FUZZ=ON -DPOLOZKAR_BUILD_UI=OFF \
     -DPOLOZKAR_BUILD_TESTS=OFF -DPOLOZKAR_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzz}" >"$build/fuzz-build.log" 2>&1 ||
+cmake --build "$build" --parallel "${POLOZKAR_JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzz}" >"$build/fuzz-build.log" 2>&1 ||
   { tail -n 40 "$build/fuzz-build.log"; echo "fuzz: build failed"; exit 1; }
 
 status=0
@@ -47,7 +48,10 @@ for t in "${targets[@]}"; do
     grep -E 'ERROR|property broken|Test unit written' "$log" "$work"/fuzz-[0-9]*.log 2>/dev/null | head -n 10 || tail -n 20 "$log"
     status=1
   fi
-  grep -hE '^stat::number_of_executed_units' "$log" "$work"/fuzz-[0-9]*.log 2>/dev/null |
+  # With parallel jobs the main log repeats the workers' figures: count those of the workers.
+  counted=("$log")
+  if [ "$jobs" -gt 1 ]; then counted=("$work"/fuzz-[0-9]*.log); fi
+  grep -hE '^stat::number_of_executed_units' "${counted[@]}" 2>/dev/null |
     awk -v t="$t" '{ n += $2 } END { printf "fuzz: %s executions %d\n", t, n }' || true
   rm -f "$work"/fuzz-[0-9]*.log
 done
