@@ -29,7 +29,7 @@ expected=$(printf '%s\n' '== status' 'panel1: Nacteni listu ok 1' 'panel2: ' '==
   'panel2: Pozic: 4' '== status' 'panel1: Nacteni ok 1' 'panel2: Pozic: 4')
 expect_text "read-only folder" "$expected" "$work/out"
 check "read-only folder: list kept" same "$work/readonly.orig" "$dir/list.txt"
-check "read-only folder: nothing new" test "$(ls -A "$dir" | tr '\n' ' ')" = "list.txt settings.ini "
+check "read-only folder: nothing new" test "$(find "$dir" -mindepth 1 -printf '%f ' | tr ' ' '\n' | sort | tr '\n' ' ')" = "list.txt settings.ini "
 
 # A folder where list.txt belongs: the load and the save name it, the folder stays.
 dir="$work/folder"
