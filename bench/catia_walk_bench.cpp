@@ -67,6 +67,7 @@ public:
     void letPendingMessagesRun() override {}
     void commandEnded() override {}
     bool Spusteni_Catie() override { return true; }
+    void setCaption(const std::string&) override {}
     Answer ask(const std::string&, Buttons) override { return Answer::Cancel; }
     std::string inputBox(const std::string&, const std::string&) override { return {}; }
     void clearTreeText() override { text.clear(); }

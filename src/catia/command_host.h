@@ -29,6 +29,9 @@ public:
     // The session test, with its status text.
     virtual bool Spusteni_Catie() = 0;
 
+    // The main window's caption (also the title of the questions below).
+    virtual void setCaption(const std::string& text) = 0;
+
     // Questions to the user.
     virtual Answer ask(const std::string& text, Buttons buttons) = 0;
     // An input box with a default answer; Cancel gives an empty answer.

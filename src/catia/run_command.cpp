@@ -38,6 +38,7 @@ public:
     void commandEnded() override {}
 
     bool Spusteni_Catie() override { return m_host.Spusteni_Catie(); }
+    void setCaption(const std::string& text) override { m_host.setCaption(text); }
     Answer ask(const std::string& text, Buttons buttons) override {
         return m_host.ask(text, buttons);
     }

@@ -6,6 +6,7 @@
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/sheet_list_model.h"
 #include "ui/sheet_picture.h"
 #include "ui/summary_model.h"
 #include "ui/synthetic_input.h"
@@ -24,7 +25,6 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <algorithm>
 
 namespace polozkar::ui {
@@ -355,13 +355,11 @@ void BatchRunner::dump(const Arguments& args) {
                  QString::fromStdString(r.count));
     } else if (what == QLatin1String("ListView3")) {
         header();
-        auto* sheets = qobject_cast<QTreeWidget*>(widget(what));
-        for (int i = 0; i < sheets->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = sheets->topLevelItem(i);
+        for (const SheetRow& r :
+             static_cast<const SheetListModel*>(model("ListView3"))->list().rows)
             line(QStringLiteral("%1\t%2\t%3\t%4")
-                     .arg(item->checkState(0) == Qt::Checked ? "1" : "0", item->text(0),
-                          item->text(1), item->data(0, Qt::UserRole).toString()));
-        }
+                     .arg(r.checked ? "1" : "0", QString::fromStdString(r.catiaName),
+                          QString::fromStdString(r.newName), QString::fromStdString(r.detailCode)));
     } else if (what == QLatin1String("List1")) {
         header();
         auto* list = qobject_cast<QListWidget*>(widget(what));

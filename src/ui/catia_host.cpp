@@ -41,6 +41,10 @@ bool CatiaHost::Spusteni_Catie() {
     return m_form.Spusteni_Catie();
 }
 
+void CatiaHost::setCaption(const std::string& text) {
+    m_form.setWindowTitle(QString::fromStdString(text));
+}
+
 catia::Answer CatiaHost::ask(const std::string& text, catia::Buttons buttons) {
     QString question = QString::fromStdString(text);
     if (buttons == catia::Buttons::YesNo)

@@ -24,6 +24,7 @@ public:
     void commandEnded() override;
 
     bool Spusteni_Catie() override;
+    void setCaption(const std::string& text) override;
 
     catia::Answer ask(const std::string& text, catia::Buttons buttons) override;
     std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) override;

@@ -67,7 +67,7 @@ void Form1::buildControls() {
     m_gridTab = new GridTab(pages[1], context, m_treeTab->tree());
     m_exportTab = new ExportTab(pages[2], context, *m_catiaHost, *m_options.catia);
     m_importTab = new ImportTab(pages[3], context, *m_catiaHost, *m_options.catia);
-    m_sheetTab = new SheetTab(pages[4], *this);
+    m_sheetTab = new SheetTab(pages[4], context, *m_catiaHost, *m_options.catia);
 
     // Right of the client area: they exist and work but the user does not see them.
     m_List1 = place(new QListWidget(this), "List1", 9720, 1800, 3975, 2985);
@@ -75,6 +75,7 @@ void Form1::buildControls() {
 
     m_lowerStrip = new LowerStrip(context, *m_treeTab, *m_gridTab, *m_exportTab, *m_catiaHost,
                                   *m_options.catia);
+    m_sheetTab->connectLowerStrip(*this);
     // The strip starts at 6600 twips, under the status bar: the bar must lie on top of it.
     m_status->bar()->raise();
 

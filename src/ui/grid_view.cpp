@@ -18,6 +18,8 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     QTreeView::mousePressEvent(event);
     if (button == Qt::LeftButton)
         emit leftPressed(row);
+    else if (button == Qt::MiddleButton)
+        emit middlePressed(row);
     else if (button == Qt::RightButton)
         emit rightPressed(global);
 }

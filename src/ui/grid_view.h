@@ -13,6 +13,7 @@ public:
 
 signals:
     void leftPressed(int row);
+    void middlePressed(int row);
     void leftReleased(int row);
     void rightPressed(const QPoint& globalPos);
 

@@ -8,6 +8,15 @@
 
 namespace polozkar::ui {
 
+namespace {
+
+// Questions carry the main window's current caption as their title.
+QString captionOf(QWidget* parent) {
+    return parent ? parent->window()->windowTitle() : QString();
+}
+
+} // namespace
+
 std::optional<QString> QtDialogs::chooseFile(QWidget* parent, const FileDialogRequest& request) {
     // Without the "Tabulky" folder the dialog starts in the program folder.
     QString folder = request.initialFolder;
@@ -26,13 +35,14 @@ std::optional<QString> QtDialogs::chooseFile(QWidget* parent, const FileDialogRe
 }
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& text) {
-    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(parent, captionOf(parent), text,
+                                 QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<bool> QtDialogs::askYesNoCancel(QWidget* parent, const QString& text) {
     QMessageBox::StandardButton answer = QMessageBox::question(
-        parent, QString(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        parent, captionOf(parent), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
         QMessageBox::Yes);
     if (answer == QMessageBox::Yes || answer == QMessageBox::No)
         return answer == QMessageBox::Yes;
@@ -42,8 +52,8 @@ std::optional<bool> QtDialogs::askYesNoCancel(QWidget* parent, const QString& te
 std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& prompt,
                                           const QString& defaultAnswer) {
     bool ok = false;
-    QString text =
-        QInputDialog::getText(parent, QString(), prompt, QLineEdit::Normal, defaultAnswer, &ok);
+    QString text = QInputDialog::getText(parent, captionOf(parent), prompt, QLineEdit::Normal,
+                                         defaultAnswer, &ok);
     if (!ok)
         return std::nullopt;
     return text;

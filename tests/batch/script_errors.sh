@@ -31,6 +31,9 @@ echo '{"documents": [{"name": "D", "selectionLineWidth": 1e400}]}' >"$work/range
 usage_error session-number-range 'range.json: cislo mimo rozsah na radku 1' '' --catia-session "$work/range.json" --batch -
 echo '{"faults": [{"member": "X", "number": 18446744073709551615}]}' >"$work/wide.json"
 usage_error session-number-wide 'wide.json, faults\[0\].number' '' --catia-session "$work/wide.json" --batch -
+usage_error activate-without-session 'line 1: no simulated CATIA session (--catia-session) for activate' 'activate Drawing1.CATDrawing\n' --batch -
+usage_error activate-unknown-document 'line 1: no document "Nic.CATDrawing" is open' \
+  'activate Nic.CATDrawing\n' --catia-session "$src/examples/session-sample.json" --batch -
 usage_error unknown-option 'unknown argument "--bogus"' '' --bogus --batch -
 usage_error save-without-session 'save-session' '' --save-session "$work/x.json" --batch -
 finish

@@ -165,7 +165,7 @@ TEST_F(SimDrawing, SheetsByPositionAndNameAreTheSameObjects) {
     EXPECT_THAT([&] { sheets.Item("Nový"); }, ThrowsError(errc::InvalidArgument));
     EXPECT_THAT([&] { sheets.Item(4); }, ThrowsError(errc::InvalidArgument));
     EXPECT_EQ(sheets.Item(1).IsDetail().toLong(), 0);
-    EXPECT_EQ(sheets.Item(3).IsDetail().toLong(), 1);
+    EXPECT_EQ(sheets.Item(3).IsDetail().toLong(), -1);
 }
 
 TEST_F(SimDrawing, SheetNamesTakeTheTextOfNumbers) {
@@ -189,24 +189,47 @@ TEST_F(SimDrawing, SheetNamesTakeTheTextOfNumbers) {
 TEST_F(SimDrawing, ReorderSheetsTakesAnArrayOfAllSheets) {
     Sheets sheets = document.Sheets();
     Sheet active = sheets.ActiveSheet();
-    document.DrawingRoot().reorder_Sheets({sheets.Item(3), sheets.Item(1), sheets.Item(2)});
-    EXPECT_EQ(sheets.Item(1).Name(), "Detail");
+    document.DrawingRoot().reorder_Sheets({sheets.Item(2), sheets.Item(1), sheets.Item(3)});
+    EXPECT_EQ(sheets.Item(1).Name(), "Sheet.2");
     EXPECT_EQ(sheets.Item(2).Name(), "Sheet.1");
     EXPECT_TRUE(sheets.ActiveSheet().sameAs(active));
     Json drawing = state()["documents"][0];
-    EXPECT_EQ(drawing["activeSheet"], 3);
-    EXPECT_EQ(drawing["selection"][0]["sheet"], 3);
-    EXPECT_EQ(drawing["sheets"][0]["isDetail"], true);
+    EXPECT_EQ(drawing["activeSheet"], 1);
+    EXPECT_EQ(drawing["selection"][0]["sheet"], 1);
+    EXPECT_EQ(drawing["sheets"][2]["isDetail"], true);
+}
 
-    auto tooFew = [&] { document.DrawingRoot().reorder_Sheets({sheets.Item(1), sheets.Item(2)}); };
-    auto twice = [&] {
-        document.DrawingRoot().reorder_Sheets({sheets.Item(1), sheets.Item(1), sheets.Item(2)});
+TEST_F(SimDrawing, ReorderSheetsRefusesArraysNamingTheCause) {
+    Sheets sheets = document.Sheets();
+    const Sheet s1 = sheets.Item(1), s2 = sheets.Item(2), detail = sheets.Item(3);
+    struct Case {
+        const char* name;
+        Value array;
+        long number;
+        std::string cause;
     };
-    EXPECT_THAT(tooFew, ThrowsError(errc::InvalidArgument));
-    EXPECT_THAT(twice, ThrowsError(errc::InvalidArgument, HasSubstr("dvakrat")));
-    EXPECT_THAT([&] { document.DrawingRoot().reorder_Sheets(Value(1)); },
-                ThrowsError(errc::TypeMismatch));
-    EXPECT_EQ(sheets.Item(1).Name(), "Detail"); // unchanged by the refused calls
+    const Case cases[] = {
+        {"too few sheets", Value(std::vector<Value>{s1.object(), s2.object()}),
+         errc::InvalidArgument, "pole ma 2 listu, vykres 3"},
+        {"a sheet twice", Value(std::vector<Value>{s1.object(), s1.object(), s2.object()}),
+         errc::InvalidArgument, "list \"Sheet.1\" je v poli dvakrat"},
+        {"not a sheet", Value(std::vector<Value>{s1.object(), Value(2), s2.object()}),
+         errc::InvalidArgument, "prvek 1 pole (2) neni list vykresu"},
+        {"detail before a drawing sheet",
+         Value(std::vector<Value>{s1.object(), detail.object(), s2.object()}),
+         errc::InvalidArgument, "detailni list \"Detail\" je v poli pred listem \"Sheet.2\""},
+        {"detail first", Value(std::vector<Value>{detail.object(), s1.object(), s2.object()}),
+         errc::InvalidArgument, "detailni list \"Detail\" je v poli pred listem \"Sheet.1\""},
+        {"no array", Value(1), errc::TypeMismatch, "Nesouhlasi typ: ocekava pole listu, dostal 1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT([&] { document.DrawingRoot().reorder_Sheets(c.array); },
+                    ThrowsError(c.number, HasSubstr("reorder_Sheets: " + c.cause)))
+            << c.name;
+    }
+    // Unchanged by the refused calls.
+    EXPECT_EQ(sheets.Item(1).Name(), "Sheet.1");
+    EXPECT_EQ(sheets.Item(3).Name(), "Detail");
 }
 
 TEST(SimDetailFlag, ReportsWhatTheFileGives) {
@@ -215,7 +238,10 @@ TEST(SimDetailFlag, ReportsWhatTheFileGives) {
             {"isDetail": true}, {"isDetail": -1}, {"isDetail": 0}, {}]}]})",
         "test");
     Sheets sheets = Application(s->createObject("Catia.application")).ActiveDocument().Sheets();
-    EXPECT_EQ(sheets.Item(1).IsDetail().toLong(), 1);
+    // true is the Boolean True, as the automation interface reports it.
+    EXPECT_EQ(sheets.Item(1).IsDetail().type(), Value::Type::Bool);
+    EXPECT_EQ(sheets.Item(1).IsDetail().toLong(), -1);
+    EXPECT_EQ(sheets.Item(3).IsDetail().type(), Value::Type::Long);
     EXPECT_EQ(sheets.Item(2).IsDetail().toLong(), -1);
     EXPECT_EQ(sheets.Item(3).IsDetail().toLong(), 0);
     EXPECT_EQ(sheets.Item(4).IsDetail().toLong(), 0);

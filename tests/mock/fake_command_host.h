@@ -12,8 +12,8 @@ namespace polozkar::catia::test {
 
 // Records every call a command makes on its host, in order, as short texts. `events` holds
 // what the command asks of the window: "session", "busy:1", "pending", "stat:...", "rows:N",
-// "ask:...", "input:...", "clear", "line:...", "rebuild"; `calls` holds those and also how the
-// command is run: "commands:0", "commands:1", "ended".
+// "caption:...", "ask:...", "input:...", "clear", "line:...", "rebuild"; `calls` holds those and
+// also how the command is run: "commands:0", "commands:1", "ended".
 class FakeCommandHost : public CommandHost {
 public:
     bool sessionFound = true;
@@ -22,10 +22,12 @@ public:
     std::function<void()> onPending;              // runs as a window message would
     std::deque<Answer> answers;                   // for ask; Cancel when none is left
     std::deque<std::string> inputs;               // for inputBox; the default when none is left
+    std::vector<std::string> inputDefaults;       // the default answer of each input box
     std::vector<std::string> events;
     std::vector<std::string> calls;
     std::vector<std::string> statuses;
     std::string treeText = "old text";
+    std::string caption = "Polozkar";
     bool busy = false;
     bool commandsEnabled = true;
 
@@ -52,6 +54,10 @@ public:
         record("session");
         return sessionFound;
     }
+    void setCaption(const std::string& text) override {
+        record("caption:" + text);
+        caption = text;
+    }
     Answer ask(const std::string& text, Buttons) override {
         record("ask:" + text);
         Answer a = answers.empty() ? Answer::Cancel : answers.front();
@@ -61,6 +67,7 @@ public:
     }
     std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) override {
         record("input:" + prompt);
+        inputDefaults.push_back(defaultAnswer);
         if (inputs.empty())
             return defaultAnswer;
         std::string a = inputs.front();

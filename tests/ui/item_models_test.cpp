@@ -1,8 +1,10 @@
 #include "core/grid_ops.h"
 #include "core/parts_list_builder.h"
+#include "core/sheet_list.h"
 #include "core/tree.h"
 #include "core/tree_text.h"
 #include "ui/parts_list_model.h"
+#include "ui/sheet_list_model.h"
 #include "ui/summary_model.h"
 #include "ui/tree_model.h"
 
@@ -37,6 +39,16 @@ TEST(ItemModelsTest, ModelsKeepTheirContracts) {
     summary.replaceRows(built.summary);
     EXPECT_EQ(summary.rowCount(), 4);
     EXPECT_EQ(grid.rowCount(), 3);
+
+    SheetListModel sheets;
+    QAbstractItemModelTester sheetsTester(&sheets,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    sheets.editRows([](SheetList& list) { fillTestRows(list); });
+    sheets.setData(sheets.index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    sheets.editCells([](SheetList& list) { list.rows[3].newName = "x"; });
+    sheets.editRows([](SheetList& list) { addNewSheetRow(list); });
+    sheets.replaceList(SheetList{});
+    EXPECT_EQ(sheets.rowCount(), 0);
 }
 
 } // namespace

@@ -41,6 +41,16 @@ Value SimDrawingRoot::reorderSheets(const Call& call) {
     if (order.size() != sheets.size())
         throw Error(errc::InvalidArgument, member + ": pole ma " + std::to_string(order.size()) +
                                                " listu, vykres " + std::to_string(sheets.size()));
+    // Detail sheets stay behind every drawing sheet.
+    auto drawingAfterDetail =
+        std::adjacent_find(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            return a->isDetail() && !b->isDetail();
+        });
+    if (drawingAfterDetail != order.end())
+        throw Error(errc::InvalidArgument, member + ": detailni list \"" +
+                                               (*drawingAfterDetail)->name +
+                                               "\" je v poli pred listem \"" +
+                                               (*std::next(drawingAfterDetail))->name + "\"");
     sheets = std::move(order);
     return {};
 }

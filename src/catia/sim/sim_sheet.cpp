@@ -12,7 +12,7 @@ const MemberTable<SimSheet>& SimSheet::members() {
     static const MemberTable<Self> table{
         getter<Self, &Self::name>("Name"),
         textSetter<Self, &Self::name>("Name"),
-        getter<Self, &Self::detail>("IsDetail"),
+        {"IsDetail", MemberKind::Get, 0, [](Self& s, const Call&) { return s.detailFlag(); }},
         child<Self, &Self::m_views>("Views"),
     };
     return table;
@@ -64,6 +64,13 @@ std::shared_ptr<SimSheet> SimSheet::read(const SessionInput& in, const Json& j,
         sheet->activeView = sheet->views.front();
     }
     return sheet;
+}
+
+Value SimSheet::detailFlag() const {
+    // A Boolean as the automation interface gives it: True, -1 as a number.
+    if (detailAsBool)
+        return Value(detail != 0);
+    return Value(detail);
 }
 
 Json SimSheet::toJson() const {

@@ -24,8 +24,12 @@ public:
                                           const std::string& path, std::size_t index);
     Json toJson() const;
 
+    // What IsDetail reports: True/False where the session file gave true/false, else the number.
+    Value detailFlag() const;
+    bool isDetail() const { return detail != 0; }
+
     std::string name;
-    long long detail = 0;     // what IsDetail reports
+    long long detail = 0;     // non-zero: a detail sheet
     bool detailAsBool = true; // the session file gave true/false (written back the same way)
     std::vector<std::shared_ptr<SimView>> views;
     std::shared_ptr<SimView> activeView;

@@ -1,0 +1,73 @@
+#include "catia/sheet_naming_commands.h"
+
+#include "catia/prologue.h"
+#include "catia/run_command.h"
+#include "core/sheet_naming.h"
+
+namespace polozkar::catia {
+
+void renameSheetsInCatia(CommandHost& host, AutomationBackend& backend, const SheetList& list) {
+    if (list.rows.empty())
+        return;
+    runCommand(host, "prejmenovani listu", [&](CommandHost& h) {
+        std::optional<ActiveDocument> active = runPrologue(h, backend, prologue::kDrawingStrict);
+        if (!active)
+            return;
+        h.stat("Prejmenovavam Sheets");
+        Sheets sheets = active->document.Sheets();
+        std::size_t handled = 0;
+        for (const SheetRenameStep& step : planSheetRename(list)) {
+            if (step.kind == SheetRenameStep::Kind::Add)
+                sheets.Add(step.newName);
+            else
+                sheets.Item(std::string_view(step.catiaName)).setName(step.newName);
+            ++handled;
+        }
+        h.stat(renamedStatus(handled));
+    });
+}
+
+void numberSheetsByRange(CommandHost& host, AutomationBackend& backend, const PartsList& parts) {
+    runCommand(host, "cislovani listu", [&](CommandHost& h) {
+        std::optional<ActiveDocument> active =
+            runPrologue(h, backend, prologue::kDrawingExactCaseNoWait);
+        if (!active)
+            return;
+        SheetRangeAnswer range =
+            parseSheetRange(h.inputBox("Rozsah listu", defaultSheetRange(parts)));
+        if (range.kind == SheetRangeAnswer::Kind::Cancel)
+            return;
+        if (range.kind == SheetRangeAnswer::Kind::Wrong) {
+            h.stat(std::string(kWrongRangeStatus));
+            return;
+        }
+        if (range.count <= 0)
+            return;
+        Sheets sheets = active->document.Sheets();
+        // The name is given as the number itself; CATIA names the sheet with its text.
+        for (const SheetPositionName& n : planRangeNumbering(range, sheets.Count()))
+            sheets.Item(n.position).setName(range.first + static_cast<double>(n.position - 1));
+    });
+}
+
+void nameSheetsByPosition(CommandHost& host, AutomationBackend& backend, const PartsList& parts) {
+    if (parts.empty())
+        return;
+    runCommand(host, "pojmenovani listu", [&](CommandHost& h) {
+        std::optional<ActiveDocument> active =
+            runPrologue(h, backend, prologue::kDrawingStrictNoSession);
+        if (!active)
+            return;
+        const Answer answer = h.ask("Je prvni sheet sestava?", Buttons::YesNoCancel);
+        if (answer == Answer::Cancel)
+            return;
+        Sheets sheets = active->document.Sheets();
+        std::optional<std::vector<SheetPositionName>> names = planNamesByPosition(
+            parts, answer == Answer::Yes ? YesNoCancel::Yes : YesNoCancel::No, sheets.Count());
+        if (names)
+            for (const SheetPositionName& n : *names)
+                sheets.Item(n.position).setName(n.name);
+    });
+}
+
+} // namespace polozkar::catia
