@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libminizip-dev unzip
   xvfb xauth x11-utils imagemagick fonts-dejavu-core
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

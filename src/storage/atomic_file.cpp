@@ -78,6 +78,16 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     if (fs::exists(old) && isWriteProtected(target, old.permissions()))
         throw writeProtectedError(target);
 
+#ifndef _WIN32
+    // A folder without its owner's write right keeps its files, also for root. (Windows marks
+    // folders read-only for other reasons, so there the system decides.)
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    fs::file_status folderStatus = fs::status(folder, ec);
+    if (fs::is_directory(folderStatus) &&
+        (folderStatus.permissions() & fs::perms::owner_write) == fs::perms::none)
+        throw fileWriteError(target, std::make_error_code(std::errc::permission_denied));
+#endif
+
     fs::path temporary;
     std::FILE* file = createTemporaryFile(target, temporary);
     if (std::error_code cause = writeAndClose(file, bytes)) {

@@ -8,7 +8,7 @@
 
 namespace polozkar {
 
-void writePickList(const std::filesystem::path& file, const std::vector<std::string>& items) {
+std::string pickListBytes(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
         if (trimSpaces(item).empty())
@@ -16,11 +16,19 @@ void writePickList(const std::filesystem::path& file, const std::vector<std::str
         text += item;
         text += "\r\n";
     }
-    writeFileAtomically(file, utf8ToCp1250(text));
+    return utf8ToCp1250(text);
+}
+
+void writePickList(const std::filesystem::path& file, const std::vector<std::string>& items) {
+    writeFileAtomically(file, pickListBytes(items));
 }
 
 std::vector<std::string> readPickList(const std::filesystem::path& file) {
-    std::string text = cp1250ToUtf8(readFileBytes(file));
+    return pickListFromBytes(readFileBytes(file));
+}
+
+std::vector<std::string> pickListFromBytes(std::string_view bytes) {
+    std::string text = cp1250ToUtf8(bytes);
     std::vector<std::string> items;
     for (std::string_view line : splitFileLines(text))
         if (!trimSpaces(line).empty())

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace polozkar {
@@ -15,5 +16,9 @@ void writePickList(const std::filesystem::path& file, const std::vector<std::str
 // The file's lines that are not empty or spaces only, as they are, in order, duplicates
 // kept. Throws polozkar::Error naming the file (53 when it is missing).
 std::vector<std::string> readPickList(const std::filesystem::path& file);
+
+// The same two in memory.
+std::string pickListBytes(const std::vector<std::string>& items);
+std::vector<std::string> pickListFromBytes(std::string_view bytes);
 
 } // namespace polozkar

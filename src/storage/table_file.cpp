@@ -10,17 +10,25 @@
 
 namespace polozkar {
 
-void writeRowsFile(const std::filesystem::path& file, const PartsList& grid) {
+std::string rowsFileBytes(const PartsList& grid) {
     std::string text;
     for (const PartsRow& row : grid) {
         appendRowLine(text, row);
         text += "\r\n";
     }
-    writeFileAtomically(file, utf8ToCp1250(text));
+    return utf8ToCp1250(text);
+}
+
+void writeRowsFile(const std::filesystem::path& file, const PartsList& grid) {
+    writeFileAtomically(file, rowsFileBytes(grid));
 }
 
 void readRowsFile(const std::filesystem::path& file, PartsList& grid) {
-    std::string text = cp1250ToUtf8(readFileBytes(file));
+    appendRowsFromBytes(readFileBytes(file), grid, pathToUtf8(file));
+}
+
+void appendRowsFromBytes(std::string_view bytes, PartsList& grid, std::string_view sourceName) {
+    std::string text = cp1250ToUtf8(bytes);
     std::vector<std::string_view> lines = splitFileLines(text);
     grid.reserve(grid.size() + lines.size());
     std::size_t lineNo = 0;
@@ -29,7 +37,7 @@ void readRowsFile(const std::filesystem::path& file, PartsList& grid) {
         try {
             appendRowFromLine(grid, line);
         } catch (const Error& e) {
-            throw Error(e.number(), "Soubor " + pathToUtf8(file) + ", radek " +
+            throw Error(e.number(), "Soubor " + std::string(sourceName) + ", radek " +
                                         std::to_string(lineNo) + ": " + e.description());
         }
     }

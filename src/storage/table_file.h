@@ -3,6 +3,8 @@
 #include "core/parts_row.h"
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace polozkar {
 
@@ -17,5 +19,10 @@ void writeRowsFile(const std::filesystem::path& file, const PartsList& grid);
 // in the grid (with the failing line's row when it had a name) and polozkar::Error names the
 // file and the line; a missing file gives 53.
 void readRowsFile(const std::filesystem::path& file, PartsList& grid);
+
+// The same two in memory: the file's bytes for the grid, and the rows of a file's bytes
+// (sourceName stands for the file in the error).
+std::string rowsFileBytes(const PartsList& grid);
+void appendRowsFromBytes(std::string_view bytes, PartsList& grid, std::string_view sourceName);
 
 } // namespace polozkar

@@ -43,55 +43,18 @@ const BatchRunner::Action BatchRunner::kActions[] = {
 };
 
 QString BatchRunner::unescape(const QString& value) {
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        QChar c = value[i];
-        if (c == QLatin1Char('\\') && i + 1 < value.size()) {
-            QChar n = value[i + 1];
-            if (n == QLatin1Char('t') || n == QLatin1Char('r') || n == QLatin1Char('n') ||
-                n == QLatin1Char('\\')) {
-                out += n == QLatin1Char('t')   ? QChar('\t')
-                       : n == QLatin1Char('r') ? QChar('\r')
-                       : n == QLatin1Char('n') ? QChar('\n')
-                                               : QChar('\\');
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
+    return unescapeValue(value);
 }
 
 QString BatchRunner::escape(const QString& value) {
-    QString out;
-    out.reserve(value.size());
-    for (QChar c : value) {
-        if (c == QLatin1Char('\\'))
-            out += QLatin1String("\\\\");
-        else if (c == QLatin1Char('\t'))
-            out += QLatin1String("\\t");
-        else if (c == QLatin1Char('\r'))
-            out += QLatin1String("\\r");
-        else if (c == QLatin1Char('\n'))
-            out += QLatin1String("\\n");
-        else
-            out += c;
-    }
-    return out;
+    return escapeValue(value);
 }
 
 int BatchRunner::run(const QString& script, QString& errorLine) {
-    const QStringList lines = script.split(QLatin1Char('\n'));
     int lineNo = 0;
     try {
-        for (QString line : lines) {
-            ++lineNo;
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
-                continue;
+        for (const ScriptLine& line : scriptLines(script)) {
+            lineNo = line.number;
             m_lineNo = lineNo;
             runLine(line);
         }
@@ -111,15 +74,8 @@ int BatchRunner::run(const QString& script, QString& errorLine) {
     return 0;
 }
 
-void BatchRunner::runLine(const QString& line) {
-    qsizetype space = line.indexOf(QLatin1Char(' '));
-    const QString action = space < 0 ? line : line.left(space);
-    Arguments args;
-    args.rest = space < 0 ? QString() : line.mid(space + 1);
-    qsizetype nameEnd = args.rest.indexOf(QLatin1Char(' '));
-    args.name = nameEnd < 0 ? args.rest : args.rest.left(nameEnd);
-    args.value = nameEnd < 0 ? QString() : args.rest.mid(nameEnd + 1);
-
+void BatchRunner::runLine(const Arguments& args) {
+    const QString& action = args.action;
     const auto known = std::find_if(std::begin(kActions), std::end(kActions), [&](const Action& a) {
         return action == QLatin1String(a.name);
     });
@@ -146,12 +102,11 @@ QAbstractItemView* BatchRunner::rowView(const QString& name) const {
 }
 
 int BatchRunner::rowNumber(const QString& text, int count, bool allowZero) const {
-    bool ok = false;
-    int n = text.trimmed().toInt(&ok);
-    if (!ok || n < (allowZero ? 0 : 1) || n > count)
+    std::optional<int> n = scriptRowNumber(text, count, allowZero);
+    if (!n)
         throw ScriptError("row or node \"" + text.toStdString() + "\" out of range (there are " +
                           std::to_string(count) + ")");
-    return n;
+    return *n;
 }
 
 QPoint BatchRunner::rowOrEmptyPlace(QAbstractItemView* view, int row) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/batch_script.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -38,12 +40,7 @@ private:
     struct ScriptError : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
-    // A script line after its action: NAME and VALUE, and both as one text.
-    struct Arguments {
-        QString rest;
-        QString name;
-        QString value;
-    };
+    using Arguments = ScriptLine;
     using Handler = void (BatchRunner::*)(const Arguments&);
     struct Action {
         const char* name;
@@ -51,7 +48,7 @@ private:
     };
     static const Action kActions[];
 
-    void runLine(const QString& line);
+    void runLine(const Arguments& args);
     void click(const Arguments& args);
     void press(const Arguments& args);
     void setText(const Arguments& args);

@@ -1,5 +1,7 @@
 #include "ui/exact_text_edit.h"
 
+#include <QEvent>
+
 namespace polozkar::ui {
 
 ExactTextEdit::ExactTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
@@ -14,11 +16,56 @@ ExactTextEdit::ExactTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 void ExactTextEdit::setExactText(const QString& text) {
     m_exact = text;
-    QString shown = text;
+    m_documentBehind = true;
+    if (isVisible() && !visibleRegion().isEmpty())
+        showExactText();
+}
+
+void ExactTextEdit::showExactText() {
+    if (!m_documentBehind)
+        return;
+    m_documentBehind = false;
+    QString shown = m_exact;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_settingText = true;
     setPlainText(shown);
     m_settingText = false;
+}
+
+namespace {
+
+// Events after which the document's text is seen or changed.
+bool needsDocument(QEvent::Type type) {
+    switch (type) {
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool ExactTextEdit::event(QEvent* event) {
+    if (m_documentBehind && needsDocument(event->type()))
+        showExactText();
+    return QPlainTextEdit::event(event);
+}
+
+bool ExactTextEdit::viewportEvent(QEvent* event) {
+    if (m_documentBehind && needsDocument(event->type()))
+        showExactText();
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void ExactTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -100,6 +100,20 @@ TEST(AtomicFile, MissingFolderGivesPathNotFound) {
 }
 
 #ifndef _WIN32
+TEST(AtomicFile, FolderWithoutWriteRightKeepsItsFilesAlsoForRoot) {
+    TempFolder folder;
+    const fs::path existing = folder / "list.txt";
+    test::writeBytes(existing, "kept");
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    for (const fs::path& target : {existing, folder / "Material.txt"})
+        EXPECT_THAT([&] { writeFileAtomically(target, "new"); },
+                    ThrowsError(errc::PermissionDenied,
+                                AllOf(HasSubstr(pathToUtf8(target)), HasSubstr("odepren"))));
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(readBytes(existing), "kept");
+    EXPECT_THAT(folder.entries(), ElementsAre("list.txt"));
+}
+
 // Acts as another user for one scope; only root may switch.
 class OtherUser {
 public:

@@ -1,7 +1,7 @@
 #include "catia/sim/sim_args.h"
 
-#include "core/number_text.h"
 #include "core/error.h"
+#include "core/number_text.h"
 
 namespace polozkar::catia::sim {
 

@@ -1,0 +1,97 @@
+// The walk of a simulated session of 1,000,000 occurrences through the shown main window, as
+// the batch mode runs it: "Načtení stromu" (walk, Text1, tree) and "Naplň list" (parts list),
+// the call log on. "peak_MB" is the process's peak resident memory so far.
+#include "catia/fixed_title_source.h"
+#include "catia/sim/sim_session.h"
+#include "ui/exact_text_edit.h"
+#include "ui/form1.h"
+#include "ui/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace polozkar;
+using namespace polozkar::ui;
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The top product holds `assemblies` assemblies of 999 part occurrences in two parts.
+std::string session(long assemblies) {
+    return R"({"windows": ["CATIA V5 - [Big.CATProduct]"], "active": "Big.CATProduct",
+      "products": {"Sub": {"components": [{"part": "Part A", "count": 500},
+                                          {"part": "Part B", "count": 499}]}},
+      "documents": [{"name": "Big.CATProduct", "product": {"partNumber": "Big",
+        "components": [{"ref": "Sub", "count": )" +
+           std::to_string(assemblies) + "}]}}]}";
+}
+
+void BM_WalkThroughTheWindow(benchmark::State& state) {
+    const long assemblies = static_cast<long>(state.range(0)) / 1000;
+    std::size_t textSize = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        auto sim = catia::sim::SimSession::fromJson(session(assemblies), "generated");
+        catia::FixedTitleSource titles(sim->windows());
+        Form1Options o;
+        o.programDir = dir.path();
+        o.settingsFile = dir.filePath("settings.ini");
+        o.noticeAllowed = false;
+        o.dialogs = &dialogs;
+        o.catia = sim.get();
+        o.windowTitles = &titles;
+        auto form = std::make_unique<Form1>(o);
+        form->startup();
+        form->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        form->findChild<QPushButton*>("Command3")->click();
+        form->findChild<QPushButton*>("Command4")->click();
+        QApplication::processEvents();
+
+        state.PauseTiming();
+        textSize =
+            static_cast<std::size_t>(form->findChild<ExactTextEdit*>("Text1")->exactText().size());
+        if (!form->findChild<QLabel*>("StatusBar1_panel1")->text().startsWith("Sestav: "))
+            state.SkipWithError("the walk did not end with its counts");
+        form->shutdown();
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.counters["text1_chars"] = static_cast<double>(textSize);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_WalkThroughTheWindow)
+    ->ArgName("occurrences")
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,61 @@
+// Row lines, table files (list.txt is one) and pick lists through the Windows-1250 codec.
+// The codec keeps every byte. A file in the form a save writes comes back byte for byte; any
+// other file is normalised by its first save and kept from then on: lone CR line ends become
+// CR LF, a missing last line end is added, check flags given as numbers become True or False,
+// short row lines get their empty fields, blank pick-list lines are dropped.
+// Nothing escapes the "@@" between fields, so a cell ending in "@" with a cell after it is
+// read back split differently: a short line whose last field ends in "@" cannot come back.
+#include "core/error.h"
+#include "fuzz_check.h"
+#include "storage/cp1250.h"
+#include "storage/pick_list_file.h"
+#include "storage/table_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool loadRows(std::string_view bytes, polozkar::PartsList& rows) {
+    try {
+        polozkar::appendRowsFromBytes(bytes, rows, "fuzz.tab");
+        return true;
+    } catch (const polozkar::Error& e) {
+        FUZZ_CHECK(e.description().rfind("Soubor fuzz.tab, radek ", 0) == 0);
+        return false;
+    }
+}
+
+// Whether a save writes every cell where a load finds it again.
+bool fieldsSurviveSave(const polozkar::PartsList& rows) {
+    for (const polozkar::PartsRow& row : rows)
+        for (std::size_t column = 0; column + 1 < row.cells.size(); ++column)
+            if (!row.cells[column].empty() && row.cells[column].back() == '@')
+                return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    FUZZ_CHECK(polozkar::utf8ToCp1250(polozkar::cp1250ToUtf8(bytes)) == bytes);
+
+    polozkar::PartsList rows;
+    if (loadRows(bytes, rows) && fieldsSurviveSave(rows)) {
+        const std::string saved = polozkar::rowsFileBytes(rows);
+        polozkar::PartsList again;
+        FUZZ_CHECK(loadRows(saved, again));
+        FUZZ_CHECK(again == rows);
+        FUZZ_CHECK(polozkar::rowsFileBytes(again) == saved);
+    }
+
+    const std::vector<std::string> items = polozkar::pickListFromBytes(bytes);
+    const std::string saved = polozkar::pickListBytes(items);
+    FUZZ_CHECK(polozkar::pickListFromBytes(saved) == items);
+    FUZZ_CHECK(polozkar::pickListBytes(polozkar::pickListFromBytes(saved)) == saved);
+    return 0;
+}
