@@ -15,21 +15,24 @@ script() {
 mkdir -p "$work/tables"
 printf '%s' "$good" >"$work/tables/good.tab"
 
-# A program folder without write right: the saves are refused, the old list stays.
-dir="$work/readonly"
-mkdir "$dir"
-printf '%s' "$good" >"$dir/list.txt"
-cp "$dir/list.txt" "$work/readonly.orig"
-: >"$dir/settings.ini"
-chmod a-w "$dir"
-program_dir="$dir" polozkar --batch - >"$work/out" <<<"$(script "$work/tables/good.tab")"
-chmod u+w "$dir"
-expected=$(printf '%s\n' '== status' 'panel1: Nacteni listu ok 1' 'panel2: ' '== status' \
-  "panel1: Ulozeni Error 70 Soubor $dir/list.txt nelze zapsat: pristup odepren" \
-  'panel2: Pozic: 4' '== status' 'panel1: Nacteni ok 1' 'panel2: Pozic: 4')
-expect_text "read-only folder" "$expected" "$work/out"
-check "read-only folder: list kept" same "$work/readonly.orig" "$dir/list.txt"
-check "read-only folder: nothing new" test "$(find "$dir" -mindepth 1 -printf '%f ' | tr ' ' '\n' | sort | tr '\n' ' ')" = "list.txt settings.ini "
+# Wine does not refuse writes into a folder without write right: a POSIX case.
+if [ -z "${POLOZKAR_BATCH_WINDOWS:-}" ]; then
+  # A program folder without write right: the saves are refused, the old list stays.
+  dir="$work/readonly"
+  mkdir "$dir"
+  printf '%s' "$good" >"$dir/list.txt"
+  cp "$dir/list.txt" "$work/readonly.orig"
+  : >"$dir/settings.ini"
+  chmod a-w "$dir"
+  program_dir="$dir" polozkar --batch - >"$work/out" <<<"$(script "$work/tables/good.tab")"
+  chmod u+w "$dir"
+  expected=$(printf '%s\n' '== status' 'panel1: Nacteni listu ok 1' 'panel2: ' '== status' \
+    "panel1: Ulozeni Error 70 Soubor $dir/list.txt nelze zapsat: pristup odepren" \
+    'panel2: Pozic: 4' '== status' 'panel1: Nacteni ok 1' 'panel2: Pozic: 4')
+  expect_text "read-only folder" "$expected" "$work/out"
+  check "read-only folder: list kept" same "$work/readonly.orig" "$dir/list.txt"
+  check "read-only folder: nothing new" test "$(find "$dir" -mindepth 1 -printf '%f ' | tr ' ' '\n' | sort | tr '\n' ' ')" = "list.txt settings.ini "
+fi
 
 # A folder where list.txt belongs: the load and the save name it, the folder stays.
 dir="$work/folder"

@@ -6,8 +6,8 @@ source "$(dirname "$0")/../support/batch.sh" "$@"
 
 csv="$work/sestava.csv"
 xlsx="$work/sestava.xlsx"
-check run env LC_ALL=cs_CZ.UTF-8 "$exe" --program-dir "$work" --settings "$work/settings.ini" \
-  --batch - >"$work/out" <<SCRIPT
+export LC_ALL=cs_CZ.UTF-8
+check run polozkar --batch - >"$work/out" <<SCRIPT
 click Command5
 click Command4
 select ListView1 2
