@@ -57,11 +57,18 @@ void StatusPanels::setRowCountText(const QString& text) {
 void StatusPanels::setProgress(std::size_t done, std::size_t total) {
     m_done = done;
     m_total = total;
-    if (!m_progress->isHidden())
+    if (m_progress->isHidden()) {
+        showOnBar(m_progress, done, total);
+        m_progress->show();
+        m_sinceShown.invalidate();
         return;
-    showOnBar(m_progress, done, total);
-    m_progress->show();
-    m_sinceShown.invalidate();
+    }
+    // Commands that let no messages run still move the bar: a new value repaints the bar
+    // alone at once, and runs no other event.
+    if (!m_sinceShown.isValid())
+        m_sinceShown.start();
+    else if (m_sinceShown.elapsed() >= kProgressInterval)
+        showNotedProgress();
 }
 
 void StatusPanels::showNotedProgress() {

@@ -23,8 +23,9 @@ public:
     void showRowCount(std::size_t rows); // "Pozic: " and the number
     void setRowCountText(const QString& text);
 
-    // The first call shows the bar; the value is only noted, since a progress bar repaints at
-    // once on every visible change, which would slow a walk of many occurrences.
+    // The first call shows the bar; later values are noted and shown at most every 100 ms,
+    // since a progress bar repaints at once on every visible change, which would slow a walk of
+    // many occurrences.
     void setProgress(std::size_t done, std::size_t total);
     // Shows the noted value, at most every few tenths of a second: called where the window's
     // messages run anyway.

@@ -1,12 +1,14 @@
 #include "catia/sim/sim_session.h"
 #include "support/form_fixture.h"
 #include "support/window_reading.h"
+#include "ui/status_panels.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <vector>
 
 namespace polozkar::ui::test {
@@ -97,6 +99,28 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
         EXPECT_EQ(panel1->geometry(), panel1Before);
         EXPECT_EQ(panel2->geometry(), panel2Before);
     }
+}
+
+// Commands that never let messages run still move the bar, at most every 100 ms.
+TEST(StatusPanelsProgress, ValuesShowWithoutAnEventLoopAtMostEveryInterval) {
+    QWidget window;
+    StatusPanels panels(&window);
+    auto* bar = window.findChild<QProgressBar*>("StatusBar1_progress");
+    ASSERT_NE(bar, nullptr);
+    panels.setProgress(1, 10);
+    panels.setProgress(2, 10);
+    EXPECT_EQ(bar->value(), 1); // too soon after the first value
+    QTest::qSleep(120);         // no events run meanwhile
+    panels.setProgress(3, 10);
+    EXPECT_EQ(bar->value(), 3);
+    panels.setProgress(4, 10);
+    EXPECT_EQ(bar->value(), 3); // within the interval: only noted
+    QTest::qSleep(120);
+    panels.setProgress(7, 10);
+    EXPECT_EQ(bar->value(), 7);
+    EXPECT_EQ(bar->maximum(), 10);
+    panels.endProgress();
+    EXPECT_TRUE(bar->isHidden());
 }
 
 } // namespace
