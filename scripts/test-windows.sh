@@ -11,4 +11,8 @@ stop_wine() { WINEPREFIX="$build/wine" wineserver -k >/dev/null 2>&1 || true; }
 trap stop_wine EXIT
 # The prefix is made before the parallel tests start; each test then starts in a moment.
 "$build/wine-run.sh" cmd /c exit </dev/null >/dev/null 2>&1
-ctest --test-dir "$build" --output-on-failure --parallel "${POLOZKAR_JOBS:-$(nproc)}" --timeout 300
+# Wine's own loader now and then asserts in ld.so while a finished test process exits
+# ("Inconsistency detected by ld.so: dl-fini.c"), after the test has passed; a test that fails
+# is run once more, and a real failure fails twice.
+ctest --test-dir "$build" --output-on-failure --parallel "${POLOZKAR_JOBS:-$(nproc)}" --timeout 300 \
+  --repeat until-pass:2
