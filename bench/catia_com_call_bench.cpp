@@ -5,6 +5,7 @@
 #include "catia/command_host.h"
 #include "catia/sim/sim_session.h"
 #include "catia/tree_loading.h"
+#include "string_host.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -38,31 +39,7 @@ std::filesystem::path sessionFile() {
     return file;
 }
 
-// The main window's part reduced to the minimum: the text grows in one string.
-class StringHost : public CommandHost {
-public:
-    void stat(const std::string& message) override { status = message; }
-    void showRowCount(std::size_t) override {}
-    void setBusyPointer(bool) override {}
-    void setCommandsEnabled(bool) override {}
-    void letPendingMessagesRun() override {}
-    void commandEnded() override {}
-    void setProgress(std::size_t, std::size_t) override {}
-    void endProgress() override {}
-    bool Spusteni_Catie() override { return true; }
-    void setCaption(const std::string&) override {}
-    Answer ask(const std::string&, Buttons) override { return Answer::Cancel; }
-    std::string inputBox(const std::string&, const std::string&) override { return {}; }
-    void clearTreeText() override { text.clear(); }
-    void zapsat(std::string_view line) override {
-        text += "\r\n";
-        text += line;
-    }
-    void rebuildTree() override {}
-
-    std::string text;
-    std::string status;
-};
+using polozkar::bench::StringHost;
 
 void oneCall(benchmark::State& state, AutomationBackend& backend) {
     Object document = backend.createObject("Catia.application").get("ActiveDocument").toObject();

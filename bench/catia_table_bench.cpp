@@ -3,6 +3,7 @@
 #include "catia/sim/sim_session.h"
 #include "catia/table_create.h"
 #include "core/parameter_text.h"
+#include "string_host.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -43,27 +44,7 @@ const char* const kDrawing =
         "activeSheet": 1, "sheets": [{"name": "Sheet.1", "activeView": 1,
         "views": [{"name": "Main View"}]}]}]})";
 
-// The window reduced to nothing: only the status text is kept.
-class QuietHost : public CommandHost {
-public:
-    void stat(const std::string& message) override { status = message; }
-    void showRowCount(std::size_t) override {}
-    void setBusyPointer(bool) override {}
-    void setCommandsEnabled(bool) override {}
-    void letPendingMessagesRun() override {}
-    void commandEnded() override {}
-    void setProgress(std::size_t, std::size_t) override {}
-    void endProgress() override {}
-    bool Spusteni_Catie() override { return true; }
-    void setCaption(const std::string&) override {}
-    Answer ask(const std::string&, Buttons) override { return Answer::Cancel; }
-    std::string inputBox(const std::string&, const std::string&) override { return {}; }
-    void clearTreeText() override {}
-    void zapsat(std::string_view) override {}
-    void rebuildTree() override {}
-
-    std::string status;
-};
+using polozkar::bench::StringHost;
 
 // An automation object that answers every call at once with itself, or with the drawing's name
 // where a name is asked for: what is left to time is the program's own work.
@@ -91,7 +72,7 @@ private:
     std::shared_ptr<NullObject> m_object;
 };
 
-void check(const QuietHost& host, std::uint64_t calls, std::size_t n) {
+void check(const StringHost& host, std::uint64_t calls, std::size_t n) {
     if (host.status != "Tabulka vytvorena Ok ")
         throw std::runtime_error("table not created: " + host.status);
     if (calls != expectedCalls(n))
@@ -103,7 +84,7 @@ void check(const QuietHost& host, std::uint64_t calls, std::size_t n) {
 void BM_CreatePartsTable(benchmark::State& state) {
     const PartsList rows = grid(kRows);
     const std::string text = defaultParameterText();
-    QuietHost host;
+    StringHost host;
     std::uint64_t calls = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -126,7 +107,7 @@ BENCHMARK(BM_CreatePartsTable)->Unit(benchmark::kMillisecond);
 void BM_CreatePartsTableOwnTime(benchmark::State& state) {
     const PartsList rows = grid(kRows);
     const std::string text = defaultParameterText();
-    QuietHost host;
+    StringHost host;
     NullBackend backend;
     std::uint64_t calls = 0;
     for (auto _ : state) {

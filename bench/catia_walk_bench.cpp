@@ -2,6 +2,7 @@
 #include "catia/sim/sim_session.h"
 #include "catia/tree_loading.h"
 #include "core/tree.h"
+#include "string_host.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>
@@ -55,28 +56,11 @@ sim::SimSession& sessionWithoutDocuments() {
     return *s;
 }
 
-// The main window's part reduced to the minimum: the text grows in one string.
-class StringHost : public CommandHost {
+// The text host of the benchmarks, building the tree from the text where asked.
+class StringHost : public polozkar::bench::StringHost {
 public:
     explicit StringHost(bool buildTheTree) : m_build(buildTheTree) {}
 
-    void stat(const std::string& message) override { status = message; }
-    void showRowCount(std::size_t) override {}
-    void setBusyPointer(bool) override {}
-    void setCommandsEnabled(bool) override {}
-    void letPendingMessagesRun() override {}
-    void commandEnded() override {}
-    void setProgress(std::size_t, std::size_t) override {}
-    void endProgress() override {}
-    bool Spusteni_Catie() override { return true; }
-    void setCaption(const std::string&) override {}
-    Answer ask(const std::string&, Buttons) override { return Answer::Cancel; }
-    std::string inputBox(const std::string&, const std::string&) override { return {}; }
-    void clearTreeText() override { text.clear(); }
-    void zapsat(std::string_view line) override {
-        text += "\r\n";
-        text += line;
-    }
     void rebuildTree() override {
         if (!m_build)
             return;
@@ -86,8 +70,6 @@ public:
         nodes = result.tree.size();
     }
 
-    std::string text;
-    std::string status;
     std::size_t nodes = 0;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/parts_row.h"
 #include "core/tree.h"
 #include "core/tree_text.h"
+#include "peak_memory.h"
 #include "storage/pick_list_file.h"
 #include "storage/table_file.h"
 
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -20,11 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace polozkar;
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
+using polozkar::bench::peakMegabytes;
 
 // The root holds assemblies of nine sub-assemblies of 100 parts each (910 nodes), then loose
 // parts up to the count; 3,000 part names, assembly names repeat every 50.

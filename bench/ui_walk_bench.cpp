@@ -3,6 +3,7 @@
 // the call log on. "peak_MB" is the process's peak resident memory so far.
 #include "catia/fixed_title_source.h"
 #include "catia/sim/sim_session.h"
+#include "peak_memory.h"
 #include "ui/exact_text_edit.h"
 #include "ui/form1.h"
 #include "ui/scripted_dialogs.h"
@@ -10,23 +11,17 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
 using namespace polozkar;
 using namespace polozkar::ui;
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using polozkar::bench::peakMegabytes;
 
 // The top product holds `assemblies` assemblies of 999 part occurrences in two parts.
 std::string session(long assemblies) {
@@ -83,15 +78,3 @@ BENCHMARK(BM_WalkThroughTheWindow)
     ->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -30,28 +30,21 @@ click Command25
 dump calls
 dump ListView3
 BATCH
+# The calls that load the four sheets, each sheet's name and detail flag in turn.
+load_calls="Application.ActiveDocument
+Document.Name
+Document.Sheets
+DrawingSheets.Count"
+for i in 1 2 3 4; do
+  load_calls+=$'\n'"DrawingSheets.Item($i)"$'\nDrawingSheet.Name\nDrawingSheet.IsDetail'
+done
 expect_text "printed state" "== ListView3
 1	S1		
 0	Det		A0001
 1	S3		
 1	S4		
 == calls
-Application.ActiveDocument
-Document.Name
-Document.Sheets
-DrawingSheets.Count
-DrawingSheets.Item(1)
-DrawingSheet.Name
-DrawingSheet.IsDetail
-DrawingSheets.Item(2)
-DrawingSheet.Name
-DrawingSheet.IsDetail
-DrawingSheets.Item(3)
-DrawingSheet.Name
-DrawingSheet.IsDetail
-DrawingSheets.Item(4)
-DrawingSheet.Name
-DrawingSheet.IsDetail
+$load_calls
 == ListView3
 1	S4		
 1	S1		
@@ -70,22 +63,7 @@ DrawingSheets.Item(\"S1\")
 DrawingSheets.Item(\"S3\")
 DrawingSheets.Item(\"Det\")
 DrawingRoot.reorder_Sheets([<DrawingSheet>, <DrawingSheet>, <DrawingSheet>, <DrawingSheet>])
-Application.ActiveDocument
-Document.Name
-Document.Sheets
-DrawingSheets.Count
-DrawingSheets.Item(1)
-DrawingSheet.Name
-DrawingSheet.IsDetail
-DrawingSheets.Item(2)
-DrawingSheet.Name
-DrawingSheet.IsDetail
-DrawingSheets.Item(3)
-DrawingSheet.Name
-DrawingSheet.IsDetail
-DrawingSheets.Item(4)
-DrawingSheet.Name
-DrawingSheet.IsDetail
+$load_calls
 Application.ActiveDocument
 Document.Name
 Document.Sheets

@@ -19,12 +19,7 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::drawingSession;
-using polozkar::test::DrawingSpec;
-using polozkar::test::Json;
-using polozkar::test::loadedList;
-using polozkar::test::partsRow;
-using polozkar::test::sheetsSession;
+using namespace polozkar::test;
 using test::FakeCommandHost;
 using Progress = std::vector<std::string>;
 
@@ -55,18 +50,6 @@ PartsList grid(std::size_t n) {
         rows.push_back(partsRow("Dil " + std::to_string(k), "000" + std::to_string(k),
                                 std::to_string(k), "", "11 373", "D25", ""));
     return rows;
-}
-
-// A selected table of `rows` rows and `columns` columns with empty cells.
-DrawingSpec selectedTable(std::size_t rows, std::size_t columns, const Json& faults) {
-    DrawingSpec spec;
-    Json cells = Json::array();
-    for (std::size_t r = 0; r < rows; ++r)
-        cells.push_back(Json(std::vector<std::string>(columns, "")));
-    spec.tables = Json::array({{{"cells", cells}}});
-    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
-    spec.faults = faults;
-    return spec;
 }
 
 SheetList renamedList() {
@@ -107,9 +90,9 @@ const std::vector<Case>& cases() {
         // texts fail after the 7 header texts.
         {"Command11",
          [](CommandHost& h, const Json& f) {
-             DrawingSpec spec;
-             spec.faults = f;
-             createPartsTable(h, *drawingSession(spec), defaultParameterText(), grid(2));
+             DrawingContent drawing;
+             drawing.faults = f;
+             createPartsTable(h, *drawingSession(drawing), defaultParameterText(), grid(2));
          },
          {"0/10", "1/10", "2/10", "3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10", "10/10",
           "end"},

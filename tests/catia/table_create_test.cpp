@@ -11,14 +11,7 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::callsOf;
-using polozkar::test::cellTexts;
-using polozkar::test::drawingSession;
-using polozkar::test::DrawingSpec;
-using polozkar::test::drawingView;
-using polozkar::test::Json;
-using polozkar::test::partsRow;
-using polozkar::test::takeCalls;
+using namespace polozkar::test;
 using test::FakeCommandHost;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -234,10 +227,10 @@ TEST(PartsTable, LayoutLinesAsTheWorkedExamplesGiveThem) {
 }
 
 TEST(PartsTable, WithoutThicknessTheSelectionIsNotTouched) {
-    DrawingSpec spec;
-    spec.texts = Json::array({{{"text", "ahoj"}, {"x", 1}, {"y", 2}}});
-    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"text", 1}}});
-    auto session = drawingSession(spec);
+    DrawingContent drawing;
+    drawing.texts = Json::array({{{"text", "ahoj"}, {"x", 1}, {"y", 2}}});
+    drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"text", 1}}});
+    auto session = drawingSession(drawing);
     FakeCommandHost host;
     createPartsTable(host, *session, withoutLine("/tlouska_cary"), threeRows());
     EXPECT_THAT(host.statuses, Not(Contains("Catie meni tlousku cary")));
@@ -248,11 +241,11 @@ TEST(PartsTable, WithoutThicknessTheSelectionIsNotTouched) {
 
 TEST(PartsTable, ThicknessChangesOnlyTheNewTable) {
     // The user had another table selected: it keeps its line width.
-    DrawingSpec spec;
-    spec.tables = Json::array(
+    DrawingContent drawing;
+    drawing.tables = Json::array(
         {{{"lineWidth", 0.5}, {"rowSizes", {5}}, {"columnSizes", {5}}, {"cells", {{"x"}}}}});
-    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
-    auto session = drawingSession(spec);
+    drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    auto session = drawingSession(drawing);
     FakeCommandHost host;
     createPartsTable(host, *session, defaultParameterText(), threeRows());
     const Json state = Json::parse(session->toJson());
@@ -277,12 +270,12 @@ TEST(PartsTable, AnchorPointAfterTheFirstRowHeight) {
 }
 
 TEST(PartsTable, FaultInTheMiddleLeavesThePartialTable) {
-    DrawingSpec spec;
-    spec.faults = Json::array({{{"member", "SetCellString"},
-                                {"after", 9},
-                                {"number", -2147467259},
-                                {"description", "Metoda SetCellString selhala"}}});
-    auto session = drawingSession(spec);
+    DrawingContent drawing;
+    drawing.faults = Json::array({{{"member", "SetCellString"},
+                                   {"after", 9},
+                                   {"number", -2147467259},
+                                   {"description", "Metoda SetCellString selhala"}}});
+    auto session = drawingSession(drawing);
     FakeCommandHost host;
     createPartsTable(host, *session, defaultParameterText(), threeRows());
     auto cells = cellTexts(drawingView(*session)["tables"][0]);
@@ -352,7 +345,7 @@ TEST(PartsTable, GuardsEndSilentlyOrWithTheirStatus) {
     EXPECT_THAT(none.events, ElementsAre("session"));
     EXPECT_THAT(takeCalls(*session), IsEmpty());
 
-    DrawingSpec product;
+    DrawingContent product;
     product.name = "Product1.CATProduct";
     auto other = drawingSession(product);
     FakeCommandHost host;

@@ -11,14 +11,7 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::callsOf;
-using polozkar::test::cellTexts;
-using polozkar::test::drawingSession;
-using polozkar::test::DrawingSpec;
-using polozkar::test::drawingView;
-using polozkar::test::Json;
-using polozkar::test::partsRow;
-using polozkar::test::takeCalls;
+using namespace polozkar::test;
 using test::FakeCommandHost;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -26,21 +19,6 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 using Row = std::vector<std::string>;
-
-// A table of rows x columns whose cell (r, c) reads "r.c", selected.
-DrawingSpec selectedTable(std::size_t rows, std::size_t columns) {
-    DrawingSpec spec;
-    Json cells = Json::array();
-    for (std::size_t r = 1; r <= rows; ++r) {
-        Json row = Json::array();
-        for (std::size_t c = 1; c <= columns; ++c)
-            row.push_back(std::to_string(r) + "." + std::to_string(c));
-        cells.push_back(row);
-    }
-    spec.tables = Json::array({{{"cells", cells}}});
-    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
-    return spec;
-}
 
 PartsList grid(std::size_t n) {
     PartsList rows;
@@ -170,23 +148,24 @@ TEST(PartsFill, RefillsATableTheCreationMade) {
 }
 
 TEST(SelectedTable, OpeningStatusesOfBothFills) {
-    DrawingSpec nothing = selectedTable(2, 6);
+    DrawingContent nothing = selectedTable(2, 6);
     nothing.selection = Json::array();
-    DrawingSpec text = selectedTable(2, 6);
+    DrawingContent text = selectedTable(2, 6);
     text.texts = Json::array({{{"text", "ahoj"}}});
     text.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"text", 1}}});
-    DrawingSpec view = selectedTable(2, 6);
+    DrawingContent view = selectedTable(2, 6);
     view.selection = Json::array({{{"sheet", 1}, {"view", 1}}});
-    DrawingSpec product = selectedTable(2, 6);
+    DrawingContent product = selectedTable(2, 6);
     product.name = "Product1.CATProduct";
-    const std::pair<DrawingSpec, std::string> cases[] = {{nothing, "Nejsou vybrany zadny objekty"},
-                                                         {text, "Spatny vyber"},
-                                                         {view, "Spatny vyber"},
-                                                         {product, "Neni aktivni CATDrawing"}};
-    for (const auto& [spec, status] : cases) {
+    const std::pair<DrawingContent, std::string> cases[] = {
+        {nothing, "Nejsou vybrany zadny objekty"},
+        {text, "Spatny vyber"},
+        {view, "Spatny vyber"},
+        {product, "Neni aktivni CATDrawing"}};
+    for (const auto& [drawing, status] : cases) {
         SCOPED_TRACE(status);
         for (bool whole : {false, true}) {
-            auto session = drawingSession(spec);
+            auto session = drawingSession(drawing);
             FakeCommandHost host;
             if (whole)
                 fillPartsTable(host, *session, grid(1));
@@ -204,12 +183,12 @@ TEST(SelectedTable, OpeningStatusesOfBothFills) {
 }
 
 TEST(PartsFill, FaultLeavesTheCellsWrittenSoFar) {
-    DrawingSpec spec = selectedTable(4, 7);
-    spec.faults = Json::array({{{"member", "SetCellString"},
-                                {"after", 8},
-                                {"number", -2147467259},
-                                {"description", "Metoda SetCellString selhala"}}});
-    auto session = drawingSession(spec);
+    DrawingContent drawing = selectedTable(4, 7);
+    drawing.faults = Json::array({{{"member", "SetCellString"},
+                                   {"after", 8},
+                                   {"number", -2147467259},
+                                   {"description", "Metoda SetCellString selhala"}}});
+    auto session = drawingSession(drawing);
     FakeCommandHost host;
     fillPartsTable(host, *session, grid(2));
     auto cells = cellTexts(drawingView(*session)["tables"][0]);

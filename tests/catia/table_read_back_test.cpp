@@ -11,20 +11,15 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::callsOf;
-using polozkar::test::drawingSession;
-using polozkar::test::DrawingSpec;
-using polozkar::test::Json;
-using polozkar::test::partsRow;
-using polozkar::test::takeCalls;
+using namespace polozkar::test;
 using test::FakeCommandHost;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // A 3 x 7 table as the creation makes it, with a free row and one part, selected.
-DrawingSpec partsTable() {
-    DrawingSpec spec;
-    spec.tables =
+DrawingContent partsTable() {
+    DrawingContent drawing;
+    drawing.tables =
         Json::array({{{"x", 100.5},
                       {"y", 20},
                       {"anchorPoint", 3},
@@ -40,8 +35,8 @@ DrawingSpec partsTable() {
                          "List"},
                         {"", "", "", "", "", "", ""},
                         {"7", "Šroub", "4", "M6", "8.8", "žárově zinkovat", "2"}}}}});
-    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
-    return spec;
+    drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    return drawing;
 }
 
 const char* const kParameters =
@@ -79,10 +74,10 @@ TEST(ReadParameters, WritesTheReadBackTextInRegionalForm) {
 }
 
 TEST(ReadParameters, SelectionThatIsNoTableGivesTheThicknessAlone) {
-    DrawingSpec spec = partsTable();
-    spec.texts = Json::array({{{"text", "ahoj"}}});
-    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"text", 1}}});
-    auto session = drawingSession(spec);
+    DrawingContent drawing = partsTable();
+    drawing.texts = Json::array({{{"text", "ahoj"}}});
+    drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"text", 1}}});
+    auto session = drawingSession(drawing);
     FakeCommandHost host;
     std::string text3 = "old";
     PartsList grid = {partsRow("A", "1", "1", "", "", "", "")};
@@ -94,13 +89,13 @@ TEST(ReadParameters, SelectionThatIsNoTableGivesTheThicknessAlone) {
 }
 
 TEST(ReadParameters, NothingSelectedOrNoDrawingKeepsText3) {
-    DrawingSpec nothing = partsTable();
+    DrawingContent nothing = partsTable();
     nothing.selection = Json::array();
-    DrawingSpec product = partsTable();
+    DrawingContent product = partsTable();
     product.name = "Product1.CATProduct";
-    for (const auto& [spec, status] : {std::pair{nothing, "Nejsou vybrany zadny objekty"},
-                                       std::pair{product, "Neni aktivni CATDrawing"}}) {
-        auto session = drawingSession(spec);
+    for (const auto& [drawing, status] : {std::pair{nothing, "Nejsou vybrany zadny objekty"},
+                                          std::pair{product, "Neni aktivni CATDrawing"}}) {
+        auto session = drawingSession(drawing);
         FakeCommandHost host;
         std::string text3 = "old";
         PartsList grid = {partsRow("A", "1", "1", "", "", "", "")};
@@ -114,12 +109,12 @@ TEST(ReadParameters, NothingSelectedOrNoDrawingKeepsText3) {
 }
 
 TEST(ReadParameters, ErrorInTheMiddleKeepsTheLinesReadSoFar) {
-    DrawingSpec spec = partsTable();
-    spec.faults = Json::array({{{"member", "GetRowSize"},
-                                {"after", 1},
-                                {"number", -2147467259},
-                                {"description", "Metoda GetRowSize selhala"}}});
-    auto session = drawingSession(spec);
+    DrawingContent drawing = partsTable();
+    drawing.faults = Json::array({{{"member", "GetRowSize"},
+                                   {"after", 1},
+                                   {"number", -2147467259},
+                                   {"description", "Metoda GetRowSize selhala"}}});
+    auto session = drawingSession(drawing);
     FakeCommandHost host;
     std::string text3;
     readTableParameters(host, *session, ",", text3);
@@ -187,11 +182,11 @@ TEST(ReadTable, RoundTripThroughTheCreatedTable) {
 }
 
 TEST(ReadTable, SixColumnsEmptyTheGrid) {
-    DrawingSpec spec;
-    spec.tables =
+    DrawingContent drawing;
+    drawing.tables =
         Json::array({{{"cells", {{"a", "b", "c", "d", "e", "f"}, {"1", "x", "", "", "", ""}}}}});
-    spec.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
-    auto session = drawingSession(spec);
+    drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    auto session = drawingSession(drawing);
     FakeCommandHost host;
     std::string text3;
     PartsList grid = {partsRow("A", "1", "1", "", "", "", "")};
@@ -201,12 +196,12 @@ TEST(ReadTable, SixColumnsEmptyTheGrid) {
 }
 
 TEST(ReadTable, ErrorDuringTheImportKeepsTheGrid) {
-    DrawingSpec spec = partsTable();
-    spec.faults = Json::array({{{"member", "GetCellObject"},
-                                {"after", 3},
-                                {"number", -2147467259},
-                                {"description", "Metoda GetCellObject selhala"}}});
-    auto session = drawingSession(spec);
+    DrawingContent drawing = partsTable();
+    drawing.faults = Json::array({{{"member", "GetCellObject"},
+                                   {"after", 3},
+                                   {"number", -2147467259},
+                                   {"description", "Metoda GetCellObject selhala"}}});
+    auto session = drawingSession(drawing);
     FakeCommandHost host;
     std::string text3;
     PartsList grid = {partsRow("A", "1", "1", "", "", "", ""),

@@ -11,14 +11,7 @@
 namespace polozkar::catia {
 namespace {
 
-using polozkar::test::callsOf;
-using polozkar::test::drawingSession;
-using polozkar::test::DrawingSpec;
-using polozkar::test::drawingView;
-using polozkar::test::Json;
-using polozkar::test::partsRow;
-using polozkar::test::takeCalls;
-using polozkar::test::ThrowsError;
+using namespace polozkar::test;
 using test::FakeCommandHost;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -66,12 +59,12 @@ TEST(TextExport, GuardsAndErrors) {
     exportRowAsTexts(noRow, *session, oneRow(), std::nullopt);
     EXPECT_THAT(noRow.statuses, ElementsAre("91 Neni vybrany zadny radek seznamu"));
 
-    DrawingSpec spec;
-    spec.faults = Json::array({{{"member", "SetFontSize"},
-                                {"after", 2},
-                                {"number", -2147467259},
-                                {"description", "Metoda SetFontSize selhala"}}});
-    auto faulty = drawingSession(spec);
+    DrawingContent drawing;
+    drawing.faults = Json::array({{{"member", "SetFontSize"},
+                                   {"after", 2},
+                                   {"number", -2147467259},
+                                   {"description", "Metoda SetFontSize selhala"}}});
+    auto faulty = drawingSession(drawing);
     FakeCommandHost host;
     exportRowAsTexts(host, *faulty, oneRow(), 0);
     EXPECT_EQ(drawingView(*faulty)["texts"].size(), 3u); // the texts made so far stay
@@ -116,7 +109,7 @@ TEST(TrialText, HasTheSessionTestTheDrawingTestAndTheErrorExit) {
     addTrialText(none, *session);
     EXPECT_THAT(takeCalls(*session), IsEmpty());
 
-    DrawingSpec product;
+    DrawingContent product;
     product.name = "Product1.CATProduct";
     auto other = drawingSession(product);
     FakeCommandHost host;
@@ -124,12 +117,12 @@ TEST(TrialText, HasTheSessionTestTheDrawingTestAndTheErrorExit) {
     EXPECT_THAT(host.statuses, ElementsAre("Neni aktivni CATDrawing"));
     EXPECT_THAT(callsOf(takeCalls(*other), "DrawingTexts"), IsEmpty());
 
-    DrawingSpec spec;
-    spec.faults = Json::array({{{"member", "Add"},
-                                {"after", 0},
-                                {"number", -2147467259},
-                                {"description", "Metoda Add selhala"}}});
-    auto faulty = drawingSession(spec);
+    DrawingContent drawing;
+    drawing.faults = Json::array({{{"member", "Add"},
+                                   {"after", 0},
+                                   {"number", -2147467259},
+                                   {"description", "Metoda Add selhala"}}});
+    auto faulty = drawingSession(drawing);
     FakeCommandHost failed;
     addTrialText(failed, *faulty);
     EXPECT_THAT(failed.statuses, ElementsAre("-2147467259 Metoda Add selhala"));

@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 
 // A session whose active document is a drawing with one sheet and one view. The view's tables
 // and texts, the selection and the faults are given as JSON.
-struct DrawingSpec {
+struct DrawingContent {
     Json tables = Json::array();
     Json texts = Json::array();
     Json selection = Json::array();
@@ -22,19 +22,36 @@ struct DrawingSpec {
     std::string name = "Drawing1.CATDrawing";
 };
 
-inline std::unique_ptr<catia::sim::SimSession> drawingSession(const DrawingSpec& spec = {}) {
-    Json view = {{"name", "Front view"}, {"tables", spec.tables}, {"texts", spec.texts}};
+inline std::unique_ptr<catia::sim::SimSession> drawingSession(const DrawingContent& drawing = {}) {
+    Json view = {{"name", "Front view"}, {"tables", drawing.tables}, {"texts", drawing.texts}};
     Json sheet = {{"name", "Sheet.1"}, {"isDetail", false}, {"activeView", 1}, {"views", {view}}};
-    Json doc = {{"name", spec.name},
+    Json doc = {{"name", drawing.name},
                 {"activeSheet", 1},
                 {"sheets", {sheet}},
-                {"selection", spec.selection},
+                {"selection", drawing.selection},
                 {"selectionLineWidth", 0.35}};
-    Json session = {{"windows", {"CATIA V5 - [" + spec.name + "]"}},
-                    {"active", spec.name},
+    Json session = {{"windows", {"CATIA V5 - [" + drawing.name + "]"}},
+                    {"active", drawing.name},
                     {"documents", {doc}},
-                    {"faults", spec.faults}};
+                    {"faults", drawing.faults}};
     return catia::sim::SimSession::fromJson(session.dump(), "test");
+}
+
+// A drawing with one table of rows x columns, selected; cell (r, c) reads "r.c".
+inline DrawingContent selectedTable(std::size_t rows, std::size_t columns,
+                                    const Json& faults = Json::array()) {
+    DrawingContent drawing;
+    Json cells = Json::array();
+    for (std::size_t r = 1; r <= rows; ++r) {
+        Json row = Json::array();
+        for (std::size_t c = 1; c <= columns; ++c)
+            row.push_back(std::to_string(r) + "." + std::to_string(c));
+        cells.push_back(row);
+    }
+    drawing.tables = Json::array({{{"cells", cells}}});
+    drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    drawing.faults = faults;
+    return drawing;
 }
 
 // The view of that drawing in the session's state.
