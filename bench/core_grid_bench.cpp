@@ -1,5 +1,6 @@
 // Grid operations on a large parts list.
 #include "core/grid_ops.h"
+#include "sample_grid.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -10,18 +11,7 @@ namespace {
 using namespace polozkar;
 
 PartsList grid(std::size_t n) {
-    PartsList rows(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        PartsRow& r = rows[i];
-        r.cells[ColName] = "Part " + std::to_string(100000 + (i * 7919) % n);
-        r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
-        r.cells[ColCount] = std::to_string(1 + i % 12);
-        r.cells[ColMaterial] = i % 3 ? "11 373" : "Ocel 11 523.1";
-        r.cells[ColSize] = "KR 20x" + std::to_string(i % 200);
-        r.checked = i % 5 == 0;
-    }
-    renumberSheets(rows);
-    return rows;
+    return polozkar::bench::sampleGrid(n);
 }
 
 // Alternately drags a row far down and back up, so the grid stays the same size and order.

@@ -3,6 +3,7 @@
 #include "catia/fixed_title_source.h"
 #include "catia/none_automation_backend.h"
 #include "core/sheet_numbering.h"
+#include "sample_grid.h"
 #include "ui/form1.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
@@ -25,18 +26,7 @@ using namespace polozkar;
 using namespace polozkar::ui;
 
 PartsList grid(std::size_t n) {
-    PartsList rows(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        PartsRow& r = rows[i];
-        r.cells[ColName] = "Part " + std::to_string(100000 + (i * 7919) % n);
-        r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
-        r.cells[ColCount] = std::to_string(1 + i % 12);
-        r.cells[ColMaterial] = i % 3 ? "11 373" : "Ocel 11 523.1";
-        r.cells[ColSize] = "KR 20x" + std::to_string(i % 200);
-        r.checked = i % 5 == 0;
-    }
-    renumberSheets(rows);
-    return rows;
+    return polozkar::bench::sampleGrid(n);
 }
 
 // How the rows came to be selected: Ctrl+A or a Shift+click gives one block of all rows;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/synthetic_input.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 #include <vector>
 
@@ -48,17 +48,6 @@ inline void selectRows(QAbstractItemView* view, const std::vector<int>& rows) {
         clickRow(view, rows[i], Qt::ControlModifier);
     if (rows.size() > 1)
         clickRow(view, rows[0], Qt::ControlModifier);
-}
-
-inline QPoint checkBoxPlace(QAbstractItemView* view, const QModelIndex& index) {
-    view->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = view->visualRect(index);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    return view->style()
-        ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view)
-        .center();
 }
 
 // A click on the check box of an item: it toggles.
