@@ -1,7 +1,7 @@
 #include "ui/application.h"
 
 #include "catia/fixed_title_source.h"
-#include "catia/sim/sim_session.h"
+#include "catia/sim/simulated_catia.h"
 #include "catia/system_backend.h"
 #include "catia/window_title_source.h"
 #include "core/error.h"
@@ -47,7 +47,7 @@ bool readScript(const QString& name, QString& script, QString& error) {
 }
 
 // The simulated session's state goes out whole or not at all.
-bool saveSession(const catia::sim::SimSession& session, const QString& file) {
+bool saveSession(catia::sim::SimulatedCatia& session, const QString& file) {
     try {
         writeFileAtomically(toPath(file), session.toJson());
         return true;
@@ -65,12 +65,12 @@ QString sessionError(const QString& file, const std::exception& e) {
         .arg(file, QString::fromLocal8Bit(e.what()));
 }
 
-int runSession(const CommandLine& cl) {
+int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& openSession) {
     QString error;
-    std::unique_ptr<catia::sim::SimSession> session;
+    std::unique_ptr<catia::sim::SimulatedCatia> session;
     if (!cl.catiaSession.isEmpty()) {
         try {
-            session = catia::sim::SimSession::fromFile(toPath(cl.catiaSession));
+            session = openSession(toPath(cl.catiaSession));
         } catch (const std::exception& e) {
             // Whatever the cause, a session file that cannot be read is a usage error.
             printLine(QStringLiteral("polozkar: ") + sessionError(cl.catiaSession, e));
@@ -100,8 +100,7 @@ int runSession(const CommandLine& cl) {
     options.noticeAllowed = !cl.batchMode;
     options.literalWalk = cl.literalWalk;
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
-    options.catia =
-        session ? static_cast<catia::AutomationBackend*>(session.get()) : systemCatia.get();
+    options.catia = session ? &session->automation() : systemCatia.get();
     options.windowTitles = titles.get();
 
     int status = 0;
@@ -140,7 +139,7 @@ void reportFatal(bool batchMode, const QString& cause) {
 
 } // namespace
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, const catia::sim::SimulatedCatiaOpener& openSession) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -163,7 +162,7 @@ int runApplication(int argc, char** argv) {
             parseCommandLine(QCoreApplication::arguments().mid(1), error))
         cl = exact;
     try {
-        return runSession(*cl);
+        return runSession(*cl, openSession);
     } catch (const Error& e) {
         reportFatal(cl->batchMode, QString::fromStdString(commonForm(e)));
     } catch (const std::exception& e) {

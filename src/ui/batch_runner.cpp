@@ -1,6 +1,6 @@
 #include "ui/batch_runner.h"
 
-#include "catia/sim/sim_session.h"
+#include "catia/sim/simulated_catia.h"
 #include "core/parts_row.h"
 #include "ui/exact_text_edit.h"
 #include "ui/grid_view.h"
@@ -30,7 +30,7 @@
 namespace polozkar::ui {
 
 BatchRunner::BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
-                         catia::sim::SimSession* session)
+                         catia::sim::SimulatedCatia* session)
     : m_window(window), m_dialogs(dialogs), m_out(out), m_session(session) {}
 
 const BatchRunner::Action BatchRunner::kActions[] = {
@@ -287,7 +287,7 @@ void BatchRunner::screenshot(const Arguments& args) {
         throw ScriptError("cannot write the screenshot \"" + file.toStdString() + "\"");
 }
 
-catia::sim::SimSession& BatchRunner::session(const char* action) const {
+catia::sim::SimulatedCatia& BatchRunner::session(const char* action) const {
     if (!m_session)
         throw ScriptError(std::string("no simulated CATIA session (--catia-session) for ") +
                           action);
@@ -372,11 +372,10 @@ void BatchRunner::dump(const Arguments& args) {
         if (!state.endsWith(QLatin1Char('\n')))
             m_out << '\n';
     } else if (what == QLatin1String("calls")) {
-        catia::sim::SimSession& s = session("dump calls");
+        const std::vector<std::string> calls = session("dump calls").takeCallLog();
         header();
-        for (const catia::sim::CallRecord& call : s.callLog())
-            line(QString::fromStdString(call.text()));
-        s.clearCallLog();
+        for (const std::string& call : calls)
+            line(QString::fromStdString(call));
     } else if (what.startsWith(QLatin1String("items "))) {
         auto* combo = qobject_cast<QComboBox*>(widget(what.mid(6)));
         if (!combo)

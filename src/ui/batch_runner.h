@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 namespace polozkar::catia::sim {
-class SimSession;
+class SimulatedCatia;
 }
 
 class QAbstractItemView;
@@ -27,7 +27,7 @@ class BatchRunner {
 public:
     // session: the simulated CATIA session, or none.
     BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
-                catia::sim::SimSession* session);
+                catia::sim::SimulatedCatia* session);
 
     // Returns 0, or 2 after writing one line naming the script line to errorLine.
     int run(const QString& script, QString& errorLine);
@@ -61,7 +61,7 @@ private:
     void screenshot(const Arguments& args);
     void activate(const Arguments& args);
     void render(const Arguments& args);
-    catia::sim::SimSession& session(const char* action) const;
+    catia::sim::SimulatedCatia& session(const char* action) const;
 
     void clickTab(int index);
     void clickRow(QAbstractItemView* view, int row, Qt::KeyboardModifiers modifiers = {});
@@ -74,7 +74,7 @@ private:
     QWidget& m_window;
     ScriptedDialogs& m_dialogs;
     QTextStream& m_out;
-    catia::sim::SimSession* m_session;
+    catia::sim::SimulatedCatia* m_session;
     QList<int> m_answerLines; // script line of every queued answer
     int m_lineNo = 0;
 };

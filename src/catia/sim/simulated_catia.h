@@ -1,0 +1,40 @@
+#pragma once
+
+#include "catia/automation_backend.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace polozkar::catia::sim {
+
+// A simulated CATIA session as batch mode and --save-session see it: where the program's
+// automation calls go, and what a script may ask of the session beyond those calls. The session
+// may live in this process or behind an automation server.
+class SimulatedCatia {
+public:
+    virtual ~SimulatedCatia() = default;
+
+    virtual AutomationBackend& automation() = 0;
+    // The top-level window titles the session shows.
+    virtual std::vector<std::string> windows() = 0;
+    // The session's state in the session-file format.
+    virtual std::string toJson() = 0;
+    // The open document of that name becomes the active one; false when none is open.
+    virtual bool activate(std::string_view documentName) = 0;
+    // The calls the session got since the last time, one line each; the log starts anew.
+    virtual std::vector<std::string> takeCallLog() = 0;
+};
+
+// Opens the session of a session file; errors in the file throw polozkar::Error naming the
+// file and the place.
+using SimulatedCatiaOpener =
+    std::function<std::unique_ptr<SimulatedCatia>(const std::filesystem::path& file)>;
+
+// The session of a file, simulated in this process.
+std::unique_ptr<SimulatedCatia> openInProcess(const std::filesystem::path& file);
+
+} // namespace polozkar::catia::sim
