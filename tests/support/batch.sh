@@ -30,10 +30,11 @@ polozkar() {
     "$exe" --program-dir "$dir" --settings "$dir/settings.ini" "$@"
     return
   fi
-  # The Windows program under Wine: its output with Unix line ends and paths.
+  # The Windows program under Wine: its output with Unix line ends and paths. A local COM
+  # server it starts outlives it and would keep the report channel (3) open for its lifetime.
   local status=0
   "$exe" --program-dir "$dir" --settings "$dir/settings.ini" "$@" \
-    >"$io/stdout" 2>"$io/stderr" || status=$?
+    >"$io/stdout" 2>"$io/stderr" 3>&- || status=$?
   unix_like <"$io/stdout"
   unix_like <"$io/stderr" >&2
   return "$status"

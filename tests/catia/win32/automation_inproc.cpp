@@ -8,13 +8,9 @@
 
 namespace {
 
-std::unique_ptr<polozkar::catia::test::SessionClassFactory> g_factory;
-
-bool loadFactory() {
-    if (!g_factory)
-        g_factory = std::make_unique<polozkar::catia::test::SessionClassFactory>();
-    return true;
-}
+using polozkar::catia::test::SessionClassFactory;
+std::unique_ptr<SessionClassFactory> g_application;
+std::unique_ptr<SessionClassFactory> g_control;
 
 } // namespace
 
@@ -23,11 +19,16 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
     if (!out)
         return E_POINTER;
     *out = nullptr;
-    if (!IsEqualCLSID(clsid, polozkar::catia::test::testSessionClsid))
+    std::unique_ptr<SessionClassFactory>* factory = nullptr;
+    if (IsEqualCLSID(clsid, polozkar::catia::test::testSessionClsid))
+        factory = &g_application;
+    else if (IsEqualCLSID(clsid, polozkar::catia::test::testSessionControlClsid))
+        factory = &g_control;
+    else
         return CLASS_E_CLASSNOTAVAILABLE;
-    if (!loadFactory())
-        return E_FAIL;
-    return g_factory->QueryInterface(iid, out);
+    if (!*factory)
+        *factory = std::make_unique<SessionClassFactory>(clsid);
+    return (*factory)->QueryInterface(iid, out);
 }
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllCanUnloadNow() {

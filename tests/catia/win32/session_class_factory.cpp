@@ -1,26 +1,63 @@
 #include "session_class_factory.h"
 
 #include "bridge_dispatch.h"
+#include "catia/sim/sim_session.h"
 #include "core/error.h"
+#include "test_session_control.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace polozkar::catia::test {
 
+std::atomic<long> SessionClassFactory::s_locks{0};
+
 namespace {
 
-std::wstring registeredSessionFile() {
+std::wstring registeredValue(const wchar_t* name) {
     wchar_t* guid = nullptr;
     StringFromCLSID(testSessionClsid, &guid);
     const std::wstring key = L"Software\\Classes\\CLSID\\" + std::wstring(guid);
     CoTaskMemFree(guid);
     wchar_t buffer[MAX_PATH * 2];
     DWORD size = sizeof buffer;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), L"SessionFile", RRF_RT_REG_SZ, nullptr,
-                     buffer, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_REG_SZ, nullptr, buffer,
+                     &size) != ERROR_SUCCESS)
         return {};
     return buffer;
+}
+
+// Kept while the server runs: objects handed out must not outlive their session. The
+// apartment's one thread serves every creation.
+struct Sessions {
+    std::vector<std::unique_ptr<sim::SimSession>> all;
+    std::map<std::wstring, sim::SimSession*> running;
+};
+
+Sessions& sessions() {
+    static Sessions kept;
+    return kept;
+}
+
+// The registered session: the running one of its name, else (for an application object only)
+// one of its own. Null when nothing fits.
+sim::SimSession* registeredSession(bool mayBeOwn) {
+    const std::wstring file = registeredValue(L"SessionFile");
+    const std::wstring running = registeredValue(L"RunningSession");
+    if (file.empty() || (running.empty() && !mayBeOwn))
+        return nullptr;
+    Sessions& kept = sessions();
+    if (!running.empty())
+        if (auto found = kept.running.find(running); found != kept.running.end())
+            return found->second;
+    kept.all.push_back(sim::SimSession::fromFile(std::filesystem::path(file)));
+    sim::SimSession* session = kept.all.back().get();
+    if (!running.empty())
+        kept.running.emplace(running, session);
+    return session;
 }
 
 } // namespace
@@ -44,14 +81,14 @@ HRESULT SessionClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** 
     if (outer)
         return CLASS_E_NOAGGREGATION;
     try {
-        const std::wstring file = registeredSessionFile();
-        if (file.empty())
+        const bool control = IsEqualCLSID(m_served, testSessionControlClsid);
+        sim::SimSession* session = registeredSession(!control);
+        if (!session)
             return E_FAIL;
-        auto session = sim::SimSession::fromFile(std::filesystem::path(file));
-        IDispatch* application = BridgeDispatch::expose(session->createObject("Catia.application"));
-        m_sessions.push_back(std::move(session));
-        const HRESULT hr = application->QueryInterface(iid, out);
-        application->Release();
+        IDispatch* object = BridgeDispatch::expose(
+            control ? testSessionControl(*session) : session->createObject("Catia.application"));
+        const HRESULT hr = object->QueryInterface(iid, out);
+        object->Release();
         return hr;
     } catch (const Error&) {
         return E_FAIL;
@@ -60,14 +97,14 @@ HRESULT SessionClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** 
 
 HRESULT SessionClassFactory::LockServer(BOOL lock) {
     if (lock)
-        ++m_locks;
+        ++s_locks;
     else
-        --m_locks;
+        --s_locks;
     return S_OK;
 }
 
-bool SessionClassFactory::inUse() const {
-    return m_locks.load() > 0 || BridgeDispatch::liveObjects() > 0;
+bool SessionClassFactory::inUse() {
+    return s_locks.load() > 0 || BridgeDispatch::liveObjects() > 0;
 }
 
 } // namespace polozkar::catia::test

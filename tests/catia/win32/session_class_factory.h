@@ -1,25 +1,30 @@
 #pragma once
 
 #include "catia/com/windows_include.h"
-#include "catia/sim/sim_session.h"
 
 #include <atomic>
-#include <memory>
-#include <vector>
 
 namespace polozkar::catia::test {
 
-// The test automation server's class: "Catia.application" of a simulated session.
-// {6E0B3F52-2C1B-4C55-9E0F-5D4B1C9A7A11}; HKLM\Software\Classes\CLSID\... holds its servers.
+// The test automation server's classes. "Catia.application" of a simulated session:
+// {6E0B3F52-2C1B-4C55-9E0F-5D4B1C9A7A11}; HKLM\Software\Classes\CLSID\... holds its servers and
+// the registered session (values "SessionFile" and "RunningSession").
 inline constexpr CLSID testSessionClsid = {
     0x6e0b3f52, 0x2c1b, 0x4c55, {0x9e, 0x0f, 0x5d, 0x4b, 0x1c, 0x9a, 0x7a, 0x11}};
+// What a test asks of the running session beyond automation calls (test_session_control.h):
+// {6E0B3F52-2C1B-4C55-9E0F-5D4B1C9A7A12}, served by the same servers.
+inline constexpr CLSID testSessionControlClsid = {
+    0x6e0b3f52, 0x2c1b, 0x4c55, {0x9e, 0x0f, 0x5d, 0x4b, 0x1c, 0x9a, 0x7a, 0x12}};
 
-// Creates the application object of a simulated session loaded afresh for each instance, so
-// that every test starts from the file's state. The file is the one registered last (value
-// "SessionFile" of the class's key): a server still running from an earlier registration then
-// serves the current one.
+// Creates the objects of the session registered last, so that a server still running from an
+// earlier registration serves the current one. Without a running-session name every
+// application object gets a session of its own, loaded afresh, so that every test starts from
+// the file's state. With one, all objects of that name share one session for as long as the
+// server runs, as the objects of a running CATIA do; the control object needs such a session.
 class SessionClassFactory final : public IClassFactory {
 public:
+    explicit SessionClassFactory(const CLSID& served) : m_served(served) {}
+
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
     ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
     ULONG STDMETHODCALLTYPE Release() override { return --m_references; } // lives statically
@@ -27,13 +32,12 @@ public:
     HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
 
     // Whether a client holds the server (LockServer) or any of its objects.
-    bool inUse() const;
+    static bool inUse();
 
 private:
-    // Kept while the server runs: objects handed out must not outlive their session.
-    std::vector<std::unique_ptr<sim::SimSession>> m_sessions;
+    const CLSID m_served;
     std::atomic<ULONG> m_references{1};
-    std::atomic<long> m_locks{0};
+    static std::atomic<long> s_locks;
 };
 
 } // namespace polozkar::catia::test

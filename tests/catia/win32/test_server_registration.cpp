@@ -30,28 +30,43 @@ std::filesystem::path testFolder() {
     return std::filesystem::path(std::wstring(buffer, length)).parent_path();
 }
 
+std::wstring guidText(const CLSID& clsid) {
+    wchar_t* guid = nullptr;
+    StringFromCLSID(clsid, &guid);
+    const std::wstring text = guid;
+    CoTaskMemFree(guid);
+    return text;
+}
+
+const std::wstring classes = L"Software\\Classes\\";
+
+void registerClass(std::wstring_view progId, const CLSID& clsid, const wchar_t* description,
+                   const std::filesystem::path& folder) {
+    const std::wstring key = classes + L"CLSID\\" + guidText(clsid);
+    setValue(classes + std::wstring(progId) + L"\\CLSID", nullptr, guidText(clsid));
+    setValue(key, nullptr, description);
+    setValue(key + L"\\LocalServer32", nullptr,
+             L"\"" + (folder / L"catia_test_automation_server.exe").wstring() + L"\"");
+    setValue(key + L"\\InprocServer32", nullptr,
+             (folder / L"catia_test_automation_inproc.dll").wstring());
+    setValue(key + L"\\InprocServer32", L"ThreadingModel", L"Apartment");
+}
+
 } // namespace
 
 void registerTestServer(std::wstring_view progId, const std::filesystem::path& sessionFile,
-                        const std::filesystem::path& serverFolder) {
-    wchar_t* guid = nullptr;
-    StringFromCLSID(testSessionClsid, &guid);
-    const std::wstring clsid = guid;
-    CoTaskMemFree(guid);
-    const std::wstring classes = L"Software\\Classes\\";
+                        const std::filesystem::path& serverFolder,
+                        std::wstring_view runningSession) {
     const std::filesystem::path folder =
         serverFolder.empty() ? testFolder()
                              : std::filesystem::absolute(serverFolder).make_preferred();
-    const std::wstring session = std::filesystem::absolute(sessionFile).make_preferred().wstring();
-
-    setValue(classes + std::wstring(progId) + L"\\CLSID", nullptr, clsid);
-    setValue(classes + L"CLSID\\" + clsid, nullptr, L"polozkar test automation server");
-    setValue(classes + L"CLSID\\" + clsid + L"\\LocalServer32", nullptr,
-             L"\"" + (folder / L"catia_test_automation_server.exe").wstring() + L"\"");
-    const std::wstring inproc = classes + L"CLSID\\" + clsid + L"\\InprocServer32";
-    setValue(inproc, nullptr, (folder / L"catia_test_automation_inproc.dll").wstring());
-    setValue(inproc, L"ThreadingModel", L"Apartment");
-    setValue(classes + L"CLSID\\" + clsid, L"SessionFile", session);
+    registerClass(progId, testSessionClsid, L"polozkar test automation server", folder);
+    registerClass(testSessionControlProgId, testSessionControlClsid,
+                  L"polozkar test session control", folder);
+    const std::wstring key = classes + L"CLSID\\" + guidText(testSessionClsid);
+    setValue(key, L"SessionFile",
+             std::filesystem::absolute(sessionFile).make_preferred().wstring());
+    setValue(key, L"RunningSession", std::wstring(runningSession));
 }
 
 } // namespace polozkar::catia::test

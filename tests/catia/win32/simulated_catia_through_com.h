@@ -1,0 +1,14 @@
+#pragma once
+
+#include "catia/sim/simulated_catia.h"
+
+namespace polozkar::catia::test {
+
+// The session of a file behind the test automation server as a local server: the program's
+// automation calls go through COM to another process, as to a real CATIA, and so do a script's
+// questions about the session (through the server's control class). Each opening is a running
+// session of its own, shared by all objects the program creates from it. The file is read here
+// first, so that its errors read as with the session in-process.
+std::unique_ptr<sim::SimulatedCatia> openThroughComServer(const std::filesystem::path& file);
+
+} // namespace polozkar::catia::test

@@ -1,0 +1,59 @@
+#include "test_session_control.h"
+
+#include "catia/automation_errors.h"
+#include "catia/dispatch.h"
+#include "core/text_util.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace polozkar::catia::test {
+
+namespace {
+
+class SessionControl final : public Dispatch {
+public:
+    explicit SessionControl(sim::SimSession& session) : m_session(session) {}
+
+    Value invoke(std::string_view member, CallKind kind, std::span<const Value> args) override {
+        if (is(member, "Windows", kind, CallKind::PropertyGet, args, 0)) {
+            std::vector<Value> titles;
+            for (const std::string& title : m_session.windows())
+                titles.emplace_back(title);
+            return Value(std::move(titles));
+        }
+        if (is(member, "Json", kind, CallKind::PropertyGet, args, 0))
+            return Value(m_session.toJson());
+        if (is(member, "Activate", kind, CallKind::Method, args, 1))
+            return Value(m_session.activate(args[0].toText()));
+        if (is(member, "TakeCallLog", kind, CallKind::Method, args, 0)) {
+            std::vector<Value> lines;
+            for (const sim::CallRecord& call : m_session.callLog())
+                lines.emplace_back(call.text());
+            m_session.clearCallLog();
+            return Value(std::move(lines));
+        }
+        throwNoSuchMember(typeName(), member);
+    }
+
+    std::string_view typeName() const override { return "TestSession"; }
+
+private:
+    static bool is(std::string_view member, std::string_view name, CallKind kind, CallKind wanted,
+                   std::span<const Value> args, std::size_t arity) {
+        return equalsNoCase(member, name) &&
+               (kind == wanted || (kind == CallKind::Method && wanted == CallKind::PropertyGet)) &&
+               args.size() == arity;
+    }
+
+    sim::SimSession& m_session;
+};
+
+} // namespace
+
+Object testSessionControl(sim::SimSession& session) {
+    return Object(std::make_shared<SessionControl>(session));
+}
+
+} // namespace polozkar::catia::test
