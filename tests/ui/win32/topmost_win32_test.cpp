@@ -47,7 +47,7 @@ bool topmost(HWND hwnd) {
     return (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
-// A window of another kind that takes the topmost state away, as another program may.
+// Takes the topmost state away from outside, as another program may.
 void dropTopmost(HWND hwnd) {
     SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
