@@ -14,12 +14,12 @@
 #include "ui/status_panels.h"
 #include "ui/tree_tab.h"
 #include "ui/twips.h"
+#include "ui/window_on_top.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -180,12 +180,12 @@ void Form1::setTopmost(bool on) {
     emit topmostApplied(on);
     bool has = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (has == on) {
-        // Bring it back above a window that has covered it; the offscreen platform cannot.
-        if (on && isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-            raise();
+        if (on && isVisible())
+            reassertOnTop(*this);
         return;
     }
-    // Changing the flag re-creates the native window; keep its place and size.
+    // Changing the flag may re-create the native window (it does on X11); keep its place and
+    // size.
     QRect place = geometry();
     bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);

@@ -14,8 +14,8 @@ std::unique_ptr<SessionClassFactory> g_control;
 
 } // namespace
 
-extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
-    DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
+// Exported through automation_inproc.def: objbase.h declares both already, without dllexport.
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
     if (!out)
         return E_POINTER;
     *out = nullptr;
@@ -31,7 +31,7 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
     return (*factory)->QueryInterface(iid, out);
 }
 
-extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllCanUnloadNow() {
+STDAPI DllCanUnloadNow() {
     // The session stays with the process: objects of it may still be referenced.
     return S_FALSE;
 }
