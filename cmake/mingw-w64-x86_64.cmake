@@ -1,6 +1,7 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64 (posix threads: std::thread, GoogleTest).
 # POLOZKAR_WINDOWS_PREFIX (cache or environment) names the private prefix of the cross-built
-# libraries (Qt, GoogleTest, nlohmann_json); it is searched beside the mingw sysroot.
+# libraries (Qt, GoogleTest, nlohmann_json, libxlsxwriter); it is searched beside the mingw
+# sysroot, and pkg-config then looks only into its .pc files.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -20,6 +21,14 @@ set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 if(POLOZKAR_WINDOWS_PREFIX)
   list(PREPEND CMAKE_FIND_ROOT_PATH ${POLOZKAR_WINDOWS_PREFIX})
   list(PREPEND CMAKE_PREFIX_PATH ${POLOZKAR_WINDOWS_PREFIX})
+  # The host's .pc files would hand the Windows build Linux's libraries.
+  set(polozkar_pc_dirs "")
+  foreach(polozkar_prefix ${POLOZKAR_WINDOWS_PREFIX})
+    list(APPEND polozkar_pc_dirs ${polozkar_prefix}/lib/pkgconfig ${polozkar_prefix}/share/pkgconfig)
+  endforeach()
+  string(REPLACE ";" ":" polozkar_pc_dirs "${polozkar_pc_dirs}")
+  set(ENV{PKG_CONFIG_LIBDIR} "${polozkar_pc_dirs}")
+  unset(ENV{PKG_CONFIG_PATH})
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -3,8 +3,9 @@
 # and packs dist/polozkar-windows-x64.zip.
 #
 # Qt 6 (Core, Gui, Widgets, Test) is built from Debian's own qt6-base source package, of the
-# same version as the host's Qt tools, and GoogleTest from /usr/src/googletest, both with the
-# project's toolchain file. They are cached outside the work tree (default /var/cache/polozkar,
+# same version as the host's Qt tools, GoogleTest from /usr/src/googletest, and Google
+# Benchmark, zlib (with minizip's unzip) and libxlsxwriter from Debian's source packages of the
+# host's versions, all with the project's toolchain file. They are cached outside the work tree (default /var/cache/polozkar,
 # or $POLOZKAR_WINDOWS_CACHE) and built again only when missing or of another version.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,36 +19,44 @@ bash "$here/scripts/setup-windows.sh"
 mkdir -p "$cache" "$build"
 
 version_of() { dpkg-query -W -f='${Version}' "$1"; }
+# The version of the source package a binary package was built from (no binNMU suffix).
+source_version_of() { dpkg-query -W -f='${source:Version}' "$1"; }
 tag_of() { printf '%s' "$1" | tr -c 'A-Za-z0-9.\n' '_'; }
 
 qt_version="$(version_of qt6-base-dev-tools)"
 qt_prefix="$cache/qt6-mingw-$(tag_of "$qt_version")"
 bench_version="$(version_of libbenchmark-dev)"
-deps_prefix="$cache/deps-mingw-gtest$(tag_of "$(version_of googletest)")-json$(tag_of "$(version_of nlohmann-json3-dev)")-benchmark$(tag_of "$bench_version")"
+zlib_version="$(source_version_of zlib1g-dev)"
+xlsxwriter_version="$(source_version_of libxlsxwriter-dev)"
+deps_prefix="$cache/deps-mingw-gtest$(tag_of "$(version_of googletest)")-json$(tag_of "$(version_of nlohmann-json3-dev)")-benchmark$(tag_of "$bench_version")-zlib$(tag_of "$zlib_version")-xlsxwriter$(tag_of "$xlsxwriter_version")"
 
-# Fetches a Debian source package (the original tarball, unpacked into WORK/src) with a
+# Fetches a Debian source package (the original tarball, unpacked into WORK/PACKAGE) with a
 # private sources list: deb-src beside the machine's own deb entries, so that the machine's apt
 # configuration and lists stay as they are. Usage: fetch_source WORK PACKAGE VERSION
 fetch_source() {
   local work="$1" package="$2" version="$3" apt_dir="$1/apt"
-  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-  : >"$apt_dir/sources.list"
-  local f
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$apt_dir/sources.list"
-  done
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
-  done
   local apt=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list"
     -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o "Dir::State::Lists=$apt_dir/lists"
     -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root")
-  "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
+  # The lists once per work folder.
+  if [ ! -f "$apt_dir/updated" ]; then
+    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    : >"$apt_dir/sources.list"
+    local f
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+      [ -f "$f" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$apt_dir/sources.list"
+    done
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
+    done
+    "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
+    touch "$apt_dir/updated"
+  fi
   (cd "$work" && "${apt[@]}" source --download-only "$package=$version" >>"$work/apt.log" 2>&1) ||
     { cat "$work/apt.log"; return 1; }
   local tarballs=("$work/${package}_"*.orig.tar.*)
-  mkdir -p "$work/src"
-  tar -xf "${tarballs[0]}" -C "$work/src" --strip-components=1
+  mkdir -p "$work/$package"
+  tar -xf "${tarballs[0]}" -C "$work/$package" --strip-components=1
 }
 
 build_qt() {
@@ -58,7 +67,7 @@ build_qt() {
   fetch_source "$work" qt6-base "$qt_version"
   # The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay on (the windows
   # platform plugin of this version needs it).
-  if ! cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  if ! cmake -S "$work/qt6-base" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DPOLOZKAR_STATIC_RUNTIME=OFF -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -79,22 +88,58 @@ build_qt() {
   rm -rf "$work"
 }
 
-# GoogleTest from Debian's /usr/src/googletest, Google Benchmark from Debian's source package of
-# the host's version, nlohmann_json copied: all into one prefix.
+# zlib (static libz.a, zlib.pc) from Debian's source package, and minizip's unzip from its
+# contrib/minizip (libminizip.a, minizip.pc: the tests read workbooks back with it; being
+# static, it requires zlib outright). The steps run in an && chain (set -e does not reach it).
+build_zlib() {
+  local work="$1" src="$1/zlib" minizip="$1/zlib/contrib/minizip" version="${zlib_version#*:}"
+  fetch_source "$work" zlib "$zlib_version" &&
+    cmake -S "$src" -B "$work/zlib-build" "${cross[@]}" &&
+    cmake --build "$work/zlib-build" --parallel "$jobs" --target zlibstatic &&
+    mkdir -p "$deps_prefix/include/minizip" "$deps_prefix/lib/pkgconfig" &&
+    cp "$src/zlib.h" "$work/zlib-build/zconf.h" "$deps_prefix/include/" &&
+    cp "$work/zlib-build/libzlibstatic.a" "$deps_prefix/lib/libz.a" &&
+    cp "$work/zlib-build/zlib.pc" "$deps_prefix/lib/pkgconfig/" &&
+    x86_64-w64-mingw32-gcc-posix -O2 -I"$deps_prefix/include" -c "$minizip/unzip.c" \
+      -o "$work/unzip.o" &&
+    x86_64-w64-mingw32-gcc-posix -O2 -I"$deps_prefix/include" -c "$minizip/ioapi.c" \
+      -o "$work/ioapi.o" &&
+    x86_64-w64-mingw32-ar rcs "$deps_prefix/lib/libminizip.a" "$work/unzip.o" "$work/ioapi.o" &&
+    cp "$minizip/unzip.h" "$minizip/ioapi.h" "$deps_prefix/include/minizip/" &&
+    sed -e "s|@prefix@|$deps_prefix|; s|@exec_prefix@|\${prefix}|; s|@libdir@|\${exec_prefix}/lib|" \
+      -e "s|@includedir@|\${prefix}/include|; s|@PACKAGE_VERSION@|${version%%-*}|" \
+      -e 's|^Requires:.*|Requires: zlib|; /^Libs.private:/d' \
+      "$minizip/minizip.pc.in" >"$deps_prefix/lib/pkgconfig/minizip.pc"
+}
+
+# libxlsxwriter, static, with its bundled minizip for writing; xlsxwriter.pc names libz.a.
+build_xlsxwriter() {
+  local work="$1"
+  fetch_source "$work" libxlsxwriter "$xlsxwriter_version" &&
+    cmake -S "$work/libxlsxwriter" -B "$work/xlsxwriter-build" "${cross[@]}" \
+      -DPOLOZKAR_WINDOWS_PREFIX="$deps_prefix" -DBUILD_SHARED_LIBS=OFF &&
+    cmake --build "$work/xlsxwriter-build" --parallel "$jobs" &&
+    cmake --install "$work/xlsxwriter-build"
+}
+
+# GoogleTest from Debian's /usr/src/googletest, Google Benchmark, zlib and libxlsxwriter from
+# Debian's source packages of the host's versions, nlohmann_json copied: all into one prefix.
 build_deps() {
   local work="$cache/deps-mingw-work"
   rm -rf "$work" "$deps_prefix"
   mkdir -p "$work"
-  echo "build-windows: building GoogleTest and Google Benchmark for Windows into $deps_prefix"
+  echo "build-windows: building GoogleTest, Google Benchmark, zlib and libxlsxwriter for Windows into $deps_prefix (log in $work/deps.log)"
   local cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_INSTALL_PREFIX="$deps_prefix")
   if ! { cmake -S /usr/src/googletest -B "$work/gtest" "${cross[@]}" &&
          cmake --build "$work/gtest" --parallel "$jobs" && cmake --install "$work/gtest" &&
          fetch_source "$work" benchmark "$bench_version" &&
-         cmake -S "$work/src" -B "$work/benchmark" "${cross[@]}" -DBENCHMARK_ENABLE_TESTING=OFF \
-           -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_INSTALL_DOCS=OFF &&
-         cmake --build "$work/benchmark" --parallel "$jobs" &&
-         cmake --install "$work/benchmark"; } >"$work/deps.log" 2>&1; then
+         cmake -S "$work/benchmark" -B "$work/benchmark-build" "${cross[@]}" \
+           -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_WERROR=OFF \
+           -DBENCHMARK_INSTALL_DOCS=OFF &&
+         cmake --build "$work/benchmark-build" --parallel "$jobs" &&
+         cmake --install "$work/benchmark-build" &&
+         build_zlib "$work" && build_xlsxwriter "$work"; } >"$work/deps.log" 2>&1; then
     tail -n 60 "$work/deps.log"; return 1
   fi
   # nlohmann_json is header-only: its headers and CMake package files, so that the Windows

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace polozkar {
 
@@ -20,5 +21,10 @@ bool writeDenied(const std::filesystem::path& path);
 
 // Writes what the C runtime buffers and what the system caches to the disk.
 bool flushToDisk(std::FILE* file);
+
+// A name of an existing file or folder for libraries that open files by narrow names with
+// the C runtime: the path's own bytes elsewhere; on Windows the ANSI code page's spelling, or
+// the short name where the code page cannot spell the path. Empty when neither can.
+std::string narrowPathName(const std::filesystem::path& path);
 
 } // namespace polozkar

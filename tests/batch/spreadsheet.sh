@@ -22,17 +22,12 @@ answer $xlsx
 click m_Sesit
 dump status
 SCRIPT
-# The Windows cross build has no workbook writer: it refuses the workbook and writes CSV only.
-xlsx_status="panel1: Ulozeni ok $xlsx"
-if [ -n "${POLOZKAR_BATCH_WINDOWS:-}" ]; then
-  xlsx_status="panel1: Ulozeni Error 5 Ulozeni sesitu XLSX tato verze programu neumi"
-fi
 expected=$(printf '%s\n' \
   '== status' \
   "panel1: Ulozeni ok $csv" \
   'panel2: Pozic: 4' \
   '== status' \
-  "$xlsx_status" \
+  "panel1: Ulozeni ok $xlsx" \
   'panel2: Pozic: 4')
 expect_text "both saved" "$expected" "$work/out"
 
@@ -47,21 +42,19 @@ expect_text "both saved" "$expected" "$work/out"
 } >"$work/expected.csv"
 expect_file "csv bytes" "$work/expected.csv" "$csv"
 
-if [ -z "${POLOZKAR_BATCH_WINDOWS:-}" ]; then
-  unzip -p "$xlsx" xl/worksheets/sheet1.xml | grep -o '<c r="[A-G]3"[^>]*><v>[^<]*</v></c>' >"$work/row3"
-  expected=$(printf '%s\n' \
-    '<c r="A3" t="s"><v>9</v></c>' \
-    '<c r="B3" t="s"><v>10</v></c>' \
-    '<c r="C3"><v>1.5</v></c>' \
-    '<c r="E3" t="s"><v>11</v></c>')
-  expect_text "workbook row: texts, a number with a decimal point" "$expected" "$work/row3"
-  unzip -p "$xlsx" xl/sharedStrings.xml | grep -o '<t>[^<]*</t>' | head -12 >"$work/strings"
-  expected=$(printf '<t>%s</t>\n' Jmeno Poz. kusů List Material Velikost Poznámka \
-    'Part 77' 0001 'Part 46' 0002 'Ocel; č.1')
-  expect_text "shared strings: captions, names, positions, material" "$expected" "$work/strings"
-  unzip -p "$xlsx" xl/worksheets/sheet1.xml | grep -o '<pageMargins [^>]*>' >"$work/margins"
-  expect_text "margins with a decimal point" \
-    '<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>' \
-    "$work/margins"
-fi
+unzip -p "$xlsx" xl/worksheets/sheet1.xml | grep -o '<c r="[A-G]3"[^>]*><v>[^<]*</v></c>' >"$work/row3"
+expected=$(printf '%s\n' \
+  '<c r="A3" t="s"><v>9</v></c>' \
+  '<c r="B3" t="s"><v>10</v></c>' \
+  '<c r="C3"><v>1.5</v></c>' \
+  '<c r="E3" t="s"><v>11</v></c>')
+expect_text "workbook row: texts, a number with a decimal point" "$expected" "$work/row3"
+unzip -p "$xlsx" xl/sharedStrings.xml | grep -o '<t>[^<]*</t>' | head -12 >"$work/strings"
+expected=$(printf '<t>%s</t>\n' Jmeno Poz. kusů List Material Velikost Poznámka \
+  'Part 77' 0001 'Part 46' 0002 'Ocel; č.1')
+expect_text "shared strings: captions, names, positions, material" "$expected" "$work/strings"
+unzip -p "$xlsx" xl/worksheets/sheet1.xml | grep -o '<pageMargins [^>]*>' >"$work/margins"
+expect_text "margins with a decimal point" \
+  '<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>' \
+  "$work/margins"
 finish

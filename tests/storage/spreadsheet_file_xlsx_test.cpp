@@ -1,3 +1,4 @@
+#include "storage/path_text.h"
 #include "storage/spreadsheet_file.h"
 #include "storage/workbook_file.h"
 #include "support/temp_folder.h"
@@ -5,8 +6,10 @@
 #include "support/xlsx_reader.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace polozkar {
 namespace {
@@ -36,6 +39,37 @@ XlsxCell number(std::string n) {
     return {true, std::move(n)};
 }
 
+// Points the temporary folder (std::filesystem::temp_directory_path) elsewhere while it lives.
+class TemporaryFolderOverride {
+public:
+    explicit TemporaryFolderOverride(const fs::path& folder) {
+#ifdef _WIN32
+        if (const wchar_t* old = _wgetenv(L"TMP"))
+            m_old = old;
+        _wputenv_s(L"TMP", folder.c_str());
+#else
+        if (const char* old = std::getenv("TMPDIR"))
+            m_old = old;
+        setenv("TMPDIR", folder.c_str(), 1);
+#endif
+    }
+    ~TemporaryFolderOverride() {
+#ifdef _WIN32
+        _wputenv_s(L"TMP", m_old ? m_old->c_str() : L"");
+#else
+        if (m_old)
+            setenv("TMPDIR", m_old->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+#endif
+    }
+    TemporaryFolderOverride(const TemporaryFolderOverride&) = delete;
+    TemporaryFolderOverride& operator=(const TemporaryFolderOverride&) = delete;
+
+private:
+    std::optional<fs::path::string_type> m_old;
+};
+
 TEST(Workbook, HoldsTheCaptionsTextsAndCountsAsNumbers) {
     TempFolder folder;
     const fs::path file = folder / "sestava.xlsx";
@@ -57,16 +91,59 @@ TEST(Workbook, HoldsTheCaptionsTextsAndCountsAsNumbers) {
     EXPECT_THAT(folder.entries(), ElementsAre("sestava.xlsx"));
 }
 
+// The writer opens its files by narrow names: on Windows the temporary folder of a user
+// named in Czech, or in letters that the ANSI code page lacks, must still be reachable.
+struct FolderName {
+    const char* label;
+    const char* utf8;
+};
+
+void PrintTo(const FolderName& name, std::ostream* out) {
+    *out << name.label;
+}
+
+class WorkbookInTemporaryFolder : public testing::TestWithParam<FolderName> {};
+
+TEST_P(WorkbookInTemporaryFolder, IsWrittenAndLeavesNothingThere) {
+    TempFolder base;
+    const fs::path temporary = base.path() / utf8ToPath(GetParam().utf8);
+    fs::create_directories(temporary);
+    const fs::path file = base / "sestava.xlsx";
+    {
+        TemporaryFolderOverride override(temporary);
+        // (Windows names the folder with a trailing separator.)
+        ASSERT_EQ(fs::temp_directory_path() / "x", temporary / "x");
+        writeSpreadsheetFile(file, SpreadsheetFormat::Xlsx, {makeRow({"Šroub", "0001", "2"})});
+    }
+    EXPECT_EQ(readXlsxCells(file).at("A2"), text("Šroub"));
+    EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WorkbookInTemporaryFolder,
+                         testing::Values(FolderName{"Ascii", "Temp"},
+                                         FolderName{"CzechLetters", "Dočasné soubory"},
+                                         FolderName{"OutsideTheCodePage", "Временные файлы"}),
+                         [](const testing::TestParamInfo<FolderName>& name) {
+                             return std::string(name.param.label);
+                         });
+
 TEST(Workbook, NumbersKeepTheDecimalPointUnderRegionalSettingsWithAComma) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") == nullptr)
-        GTEST_SKIP() << "no cs_CZ.UTF-8 locale";
+    // The Czech settings by their glibc name, or by the Windows C runtime's.
+    const char* czech = nullptr;
+    for (const char* name : {"cs_CZ.UTF-8", "Czech_Czechia.1250", "Czech"}) {
+        if ((czech = std::setlocale(LC_NUMERIC, name)) != nullptr)
+            break;
+    }
+    if (czech == nullptr)
+        GTEST_SKIP() << "no Czech locale";
+    const std::string chosen = czech;
     TempFolder folder;
     const fs::path file = folder / "sestava.xlsx";
     writeSpreadsheetFile(file, SpreadsheetFormat::Xlsx, {makeRow({"a", "0001", "2.25"})});
     const std::string after = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, before.c_str());
-    EXPECT_EQ(after, "cs_CZ.UTF-8");
+    EXPECT_EQ(after, chosen);
     EXPECT_EQ(readXlsxCells(file).at("C2"), number("2.25"));
     const std::string xml = zipEntry(file, "xl/worksheets/sheet1.xml");
     EXPECT_THAT(xml, HasSubstr("<pageMargins left=\"0.7\""));

@@ -33,4 +33,8 @@ bool flushToDisk(std::FILE* file) {
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
 }
 
+std::string narrowPathName(const std::filesystem::path& path) {
+    return path.string();
+}
+
 } // namespace polozkar

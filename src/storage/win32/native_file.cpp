@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
+#include <optional>
 #include <sys/stat.h>
+#include <windows.h>
 
 namespace polozkar {
 
@@ -36,6 +38,46 @@ bool writeDenied(const std::filesystem::path& path) {
 
 bool flushToDisk(std::FILE* file) {
     return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
+}
+
+namespace {
+
+// The wide text in the ANSI code page; nothing when a character has no place in it.
+std::optional<std::string> ansiText(const std::wstring& wide) {
+    if (wide.empty())
+        return std::nullopt;
+    // A UTF-8 code page (Windows 10's option) spells everything, and refuses the flags.
+    const bool utf8 = GetACP() == CP_UTF8;
+    BOOL lossy = FALSE;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL* lossyOut = utf8 ? nullptr : &lossy;
+    const int size = static_cast<int>(wide.size());
+    int n = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr, lossyOut);
+    if (n <= 0 || lossy)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, flags, wide.data(), size, text.data(), n, nullptr, lossyOut);
+    if (lossy)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::string narrowPathName(const std::filesystem::path& path) {
+    if (auto text = ansiText(path.native()))
+        return *text;
+    // Short names are ASCII, where the volume keeps them at all.
+    std::wstring shortName(MAX_PATH, L'\0');
+    DWORD n = GetShortPathNameW(path.c_str(), shortName.data(), MAX_PATH);
+    if (n > MAX_PATH) {
+        shortName.resize(n);
+        n = GetShortPathNameW(path.c_str(), shortName.data(), n);
+    }
+    if (n == 0 || n > shortName.size())
+        return {};
+    shortName.resize(n);
+    return ansiText(shortName).value_or(std::string());
 }
 
 } // namespace polozkar

@@ -118,8 +118,17 @@ bool workbooksSupported() {
 std::string workbookBytes(const SheetRows& sheet) {
     ScratchFile scratch;
     ClassicNumbers numbers;
-    const std::string name = pathToUtf8(scratch.path());
-    lxw_workbook* workbook = workbook_new(name.c_str());
+    // The writer opens its files by narrow names (on Windows in the ANSI code page), the
+    // scratch file and its temporaries in the temporary folder.
+    const std::string name = narrowPathName(scratch.path());
+    std::string folder = narrowPathName(scratch.path().parent_path());
+    if (name.empty() || folder.empty())
+        throw Error(errc::PathFileAccess, "Sesit nelze vytvorit: docasnou slozku " +
+                                              pathToUtf8(scratch.path().parent_path()) +
+                                              " zapis sesitu pod jejim jmenem neotevre");
+    lxw_workbook_options options{};
+    options.tmpdir = folder.data();
+    lxw_workbook* workbook = workbook_new_opt(name.c_str(), &options);
     lxw_worksheet* worksheet = workbook ? workbook_add_worksheet(workbook, "List1") : nullptr;
     if (worksheet == nullptr) {
         lxw_workbook_free(workbook);
