@@ -1,8 +1,10 @@
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
+#include "support/grid_menu.h"
 #include "support/view_input.h"
 #include "support/window_reading.h"
 #include "ui/exact_text_edit.h"
+#include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
 #include "ui/summary_model.h"
 #include "ui/tree_model.h"
@@ -38,6 +40,23 @@ TEST_F(TreeTabTest, SampleTreeGivesTheFourRows) {
     ASSERT_EQ(summary(f).rows().size(), 4u);
     EXPECT_EQ(summary(f).rows()[1].name, "Part 46");
     EXPECT_EQ(summary(f).rows()[1].count, "9");
+    EXPECT_EQ(rowCountText(f), "Pozic: 4");
+}
+
+TEST_F(TreeTabTest, NaplnListAgainDropsTheGridEditsSinceTheFirstRun) {
+    Form1& f = form();
+    click(f, "Command5");
+    click(f, "Command4");
+    const PartsList first = partsList(f).rows();
+    const std::vector<SummaryRow> firstSummary = summary(f).rows();
+    // Edits of a person: a row ticked for a sheet of its own, a row added from the popup menu.
+    tickRow(f.findChild<GridView*>("ListView1"), 1);
+    chooseFromGridMenu(f, "m_Pridat");
+    ASSERT_NE(partsList(f).rows(), first);
+
+    click(f, "Command4");
+    EXPECT_EQ(partsList(f).rows(), first);
+    EXPECT_EQ(summary(f).rows(), firstSummary);
     EXPECT_EQ(rowCountText(f), "Pozic: 4");
 }
 
