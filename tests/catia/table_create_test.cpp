@@ -382,7 +382,10 @@ TEST(OneRowTable, DefaultTextGivesTwoRowsOfSixColumns) {
 TEST(OneRowTable, AnchorPointDirectlyAfterAddAndShortLinesOfTheOtherTable) {
     auto session = drawingSession();
     FakeCommandHost host;
-    std::string text = withLine("/sirka", "/sirka;1;2") + "/AnchorPoint;4\r\n";
+    // The column map and the free rows are read, not used: lines that break the whole table
+    // are no matter here.
+    std::string text = withLine("/sirka", "/sirka;1;2") +
+                       "/AnchorPoint;4\r\n/volny;-1\r\n/razeni;1;;2;5;4;6;9\r\n";
     createOneRowTable(host, *session, text, threeRows(), 0);
     const auto calls = takeCalls(*session);
     auto add = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {

@@ -88,6 +88,50 @@ TEST(ReadParameters, SelectionThatIsNoTableGivesTheThicknessAlone) {
                 ElementsAre("session", "stat:Cekam na Catii", "stat:Nacteni tabulky Ok", "rows:1"));
 }
 
+TEST(ReadParameters, OfSeveralSelectedObjectsOnlyTheFirstIsRead) {
+    // A second, one-row table beside the parts table, and a text.
+    DrawingContent drawing = partsTable();
+    drawing.tables.push_back(
+        {{"cells", {{"a", "b", "c", "d", "e", "f"}, {"1", "x", "", "", "", ""}}}});
+    drawing.texts = Json::array({{{"text", "ahoj"}}});
+    const Json parts = {{"sheet", 1}, {"view", 1}, {"table", 1}};
+    const Json oneRow = {{"sheet", 1}, {"view", 1}, {"table", 2}};
+    const Json text = {{"sheet", 1}, {"view", 1}, {"text", 1}};
+    const PartsList old = {partsRow("A", "1", "1", "", "", "", "")};
+    const PartsList read = {partsRow("Šroub", "7", "4", "2", "8.8", "M6", "žárově zinkovat")};
+    const struct {
+        const char* what;
+        Json selection;
+        std::string text3Start; // the read-back text up to its "/sirka" line
+        PartsList grid;
+    } cases[] = {
+        {"parts table first",
+         {parts, oneRow, text},
+         "/tlouska_cary =0,35\r\n/fontname;Arial\r\n/fontsize;2,5\r\n/text;Pozice\r\n"
+         "/sloupcu;7\r\n/radek;3\r\n",
+         read},
+        {"one-row table first",
+         {oneRow, parts},
+         "/tlouska_cary =0,35\r\n/fontname;SSS1\r\n/fontsize;3,5\r\n/text;a\r\n"
+         "/sloupcu;6\r\n/radek;2\r\n",
+         {}},
+        {"text first", {text, parts}, "/tlouska_cary =0,35\r\n", old},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawingContent selected = drawing;
+        selected.selection = c.selection;
+        auto session = drawingSession(selected);
+        FakeCommandHost host;
+        std::string text3 = "old";
+        PartsList grid = old;
+        readTableIntoGrid(host, *session, ",", text3, grid);
+        EXPECT_EQ(text3.substr(0, text3.find("/sirka")), c.text3Start);
+        EXPECT_EQ(grid, c.grid);
+        EXPECT_EQ(host.statuses.back(), "Nacteni tabulky Ok");
+    }
+}
+
 TEST(ReadParameters, NothingSelectedOrNoDrawingKeepsText3) {
     DrawingContent nothing = partsTable();
     nothing.selection = Json::array();
