@@ -46,9 +46,13 @@ void numberSheetsByRange(CommandHost& host, AutomationBackend& backend, const Pa
         if (range.count <= 0)
             return;
         Sheets sheets = active->document.Sheets();
-        // The name is given as the number itself; CATIA names the sheet with its text.
-        for (const SheetPositionName& n : planRangeNumbering(range, sheets.Count()))
-            sheets.Item(n.position).setName(range.first + static_cast<double>(n.position - 1));
+        // The sheet count is asked before every sheet; the name is given as the number itself,
+        // and CATIA names the sheet with its text.
+        for (long long j = 1; j <= range.count; ++j) {
+            if (j > sheets.Count())
+                break;
+            sheets.Item(static_cast<long>(j)).setName(rangeSheetNumber(range, j));
+        }
     });
 }
 
@@ -63,9 +67,12 @@ void nameSheetsByPosition(CommandHost& host, AutomationBackend& backend, const P
         const Answer answer = h.ask("Je prvni sheet sestava?", Buttons::YesNoCancel);
         if (answer == Answer::Cancel)
             return;
-        Sheets sheets = active->document.Sheets();
+        Sheets sheets;
         std::optional<std::vector<SheetPositionName>> names = planNamesByPosition(
-            parts, answer == Answer::Yes ? YesNoCancel::Yes : YesNoCancel::No, sheets.Count());
+            parts, answer == Answer::Yes ? YesNoCancel::Yes : YesNoCancel::No, [&] {
+                sheets = active->document.Sheets();
+                return sheets.Count();
+            });
         if (names)
             for (const SheetPositionName& n : *names)
                 sheets.Item(n.position).setName(n.name);

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/number_text.h"
+#include "core/regional_number.h"
 #include "core/text_util.h"
 
 #include <algorithm>
@@ -23,17 +24,18 @@ constexpr const char* kAssemblySheetName = "1.Sestava";
 
 } // namespace
 
-std::optional<std::string> numberCheckedSheets(SheetList& list, std::string_view firstNumber) {
+std::optional<std::string> numberCheckedSheets(SheetList& list, std::string_view firstNumber,
+                                               std::string_view decimalSeparator) {
     if (list.rows.empty())
         return std::nullopt;
     double n = leadingNumber(firstNumber);
     for (SheetRow& row : list.rows) {
         if (!row.checked)
             continue;
-        row.newName = shortestNumberText(n);
+        row.newName = regionalNumber(n, decimalSeparator);
         n += 1;
     }
-    return "Ocislovano: " + shortestNumberText(n - 1);
+    return "Ocislovano: " + regionalNumber(n - 1, decimalSeparator);
 }
 
 std::optional<std::string> nameSheetsFromPartsList(SheetList& list, const PartsList& parts,
@@ -101,19 +103,13 @@ SheetRangeAnswer parseSheetRange(std::string_view answer) {
     return result;
 }
 
-std::vector<SheetPositionName> planRangeNumbering(const SheetRangeAnswer& range, long sheetCount) {
-    std::vector<SheetPositionName> plan;
-    if (range.kind != SheetRangeAnswer::Kind::Range)
-        return plan;
-    const long long last = std::min<long long>(range.count, sheetCount);
-    for (long long j = 1; j <= last; ++j)
-        plan.push_back(
-            {static_cast<long>(j), shortestNumberText(range.first + static_cast<double>(j) - 1)});
-    return plan;
+double rangeSheetNumber(const SheetRangeAnswer& range, long long position) {
+    return range.first + static_cast<double>(position - 1);
 }
 
 std::optional<std::vector<SheetPositionName>>
-planNamesByPosition(const PartsList& parts, YesNoCancel answer, long sheetCount) {
+planNamesByPosition(const PartsList& parts, YesNoCancel answer,
+                    const std::function<long()>& sheetCount) {
     if (answer == YesNoCancel::Cancel)
         return std::nullopt;
     const bool assembly = answer == YesNoCancel::Yes;
@@ -129,7 +125,7 @@ planNamesByPosition(const PartsList& parts, YesNoCancel answer, long sheetCount)
                                                    std::to_string(kPositionNameTableSize));
     std::vector<SheetPositionName> plan;
     const std::size_t n =
-        std::min<std::size_t>(names.size(), static_cast<std::size_t>(std::max(sheetCount, 0L)));
+        std::min<std::size_t>(names.size(), static_cast<std::size_t>(std::max(sheetCount(), 0L)));
     for (std::size_t j = 0; j < n; ++j)
         plan.push_back({static_cast<long>(j + 1), std::move(names[j])});
     return plan;

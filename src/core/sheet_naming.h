@@ -4,6 +4,7 @@
 #include "core/sheet_list.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,11 @@
 namespace polozkar {
 
 // Command20 "Udělej" in "Číslovat Sheet od": the checked rows get the numbers from the leading
-// number of firstNumber on, as their new names. Returns the status "Ocislovano: " with the last
-// number given, or none for an empty list.
-std::optional<std::string> numberCheckedSheets(SheetList& list, std::string_view firstNumber);
+// number of firstNumber on, as their new names, written as the regional settings write numbers
+// (decimalSeparator). Returns the status "Ocislovano: " with the last number given, or none for
+// an empty list.
+std::optional<std::string> numberCheckedSheets(SheetList& list, std::string_view firstNumber,
+                                               std::string_view decimalSeparator);
 
 // How many names "Jména z tabulky" holds; later names and later checked rows are left alone.
 inline constexpr std::size_t kPartsNameTableSize = 500;
@@ -67,9 +70,8 @@ struct SheetRangeAnswer {
 };
 SheetRangeAnswer parseSheetRange(std::string_view answer);
 
-// The sheets 1, 2, ... named first, first + 1, ... (as number texts), stopping after count
-// names or at the last of sheetCount sheets.
-std::vector<SheetPositionName> planRangeNumbering(const SheetRangeAnswer& range, long sheetCount);
+// The number that names the sheet at the 1-based position j of the range: first + j - 1.
+double rangeSheetNumber(const SheetRangeAnswer& range, long long position);
 
 enum class YesNoCancel { Yes, No, Cancel };
 
@@ -78,9 +80,11 @@ inline constexpr std::size_t kPositionNameTableSize = 100;
 
 // Command25 "Sheet nazvy", answered "Je prvni sheet sestava?": Yes gives "1.Sestava", then each
 // parts-list row with a sheet number its grid place + 1, ".", its name; No the same with the
-// grid place itself. The sheets 1, 2, ... take these names up to the drawing's sheet count.
-// None on Cancel; Error 9 when there are more names than the table holds.
+// grid place itself. The sheets 1, 2, ... take these names up to the drawing's sheet count,
+// which is asked only once the names are all there. None on Cancel; Error 9 when there are more
+// names than the table holds.
 std::optional<std::vector<SheetPositionName>>
-planNamesByPosition(const PartsList& parts, YesNoCancel answer, long sheetCount);
+planNamesByPosition(const PartsList& parts, YesNoCancel answer,
+                    const std::function<long()>& sheetCount);
 
 } // namespace polozkar

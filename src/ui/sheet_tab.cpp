@@ -22,6 +22,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 
@@ -227,8 +228,10 @@ void SheetTab::deleteRow() {
 
 void SheetTab::numberRows() {
     const std::string first = m_Text6->text().toStdString();
-    std::optional<std::string> status =
-        m_model->editCells([&](SheetList& list) { return numberCheckedSheets(list, first); });
+    // The numbers are written as the regional settings write them ("2,5" in Czech).
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    std::optional<std::string> status = m_model->editCells(
+        [&](SheetList& list) { return numberCheckedSheets(list, first, separator); });
     if (status)
         m_context.status.stat(QString::fromStdString(*status));
 }

@@ -70,8 +70,10 @@ Document.Sheets
 DrawingSheets.Count
 DrawingSheets.Item(1)
 DrawingSheet.Name = 7
+DrawingSheets.Count
 DrawingSheets.Item(2)
 DrawingSheet.Name = 8
+DrawingSheets.Count
 DrawingSheets.Item(3)
 DrawingSheet.Name = 9
 Application.ActiveDocument

@@ -75,6 +75,8 @@ TEST(NumberSheetsByRange, AnswersToRozsahListu) {
         {"5-3", three, three, {}},
         {"", three, three, {}}, // Cancel
         {"2.5-3", three, {"2.5", "3.5", "S3"}, {}},
+        {"1-1e300", three, {"1", "2", "3"}, {}},
+        {"1-10", {}, {}, {}},
     };
     for (const Case& c : cases) {
         auto session = sheetsSession(c.sheets);
@@ -93,11 +95,13 @@ TEST(NumberSheetsByRange, DefaultAnswerCountsThePartsWithASheet) {
     numberSheetsByRange(host, *session, partsWithSheets({{"A", "2"}, {"B", ""}, {"C", "3"}}));
     EXPECT_THAT(host.inputDefaults, ElementsAre("1-12"));
     EXPECT_THAT(drawingSheets(*session), ElementsAre("1", "2"));
-    // The name goes to CATIA as the number; no wait message.
+    // The name goes to CATIA as the number; the sheet count is asked before every sheet, and
+    // the third asking ends the range of twelve on this drawing of two; no wait message.
     EXPECT_THAT(takeCalls(*session),
                 ElementsAre("Application.ActiveDocument", "Document.Name", "Document.Sheets",
                             "DrawingSheets.Count", "DrawingSheets.Item(1)", "DrawingSheet.Name = 1",
-                            "DrawingSheets.Item(2)", "DrawingSheet.Name = 2"));
+                            "DrawingSheets.Count", "DrawingSheets.Item(2)", "DrawingSheet.Name = 2",
+                            "DrawingSheets.Count"));
     EXPECT_THAT(host.events, ElementsAre("session", "input:Rozsah listu"));
 }
 
@@ -132,6 +136,8 @@ TEST(NameSheetsByPosition, MoreNamesThanTheTableHoldsRenameNothing) {
     FakeCommandHost host;
     host.answers = {Answer::Yes}; // "1.Sestava" makes 101
     nameSheetsByPosition(host, *session, parts);
+    // The table overflows before the drawing is asked for its sheets.
+    EXPECT_THAT(takeCalls(*session), ElementsAre("Application.ActiveDocument", "Document.Name"));
     EXPECT_THAT(drawingSheets(*session), ElementsAre("S1", "S2"));
     EXPECT_THAT(host.statuses.back(), ::testing::StartsWith("9 "));
 }

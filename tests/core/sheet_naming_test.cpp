@@ -35,22 +35,28 @@ SheetList fiveRows(std::vector<std::size_t> checked) {
 TEST(NumberCheckedSheets, CheckedRowsAreNumberedFromText6) {
     const struct {
         const char* text6;
+        const char* separator; // the regional decimal separator
         std::vector<std::size_t> checked;
         std::vector<std::string> names;
         const char* status;
     } cases[] = {
-        {"5", {0, 1, 3}, {"5", "6", "n3", "7", "n5"}, "Ocislovano: 7"},
-        {"", {0, 4}, {"0", "n2", "n3", "n4", "1"}, "Ocislovano: 1"},
-        {"x5", {2}, {"n1", "n2", "0", "n4", "n5"}, "Ocislovano: 0"},
-        {" 12abc", {3, 4}, {"n1", "n2", "n3", "12", "13"}, "Ocislovano: 13"},
-        {"2.5", {0, 1}, {"2.5", "3.5", "n3", "n4", "n5"}, "Ocislovano: 3.5"},
-        {"-1", {0, 1, 2}, {"-1", "0", "1", "n4", "n5"}, "Ocislovano: 1"},
-        {"5", {}, {"n1", "n2", "n3", "n4", "n5"}, "Ocislovano: 4"},
+        {"5", ".", {0, 1, 3}, {"5", "6", "n3", "7", "n5"}, "Ocislovano: 7"},
+        {"", ".", {0, 4}, {"0", "n2", "n3", "n4", "1"}, "Ocislovano: 1"},
+        {"x5", ".", {2}, {"n1", "n2", "0", "n4", "n5"}, "Ocislovano: 0"},
+        {" 12abc", ".", {3, 4}, {"n1", "n2", "n3", "12", "13"}, "Ocislovano: 13"},
+        {"2.5", ".", {0, 1}, {"2.5", "3.5", "n3", "n4", "n5"}, "Ocislovano: 3.5"},
+        // Text6 is read with "." whatever the region; the names are written in its form.
+        {"2.5", ",", {0, 1}, {"2,5", "3,5", "n3", "n4", "n5"}, "Ocislovano: 3,5"},
+        {"0.1", ",", {0, 1}, {"0,1", "1,1", "n3", "n4", "n5"}, "Ocislovano: 1,1"},
+        {"7", ",", {0, 1}, {"7", "8", "n3", "n4", "n5"}, "Ocislovano: 8"},
+        {"-1", ".", {0, 1, 2}, {"-1", "0", "1", "n4", "n5"}, "Ocislovano: 1"},
+        {"5", ".", {}, {"n1", "n2", "n3", "n4", "n5"}, "Ocislovano: 4"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text6);
+        SCOPED_TRACE(std::string(c.text6) + " " + c.separator);
         SheetList list = fiveRows(c.checked);
-        EXPECT_THAT(numberCheckedSheets(list, c.text6), Optional(std::string(c.status)));
+        EXPECT_THAT(numberCheckedSheets(list, c.text6, c.separator),
+                    Optional(std::string(c.status)));
         EXPECT_THAT(newNames(list), ElementsAreArray(c.names));
     }
 }
@@ -58,11 +64,11 @@ TEST(NumberCheckedSheets, CheckedRowsAreNumberedFromText6) {
 TEST(NumberCheckedSheets, DetailRowsKeepTheirNewNamesAndAnEmptyListIsLeftAlone) {
     SheetList list = loadedList({"S1", "*D", "S3"});
     list.rows[1].newName = "kept";
-    EXPECT_THAT(numberCheckedSheets(list, "1"), Optional(std::string("Ocislovano: 2")));
+    EXPECT_THAT(numberCheckedSheets(list, "1", "."), Optional(std::string("Ocislovano: 2")));
     EXPECT_THAT(newNames(list), ElementsAre("1", "kept", "2"));
 
     SheetList empty;
-    EXPECT_EQ(numberCheckedSheets(empty, "1"), std::nullopt);
+    EXPECT_EQ(numberCheckedSheets(empty, "1", "."), std::nullopt);
 }
 
 TEST(NameSheetsFromPartsList, NamesFollowThePartsWithASheetNumber) {
@@ -153,44 +159,56 @@ TEST(SheetRange, TheDefaultEndsTenPastTheSheetNumbers) {
     EXPECT_EQ(defaultSheetRange(partsWithSheets({{"A", "2"}, {"B", ""}, {"C", "3"}})), "1-12");
 }
 
-std::vector<SheetPositionName> named(std::vector<std::string> names) {
-    std::vector<SheetPositionName> out;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out.push_back({static_cast<long>(i + 1), names[i]});
-    return out;
-}
-
 TEST(SheetRange, AnswersToRozsahListu) {
     using Kind = SheetRangeAnswer::Kind;
     const struct {
         const char* answer;
-        long sheets;
         Kind kind;
-        std::vector<std::string> names; // of sheets 1, 2, ...
+        double first;
+        long long count;
     } cases[] = {
-        {" 3-5  ", 5, Kind::Range, {"3", "4", "5"}},
-        {"3-5", 2, Kind::Range, {"3", "4"}},
-        {"5", 5, Kind::Wrong, {}},
-        {"1-2-3", 5, Kind::Wrong, {}},
-        {"-", 5, Kind::Range, {"0"}},
-        {"5-3", 5, Kind::Range, {}},
-        {"", 5, Kind::Cancel, {}},
-        {"   ", 5, Kind::Wrong, {}},
-        {"3 - 4", 5, Kind::Range, {"3", "4"}},
-        {"1-10", 0, Kind::Range, {}},
+        {" 3-5  ", Kind::Range, 3, 3},
+        {"5", Kind::Wrong, 0, 0},
+        {"1-2-3", Kind::Wrong, 0, 0},
+        {"-", Kind::Range, 0, 1},
+        {"5-3", Kind::Range, 5, -1},
+        {"", Kind::Cancel, 0, 0},
+        {"   ", Kind::Wrong, 0, 0},
+        {"3 - 4", Kind::Range, 3, 2},
+        {"1-10", Kind::Range, 1, 10},
         // count = last - first + 1 rounded half to even
-        {"1.5-3", 5, Kind::Range, {"1.5", "2.5"}},
-        {"1-3.5", 5, Kind::Range, {"1", "2", "3", "4"}},
-        {"a-b", 5, Kind::Range, {"0"}},
-        {"1-1e300", 3, Kind::Range, {"1", "2", "3"}},
+        {"1.5-3", Kind::Range, 1.5, 2},
+        {"1-3.5", Kind::Range, 1, 4},
+        {"1-2.5", Kind::Range, 1, 2},
+        {"a-b", Kind::Range, 0, 1},
+        {"1-1e300", Kind::Range, 1, 1000000000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         const SheetRangeAnswer range = parseSheetRange(c.answer);
         EXPECT_EQ(range.kind, c.kind);
-        EXPECT_EQ(planRangeNumbering(range, c.sheets), named(c.names));
+        EXPECT_EQ(range.first, c.first);
+        EXPECT_EQ(range.count, c.count);
     }
     EXPECT_EQ(kWrongRangeStatus, "Spatny pocet listu");
+}
+
+TEST(SheetRange, EachPositionIsNamedWithItsNumberOfTheRange) {
+    EXPECT_EQ(rangeSheetNumber(parseSheetRange("3-5"), 1), 3);
+    EXPECT_EQ(rangeSheetNumber(parseSheetRange("3-5"), 3), 5);
+    EXPECT_EQ(rangeSheetNumber(parseSheetRange("1.5-3"), 2), 2.5);
+}
+
+// A drawing of count sheets, as the naming asks for it.
+std::function<long()> sheets(long count) {
+    return [count] { return count; };
+}
+
+std::vector<SheetPositionName> named(std::vector<std::string> names) {
+    std::vector<SheetPositionName> out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out.push_back({static_cast<long>(i + 1), names[i]});
+    return out;
 }
 
 TEST(NamesByPosition, TheAnswerDecidesAboutTheAssemblySheet) {
@@ -209,14 +227,16 @@ TEST(NamesByPosition, TheAnswerDecidesAboutTheAssemblySheet) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_THAT(planNamesByPosition(parts, c.answer, c.sheets), Optional(named(c.names)));
+        EXPECT_THAT(planNamesByPosition(parts, c.answer, sheets(c.sheets)),
+                    Optional(named(c.names)));
     }
-    EXPECT_EQ(planNamesByPosition(parts, YesNoCancel::Cancel, 5), std::nullopt);
+    EXPECT_EQ(planNamesByPosition(parts, YesNoCancel::Cancel, sheets(5)), std::nullopt);
 }
 
 TEST(NamesByPosition, TheWorkedExampleRenamesOnlyTheFirstTwoSheets) {
     const PartsList parts = partsWithSheets({{"A", "2"}, {"B", "3"}, {"C", ""}});
-    EXPECT_THAT(planNamesByPosition(parts, YesNoCancel::No, 5), Optional(named({"1.A", "2.B"})));
+    EXPECT_THAT(planNamesByPosition(parts, YesNoCancel::No, sheets(5)),
+                Optional(named({"1.A", "2.B"})));
 }
 
 TEST(NamesByPosition, MoreNamesThanTheTableHoldsFailBeforeAnySheetIsNamed) {
@@ -224,12 +244,21 @@ TEST(NamesByPosition, MoreNamesThanTheTableHoldsFailBeforeAnySheetIsNamed) {
     for (std::size_t i = 1; i < kPositionNameTableSize; ++i)
         parts.push_back(partsWithSheets({{"P" + std::to_string(i), "2"}})[0]);
     // 99 rows: 100 names with the assembly sheet, 99 without.
-    EXPECT_THAT(planNamesByPosition(parts, YesNoCancel::Yes, 200),
+    EXPECT_THAT(planNamesByPosition(parts, YesNoCancel::Yes, sheets(200)),
                 Optional(::testing::SizeIs(100)));
     parts.push_back(partsWithSheets({{"P100", "2"}})[0]);
-    EXPECT_THAT(planNamesByPosition(parts, YesNoCancel::No, 200), Optional(::testing::SizeIs(100)));
-    EXPECT_THAT([&] { planNamesByPosition(parts, YesNoCancel::Yes, 1); },
-                ThrowsError(errc::SubscriptOutOfRange, HasSubstr("101")));
+    EXPECT_THAT(planNamesByPosition(parts, YesNoCancel::No, sheets(200)),
+                Optional(::testing::SizeIs(100)));
+    bool asked = false;
+    EXPECT_THAT(
+        [&] {
+            planNamesByPosition(parts, YesNoCancel::Yes, [&] {
+                asked = true;
+                return 1L;
+            });
+        },
+        ThrowsError(errc::SubscriptOutOfRange, HasSubstr("101")));
+    EXPECT_FALSE(asked); // the drawing is not asked for its sheets
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -162,6 +163,10 @@ TEST_F(SheetTabTest, NamingNumberingAndCountingOnTheTab) {
     click(f, "Command20");
     EXPECT_EQ(rows(f), "+S1=5 +S2=6 +S3=7 ");
     EXPECT_EQ(statusText(f), "Ocislovano: 7");
+    f.findChild<QLineEdit*>("Text6")->setText("2.5");
+    click(f, "Command20");
+    const std::string comma = QLocale::system().decimalPoint().toStdString();
+    EXPECT_EQ(rows(f), "+S1=2" + comma + "5 +S2=3" + comma + "5 +S3=4" + comma + "5 ");
     click(f, "Command22");
     EXPECT_EQ(rows(f), "+S1=2.A +S2=3.C +S3 ");
     EXPECT_EQ(statusText(f), "Pojmenovano: 3");
