@@ -2,10 +2,10 @@
 
 namespace polozkar {
 
-const std::string& TableFileDialog::proposeForSave(std::string_view rootName) {
+const std::string& TableFileDialog::proposeForSave(std::optional<std::string_view> rootName) {
     m_saveShown = true;
-    if (m_fileName.empty() && !rootName.empty())
-        m_fileName = std::string(rootName) + ".tab";
+    if (m_fileName.empty() && rootName)
+        m_fileName = std::string(*rootName) + ".tab";
     return m_fileName;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,10 @@ namespace polozkar {
 // serves both the save and the open, so what one leaves the other sees.
 class TableFileDialog {
 public:
-    // Before the save dialog: the last path chosen, else the tree's root name with ".tab" (an
-    // empty rootName: no tree, no proposal). The proposal is kept for the next time.
-    const std::string& proposeForSave(std::string_view rootName);
+    // Before the save dialog: the last path chosen, else the tree's root name with ".tab" (no
+    // rootName: no tree, no proposal; an empty root name still gives ".tab"). The proposal is
+    // kept for the next time.
+    const std::string& proposeForSave(std::optional<std::string_view> rootName);
     // Before the open dialog: it proposes nothing.
     void beginOpen() { m_fileName.clear(); }
     // The user chose a file.

@@ -65,7 +65,9 @@ void TableFiles::saveTable() {
     PartsListModel& grid = m_context.partsList;
     if (grid.rowCount() == 0)
         return;
-    const std::string root = m_tree.tree().empty() ? std::string() : m_tree.tree().node(0).name;
+    std::optional<std::string_view> root;
+    if (!m_tree.tree().empty())
+        root = m_tree.tree().node(0).name;
     const QString proposal = QString::fromStdString(m_dialog.proposeForSave(root));
     reportFileErrors(m_context.status, kSaveError, [&] {
         FileDialogRequest request;

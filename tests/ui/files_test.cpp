@@ -99,6 +99,26 @@ TEST_F(FilesTest, SaveTableProposesRootNameAndAsksBeforeOverwriting) {
     EXPECT_EQ(dialogs.lastFileRequest().fileName, other);
 }
 
+TEST_F(FilesTest, SaveTableProposesTheTextOfTheTreesFirstNode) {
+    struct Case {
+        const char* treeText; // nullptr: the tree view stays empty
+        const char* proposal;
+    };
+    const Case cases[] = {{nullptr, ""}, {"0\tPump A\r\n", "Pump A.tab"}, {"0\t\r\n", ".tab"}};
+    for (const Case& c : cases) {
+        Form1& f = form();
+        f.findChild<QPushButton*>("Command1")->click();
+        if (c.treeText) {
+            f.setTreeText(QString::fromUtf8(c.treeText));
+            f.findChild<QPushButton*>("Command5")->click();
+        }
+        dialogs.queueAnswer("cancel");
+        f.findChild<QPushButton*>("Command17")->click();
+        EXPECT_EQ(dialogs.lastFileRequest().fileName, c.proposal) << c.proposal;
+        restart();
+    }
+}
+
 TEST_F(FilesTest, CancelIsAnErrorOnlyAfterTheSaveDialogWasShown) {
     Form1& f = form();
     f.findChild<QPushButton*>("Command1")->click();
