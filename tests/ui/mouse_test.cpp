@@ -14,15 +14,7 @@
 namespace polozkar::ui::test {
 namespace {
 
-class MouseTest : public FormFixture {
-protected:
-    Form1& shown() {
-        Form1& f = form();
-        f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-        return f;
-    }
-};
+class MouseTest : public FormFixture {};
 
 TEST_F(MouseTest, ClickOnATreeCheckBoxSpreadsTheTick) {
     Form1& f = shown();

@@ -1,13 +1,7 @@
 #pragma once
 
-// windows.h with the COM and automation headers, without the min/max macros and the rarely
-// used parts.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
+// windows.h with the COM and automation headers (the build defines WIN32_LEAN_AND_MEAN and
+// NOMINMAX for every Windows source).
 #include <objbase.h>
 #include <oleauto.h>
 #include <windows.h>

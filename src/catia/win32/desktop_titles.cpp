@@ -1,11 +1,5 @@
 #include "catia/window_title_source.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <cstddef>
 #include <string>
 #include <vector>

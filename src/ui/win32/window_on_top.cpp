@@ -3,13 +3,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace polozkar::ui {

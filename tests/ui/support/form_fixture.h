@@ -6,6 +6,7 @@
 #include "ui/scripted_dialogs.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,6 +33,14 @@ protected:
                 m_form->startup();
         }
         return *m_form;
+    }
+
+    // The started window, shown and exposed as the user sees it.
+    Form1& shown() {
+        Form1& f = form();
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f;
     }
 
     // Closes the window as the user does (shutdown), then a later form() starts a new run.

@@ -11,13 +11,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace polozkar::ui::test {
@@ -54,13 +47,6 @@ void dropTopmost(HWND hwnd) {
 
 class TopmostWin32Test : public FormFixture {
 protected:
-    Form1& shown() {
-        Form1& f = form();
-        f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-        return f;
-    }
-
     // The one native window the user sees as the main window; the same Qt works through.
     static HWND nativeWindow(Form1& f) {
         QTest::qWait(20);
