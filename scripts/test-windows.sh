@@ -9,6 +9,8 @@ bash "$here/scripts/build-windows.sh"
 # Wine's server of this prefix ends with the tests, also when they fail.
 stop_wine() { WINEPREFIX="$build/wine" wineserver -k >/dev/null 2>&1 || true; }
 trap stop_wine EXIT
+# A local test server of an earlier build may still wait for clients: the tests get this build's.
+stop_wine
 # The prefix is made before the parallel tests start; each test then starts in a moment.
 "$build/wine-run.sh" cmd /c exit </dev/null >/dev/null 2>&1
 # Wine's own loader now and then asserts in ld.so while a finished test process exits

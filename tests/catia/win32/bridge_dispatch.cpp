@@ -7,7 +7,6 @@
 #include "catia/dispatch.h"
 #include "core/error.h"
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,9 +23,12 @@ std::map<const void*, BridgeDispatch*>& exposed() {
     return objects;
 }
 
+// Each spelling gets an id of its own, so that the session sees (and logs) a member as this
+// caller spelled it, whatever earlier clients of the server asked; the session itself ignores
+// letter case.
 struct MemberNames {
-    std::map<std::string, DISPID> ids; // case-folded name -> id
-    std::vector<std::string> names;    // id - 1 -> name as first asked
+    std::map<std::string, DISPID> ids; // name as asked -> id
+    std::vector<std::string> names;    // id - 1 -> name
 };
 
 MemberNames& memberNames() {
@@ -121,10 +123,7 @@ HRESULT BridgeDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
     MemberNames& table = memberNames();
     for (UINT i = 0; i < count; ++i) {
         const std::string name = com::wideToUtf8(names[i] ? names[i] : L"");
-        std::string key = name;
-        for (char& c : key)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        auto [it, added] = table.ids.emplace(key, static_cast<DISPID>(table.names.size() + 1));
+        auto [it, added] = table.ids.emplace(name, static_cast<DISPID>(table.names.size() + 1));
         if (added)
             table.names.push_back(name);
         ids[i] = it->second;

@@ -8,8 +8,9 @@
 namespace polozkar::catia::test {
 
 // The test automation server's objects: each automation object of the simulated session
-// exposed through IDispatch. Members get DISPIDs by name (letter case ignored) on first ask,
-// the same for every object; Invoke reaches the object by late binding. The same simulated
+// exposed through IDispatch. Members get DISPIDs by name on first ask, the same for every
+// object; Invoke reaches the object by late binding, and the session compares names ignoring
+// letter case. The same simulated
 // object always gives the same IDispatch, as COM servers do.
 class BridgeDispatch final : public IDispatch {
 public:
