@@ -9,7 +9,7 @@
 namespace polozkar::bench {
 
 // A parts list of n rows as designers fill it: names out of order, a few materials and sizes,
-// every fifth row with a sheet of its own.
+// every fifth row with a sheet of its own, every fourth a note.
 inline PartsList sampleGrid(std::size_t n) {
     PartsList rows(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -19,6 +19,7 @@ inline PartsList sampleGrid(std::size_t n) {
         r.cells[ColCount] = std::to_string(1 + i % 12);
         r.cells[ColMaterial] = i % 3 ? "11 373" : "Ocel 11 523.1";
         r.cells[ColSize] = "KR 20x" + std::to_string(i % 200);
+        r.cells[ColNote] = i % 4 ? "" : "kalit";
         r.checked = i % 5 == 0;
     }
     renumberSheets(rows);

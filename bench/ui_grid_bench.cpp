@@ -1,5 +1,6 @@
 // Grid editing on a large selection through the main window: its model, view and selection
 // model, as a check-box click and a combo's apply button drive them.
+#include "bench_window.h"
 #include "catia/fixed_title_source.h"
 #include "catia/none_automation_backend.h"
 #include "core/sheet_numbering.h"
@@ -37,15 +38,7 @@ enum Shape { Block = 0, RowByRow = 1, EveryOther = 2 };
 class Window {
 public:
     Window(std::size_t rows, Shape shape) {
-        Form1Options o;
-        o.programDir = m_dir.path();
-        o.settingsFile = m_dir.filePath("settings.ini");
-        o.noticeAllowed = false;
-        o.dialogs = &m_dialogs;
-        o.catia = m_none.get();
-        o.windowTitles = &m_titles;
-        m_form = std::make_unique<Form1>(o);
-        m_form->startup();
+        m_form = bench::startedWindow(m_dir, m_dialogs, *m_none, m_titles);
         m_form->show();
         model().replaceRows(grid(rows));
         if (shape == Block) {

@@ -1,6 +1,7 @@
 // The walk of a simulated session of 1,000,000 occurrences through the shown main window, as
 // the batch mode runs it: "Načtení stromu" (walk, Text1, tree) and "Naplň list" (parts list),
 // the call log on. "peak_MB" is the process's peak resident memory so far.
+#include "bench_window.h"
 #include "catia/fixed_title_source.h"
 #include "catia/sim/sim_session.h"
 #include "peak_memory.h"
@@ -42,15 +43,7 @@ void BM_WalkThroughTheWindow(benchmark::State& state) {
         ScriptedDialogs dialogs;
         auto sim = catia::sim::SimSession::fromJson(session(assemblies), "generated");
         catia::FixedTitleSource titles(sim->windows());
-        Form1Options o;
-        o.programDir = dir.path();
-        o.settingsFile = dir.filePath("settings.ini");
-        o.noticeAllowed = false;
-        o.dialogs = &dialogs;
-        o.catia = sim.get();
-        o.windowTitles = &titles;
-        auto form = std::make_unique<Form1>(o);
-        form->startup();
+        auto form = bench::startedWindow(dir, dialogs, *sim, titles);
         form->show();
         QApplication::processEvents();
         state.ResumeTiming();

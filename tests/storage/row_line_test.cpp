@@ -1,5 +1,6 @@
 #include "core/error.h"
 #include "storage/row_line.h"
+#include "support/parts_rows.h"
 #include "support/throws_error.h"
 
 #include <gmock/gmock.h>
@@ -8,19 +9,13 @@
 namespace polozkar {
 namespace {
 
+using test::makeRow;
 using test::ThrowsError;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Property;
 using testing::Throws;
-
-PartsRow makeRow(std::array<std::string, ColumnCount> cells, bool checked) {
-    PartsRow row;
-    row.cells = std::move(cells);
-    row.checked = checked;
-    return row;
-}
 
 TEST(RowLine, FormatsEightFieldsEvenWithEmptyCells) {
     EXPECT_EQ(formatRowLine(makeRow({"Díl 12", "0003", "4", "", "S235", "40x40", ""}, false)),

@@ -1,5 +1,6 @@
 #include "storage/spreadsheet_file.h"
 #include "storage/workbook_file.h"
+#include "support/parts_rows.h"
 #include "support/temp_folder.h"
 #include "support/throws_error.h"
 
@@ -9,6 +10,7 @@
 namespace polozkar {
 namespace {
 
+using test::makeRow;
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
@@ -16,12 +18,6 @@ using test::ThrowsError;
 using test::writeBytes;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-PartsRow makeRow(std::array<std::string, ColumnCount> cells) {
-    PartsRow row;
-    row.cells = std::move(cells);
-    return row;
-}
 
 const PartsList kTwoRows = {
     makeRow({"Šroub M8", "0001", "4", "", "Ocel 11 373", "M8x20", ""}),

@@ -1,6 +1,7 @@
 #include "storage/path_text.h"
 #include "storage/spreadsheet_file.h"
 #include "storage/workbook_file.h"
+#include "support/parts_rows.h"
 #include "support/temp_folder.h"
 #include "support/throws_error.h"
 #include "support/xlsx_reader.h"
@@ -14,6 +15,7 @@
 namespace polozkar {
 namespace {
 
+using test::makeRow;
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::readXlsxCells;
@@ -24,12 +26,6 @@ using test::XlsxCell;
 using test::zipEntry;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-PartsRow makeRow(std::array<std::string, ColumnCount> cells) {
-    PartsRow row;
-    row.cells = std::move(cells);
-    return row;
-}
 
 XlsxCell text(std::string t) {
     return {false, std::move(t)};

@@ -1,6 +1,7 @@
 #include "core/error.h"
 #include "storage/path_text.h"
 #include "storage/table_file.h"
+#include "support/parts_rows.h"
 #include "support/temp_folder.h"
 #include "support/throws_error.h"
 
@@ -10,6 +11,7 @@
 namespace polozkar {
 namespace {
 
+using test::makeRow;
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
@@ -17,13 +19,6 @@ using test::ThrowsError;
 using test::writeBytes;
 using testing::AllOf;
 using testing::HasSubstr;
-
-PartsRow makeRow(std::array<std::string, ColumnCount> cells, bool checked = false) {
-    PartsRow row;
-    row.cells = std::move(cells);
-    row.checked = checked;
-    return row;
-}
 
 const PartsList kThreeRows = {
     makeRow({"Šroub M8", "0001", "4", "", "Ocel 11 373", "M8x20", ""}),

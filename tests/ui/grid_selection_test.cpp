@@ -13,25 +13,14 @@ namespace {
 
 class GridSelectionTest : public FormFixture {
 protected:
-    Form1& withRows(const std::string& names) {
-        Form1& f = form();
-        PartsList rows;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            PartsRow r;
-            r.cells[ColName] = std::string(1, names[i]);
-            r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
-            rows.push_back(r);
-        }
-        partsList(f).replaceRows(rows);
-        return f;
+    // One row per letter.
+    Form1& withRows(const std::string& letters) {
+        std::vector<std::string> names;
+        for (char c : letters)
+            names.emplace_back(1, c);
+        return FormFixture::withRows(names);
     }
     static QAbstractItemView* grid(Form1& f) { return f.findChild<GridView*>("ListView1"); }
-    static std::string names(Form1& f) {
-        std::string out;
-        for (const PartsRow& r : partsList(f).rows())
-            out += r.cells[ColName];
-        return out;
-    }
     QString batch(Form1& f, const QString& line) { return runBatch(f, dialogs, line); }
     using Rows = std::vector<int>;
 };
@@ -50,7 +39,7 @@ TEST_F(GridSelectionTest, DraggedRowsKeepTheirSelectionAndFocus) {
     Form1& f = withRows("ABCDE");
     selectRows(grid(f), {1, 3, 4}); // B (current), D, E
     dragRow(grid(f), 1, 3);         // the press on a selected row keeps the selection
-    ASSERT_EQ(names(f), "ACDBE");
+    ASSERT_EQ(gridNames(f), "ACDBE");
     EXPECT_EQ(selectedRows(grid(f)), (Rows{2, 3, 4}));
     EXPECT_EQ(currentRow(grid(f)), 3);
 }

@@ -17,25 +17,7 @@ namespace {
 
 class GridTabTest : public FormFixture {
 protected:
-    Form1& withRows(const std::vector<std::string>& names) {
-        Form1& f = form();
-        PartsList rows;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            PartsRow r;
-            r.cells[ColName] = names[i];
-            r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
-            rows.push_back(r);
-        }
-        partsList(f).replaceRows(rows);
-        return f;
-    }
     static QAbstractItemView* grid(Form1& f) { return f.findChild<GridView*>("ListView1"); }
-    static std::string names(Form1& f) {
-        std::string out;
-        for (const PartsRow& r : partsList(f).rows())
-            out += r.cells[ColName];
-        return out;
-    }
     static std::string column(Form1& f, Column c) {
         std::string out;
         for (const PartsRow& r : partsList(f).rows())
@@ -55,7 +37,7 @@ TEST_F(GridTabTest, DraggingMovesRowsAndRenumbers) {
     for (const Case& c : cases) {
         Form1& f = withRows({"A", "B", "C", "D", "E"});
         dragRow(grid(f), c.from - 1, c.to - 1);
-        EXPECT_EQ(names(f), c.expected) << c.from << "->" << c.to;
+        EXPECT_EQ(gridNames(f), c.expected) << c.from << "->" << c.to;
         EXPECT_EQ(column(f, ColPosition), "[0001][0002][0003][0004][0005]");
     }
 }
@@ -166,7 +148,7 @@ TEST_F(GridTabTest, AddAndDeleteRows) {
     partsList(g).editCells([](PartsList& rows) { rows[3].cells[ColSheet] = "2"; });
     selectRows(grid(g), {2});
     clickAction(g, "m_Smazat");
-    EXPECT_EQ(names(g), "ABDE");
+    EXPECT_EQ(gridNames(g), "ABDE");
     EXPECT_EQ(column(g, ColPosition), "[0001][0002][0003][0004]");
     EXPECT_EQ(column(g, ColSheet), "[][][2][]");
     EXPECT_EQ(rowCountText(g), "Pozic: 4");
@@ -189,7 +171,7 @@ TEST_F(GridTabTest, EmptyNameIsRefusedInPlace) {
     PartsListModel& model = partsList(f);
     EXPECT_FALSE(model.setData(model.index(0, 0), QString(), Qt::EditRole));
     EXPECT_TRUE(model.setData(model.index(0, 0), "B", Qt::EditRole));
-    EXPECT_EQ(names(f), "B");
+    EXPECT_EQ(gridNames(f), "B");
 }
 
 } // namespace

@@ -37,34 +37,20 @@ TEST(NoticeWindowTest, TimerClosesIt) {
 class NoticeAtStartupTest : public FormFixture {
 protected:
     // A main window started from a folder without the development markers.
-    std::unique_ptr<Form1> startedWithNotice() {
-        Form1Options o;
-        o.programDir = m_dir.path();
-        o.settingsFile = m_dir.filePath("s.ini");
-        o.noticeAllowed = true;
-        o.dialogs = &dialogs;
-        o.catia = m_none.get();
-        o.windowTitles = &titles;
-        auto f = std::make_unique<Form1>(o);
-        f->startup();
-        return f;
+    Form1& startedWithNotice() {
+        noticeAllowed = true;
+        return form();
     }
-    QString programFile(const QString& name) const { return m_dir.filePath(name); }
     static NoticeWindow* openNotice() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "frm_Reklama" && w->isVisible())
                 return static_cast<NoticeWindow*>(w);
         return nullptr;
     }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<catia::AutomationBackend> m_none = catia::createNoneBackend();
 };
 
 TEST_F(NoticeAtStartupTest, MainWindowIsDisabledWhileTheNoticeIsOpen) {
-    std::unique_ptr<Form1> form = startedWithNotice();
-    Form1& f = *form;
+    Form1& f = startedWithNotice();
     NoticeWindow* notice = openNotice();
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(f.isEnabled());
@@ -77,10 +63,9 @@ TEST_F(NoticeAtStartupTest, MainWindowIsDisabledWhileTheNoticeIsOpen) {
 TEST_F(NoticeAtStartupTest, DisabledMainWindowIgnoresPresses) {
     // Start with three rows, then give the last-list file one row only: a quick load or save
     // that ran would show in the grid, the status text or the file.
-    const QString list = programFile("list.txt");
+    const QString list = path("list.txt");
     ASSERT_TRUE(QFile::copy(POLOZKAR_TEST_DATA_DIR "/storage_three_rows.tab", list));
-    std::unique_ptr<Form1> form = startedWithNotice();
-    Form1& f = *form;
+    Form1& f = startedWithNotice();
     ASSERT_EQ(partsList(f).rowCount(), 3);
     const QByteArray oneRow = "Deska\t@@True@@0001@@1@@2@@@@@@\r\n";
     {

@@ -2,13 +2,17 @@
 
 #include "catia/fixed_title_source.h"
 #include "catia/none_automation_backend.h"
+#include "core/parts_row.h"
 #include "ui/form1.h"
 #include "ui/scripted_dialogs.h"
+#include "window_reading.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace polozkar::ui::test {
 
@@ -23,7 +27,7 @@ protected:
             Form1Options o;
             o.programDir = m_dir.path();
             o.settingsFile = m_dir.filePath("settings.ini");
-            o.noticeAllowed = false;
+            o.noticeAllowed = noticeAllowed;
             o.literalWalk = literalWalk;
             o.dialogs = &dialogs;
             o.catia = catia ? catia : m_none.get();
@@ -50,12 +54,27 @@ protected:
         m_form.reset();
     }
 
+    // The started window with a grid of these names, numbered 0001, 0002, ...
+    Form1& withRows(const std::vector<std::string>& names) {
+        Form1& f = form();
+        PartsList rows;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            PartsRow r;
+            r.cells[ColName] = names[i];
+            r.cells[ColPosition] = formatPosition(static_cast<long long>(i) + 1);
+            rows.push_back(r);
+        }
+        partsList(f).replaceRows(rows);
+        return f;
+    }
+
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     ScriptedDialogs dialogs;
     catia::FixedTitleSource titles{std::vector<std::string>{}};
     catia::AutomationBackend* catia = nullptr;
-    bool literalWalk = false; // as --literal-walk gives it
+    bool literalWalk = false;   // as --literal-walk gives it
+    bool noticeAllowed = false; // started from a folder without the development markers
 
 private:
     QTemporaryDir m_dir;

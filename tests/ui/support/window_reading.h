@@ -40,6 +40,14 @@ inline PartsListModel& partsList(const QWidget& window) {
     return modelOf<PartsListModel>(window, "ListView1");
 }
 
+// The grid's names, top to bottom, one after another.
+inline std::string gridNames(const QWidget& window) {
+    std::string out;
+    for (const PartsRow& r : partsList(window).rows())
+        out += r.cells[ColName];
+    return out;
+}
+
 inline TreeModel& treeModel(const QWidget& window) {
     return modelOf<TreeModel>(window, "TreeView1");
 }
