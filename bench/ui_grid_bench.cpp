@@ -34,6 +34,15 @@ PartsList grid(std::size_t n) {
 // Ctrl+clicks give one piece per row, on every row or on every other row.
 enum Shape { Block = 0, RowByRow = 1, EveryOther = 2 };
 
+// 2,000 and 20,000 rows, selected as one block and row by row.
+void selectionShapes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"rows", "pieces"});
+    for (Shape shape : {Block, RowByRow})
+        for (long rows : {2'000L, 20'000L})
+            b->Args({rows, shape});
+    b->Unit(benchmark::kMillisecond);
+}
+
 // The shown main window, no CATIA, its files in a temporary folder.
 class Window {
 public:
@@ -85,13 +94,7 @@ void BM_TickInSelection(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_TickInSelection)
-    ->ArgNames({"rows", "pieces"})
-    ->Args({2'000, Block})
-    ->Args({20'000, Block})
-    ->Args({2'000, RowByRow})
-    ->Args({20'000, RowByRow})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickInSelection)->Apply(selectionShapes);
 
 // A combo value written into every selected row by the apply button, with the repaint.
 void BM_ApplyComboToSelection(benchmark::State& state) {
@@ -106,13 +109,7 @@ void BM_ApplyComboToSelection(benchmark::State& state) {
         other = !other;
     }
 }
-BENCHMARK(BM_ApplyComboToSelection)
-    ->ArgNames({"rows", "pieces"})
-    ->Args({2'000, Block})
-    ->Args({20'000, Block})
-    ->Args({2'000, RowByRow})
-    ->Args({20'000, RowByRow})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyComboToSelection)->Apply(selectionShapes);
 
 // A row dragged far down and back up again while every other row is selected: the move, the
 // reset of the view, and the selection put back on the rows it was on. The press holds Ctrl, so

@@ -11,15 +11,6 @@ namespace {
 
 class FilesTest : public FormFixture {
 protected:
-    static QByteArray read(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void write(const QString& file, const QByteArray& bytes) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     void rightPress(Form1& f, const char* name) {
         QTest::mousePress(f.findChild<QPushButton*>(name), Qt::RightButton);
     }

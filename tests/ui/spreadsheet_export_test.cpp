@@ -21,15 +21,6 @@ protected:
         partsList(f).replaceRows({a, b});
         return f;
     }
-    static QByteArray read(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void write(const QString& file, const QByteArray& bytes) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 };
 
 const QByteArray kTwoRowsCsv = "\xEF\xBB\xBF"

@@ -7,6 +7,8 @@
 #include "ui/scripted_dialogs.h"
 #include "window_reading.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,6 +68,17 @@ protected:
         }
         partsList(f).replaceRows(rows);
         return f;
+    }
+
+    // A file's bytes, or "<missing>" when it cannot be read.
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
