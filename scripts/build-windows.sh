@@ -5,8 +5,10 @@
 # Qt 6 (Core, Gui, Widgets, Test) is built from Debian's own qt6-base source package, of the
 # same version as the host's Qt tools, GoogleTest from /usr/src/googletest, and Google
 # Benchmark, zlib (with minizip's unzip) and libxlsxwriter from Debian's source packages of the
-# host's versions, all with the project's toolchain file. They are cached outside the work tree (default /var/cache/polozkar,
-# or $POLOZKAR_WINDOWS_CACHE) and built again only when missing or of another version.
+# host's versions (where the mirror lacks a security update's source, of the release's own), all
+# with the project's toolchain file. They are cached outside the work tree (default
+# /var/cache/polozkar, or $POLOZKAR_WINDOWS_CACHE) and built again only when missing or made
+# for other host versions.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_WINDOWS_BUILD_DIR:-$here/build-windows}"
@@ -23,19 +25,34 @@ version_of() { dpkg-query -W -f='${Version}' "$1"; }
 source_version_of() { dpkg-query -W -f='${source:Version}' "$1"; }
 tag_of() { printf '%s' "$1" | tr -c 'A-Za-z0-9.\n' '_'; }
 
-qt_version="$(version_of qt6-base-dev-tools)"
-qt_prefix="$cache/qt6-mingw-$(tag_of "$qt_version")"
+# What each cached build was made for: the host's versions. A cached prefix is named after the
+# source versions actually built (see fetch_source) and keeps this line in its marker file.
+qt_host_version="$(version_of qt6-base-dev-tools)"
 bench_version="$(version_of libbenchmark-dev)"
 zlib_version="$(source_version_of zlib1g-dev)"
 xlsxwriter_version="$(source_version_of libxlsxwriter-dev)"
-deps_prefix="$cache/deps-mingw-gtest$(tag_of "$(version_of googletest)")-json$(tag_of "$(version_of nlohmann-json3-dev)")-benchmark$(tag_of "$bench_version")-zlib$(tag_of "$zlib_version")-xlsxwriter$(tag_of "$xlsxwriter_version")"
+qt_inputs="qt6-base $qt_host_version"
+deps_inputs="googletest $(version_of googletest) nlohmann-json3 $(version_of nlohmann-json3-dev)"
+deps_inputs+=" benchmark $bench_version zlib $zlib_version libxlsxwriter $xlsxwriter_version"
 
-# Fetches a Debian source package (the original tarball, unpacked into WORK/PACKAGE) with a
+# The complete cached prefix made for INPUTS (PATTERN: its folder names), if there is one.
+cached_prefix() {
+  local pattern="$1" inputs="$2" dir
+  for dir in $pattern; do
+    [ "$(cat "$dir/.polozkar-complete" 2>/dev/null)" = "$inputs" ] && { echo "$dir"; return 0; }
+  done
+  return 0
+}
+
+# Fetches a Debian source package (the upstream tarball, unpacked into WORK/PACKAGE) with a
 # private sources list: deb-src beside the machine's own deb entries, so that the machine's apt
-# configuration and lists stay as they are. Usage: fetch_source WORK PACKAGE VERSION
+# configuration and lists stay as they are. The mirror may lack the source of an installed
+# security update: the installed version is tried first, then the other versions of the same
+# upstream release that the lists offer, newest first. Sets fetched_version to the one fetched.
+# Usage: fetch_source WORK PACKAGE VERSION
 fetch_source() {
   local work="$1" package="$2" version="$3" apt_dir="$1/apt"
-  local apt=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+  local apt=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
     -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o "Dir::State::Lists=$apt_dir/lists"
     -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root")
   # The lists once per work folder.
@@ -49,22 +66,39 @@ fetch_source() {
     for f in /etc/apt/sources.list.d/*.sources; do
       [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
     done
-    "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
+    apt-get -q "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
     touch "$apt_dir/updated"
   fi
-  (cd "$work" && "${apt[@]}" source --download-only "$package=$version" >>"$work/apt.log" 2>&1) ||
-    { cat "$work/apt.log"; return 1; }
-  local tarballs=("$work/${package}_"*.orig.tar.*)
+  local upstream="${version#*:}" candidates=("$version") v
+  upstream="${upstream%-*}"
+  while read -r v; do
+    [ "$v" != "$version" ] && [ "$(v="${v#*:}"; echo "${v%-*}")" = "$upstream" ] && candidates+=("$v")
+  done < <(apt-cache "${apt[@]}" showsrc "$package" 2>/dev/null | sed -n 's/^Version: //p' |
+    sort -u | sort -r -V)
+  fetched_version=""
+  for v in "${candidates[@]}"; do
+    if (cd "$work" && apt-get -q "${apt[@]}" source --download-only "$package=$v") >>"$work/apt.log" 2>&1; then
+      fetched_version="$v"
+      break
+    fi
+    echo "build-windows: the mirror has no source of $package $v" >&2
+  done
+  [ -n "$fetched_version" ] || { cat "$work/apt.log"; return 1; }
+  [ "$fetched_version" = "$version" ] || echo "build-windows: building $package $fetched_version instead" >&2
+  local tarballs=("$work/${package}_${upstream}"*.orig.tar.*)
   mkdir -p "$work/$package"
   tar -xf "${tarballs[0]}" -C "$work/$package" --strip-components=1
 }
 
 build_qt() {
   local work="$cache/qt6-mingw-work"
-  rm -rf "$work" "$qt_prefix"
+  rm -rf "$work"
   mkdir -p "$work"
-  echo "build-windows: building Qt $qt_version for Windows into $qt_prefix (log in $work/build.log)"
-  fetch_source "$work" qt6-base "$qt_version"
+  echo "build-windows: fetching the source of Qt $qt_host_version (log in $work/apt.log)"
+  fetch_source "$work" qt6-base "$qt_host_version" || return 1
+  qt_prefix="$cache/qt6-mingw-$(tag_of "$fetched_version")"
+  rm -rf "$qt_prefix"
+  echo "build-windows: building Qt $fetched_version for Windows into $qt_prefix (log in $work/build.log)"
   # The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay on (the windows
   # platform plugin of this version needs it).
   if ! cmake -S "$work/qt6-base" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -84,17 +118,16 @@ build_qt() {
   # Qt's Czech texts come from Debian's translations package; the program looks beside itself.
   mkdir -p "$qt_prefix/translations"
   cp /usr/share/qt6/translations/qtbase_cs.qm "$qt_prefix/translations/"
-  echo "$qt_version" >"$qt_prefix/.polozkar-complete"
+  echo "$qt_inputs" >"$qt_prefix/.polozkar-complete"
   rm -rf "$work"
 }
 
-# zlib (static libz.a, zlib.pc) from Debian's source package, and minizip's unzip from its
+# zlib (static libz.a, zlib.pc) from its source in WORK/zlib, and minizip's unzip from its
 # contrib/minizip (libminizip.a, minizip.pc: the tests read workbooks back with it; being
 # static, it requires zlib outright). The steps run in an && chain (set -e does not reach it).
 build_zlib() {
-  local work="$1" src="$1/zlib" minizip="$1/zlib/contrib/minizip" version="${zlib_version#*:}"
-  fetch_source "$work" zlib "$zlib_version" &&
-    cmake -S "$src" -B "$work/zlib-build" "${cross[@]}" &&
+  local work="$1" src="$1/zlib" minizip="$1/zlib/contrib/minizip" version="${zlib_built#*:}"
+  cmake -S "$src" -B "$work/zlib-build" "${cross[@]}" &&
     cmake --build "$work/zlib-build" --parallel "$jobs" --target zlibstatic &&
     mkdir -p "$deps_prefix/include/minizip" "$deps_prefix/lib/pkgconfig" &&
     cp "$src/zlib.h" "$work/zlib-build/zconf.h" "$deps_prefix/include/" &&
@@ -112,28 +145,35 @@ build_zlib() {
       "$minizip/minizip.pc.in" >"$deps_prefix/lib/pkgconfig/minizip.pc"
 }
 
-# libxlsxwriter, static, with its bundled minizip for writing; xlsxwriter.pc names libz.a.
+# libxlsxwriter from its source in WORK/libxlsxwriter, static, with its bundled minizip for
+# writing; xlsxwriter.pc names libz.a.
 build_xlsxwriter() {
   local work="$1"
-  fetch_source "$work" libxlsxwriter "$xlsxwriter_version" &&
-    cmake -S "$work/libxlsxwriter" -B "$work/xlsxwriter-build" "${cross[@]}" \
+  cmake -S "$work/libxlsxwriter" -B "$work/xlsxwriter-build" "${cross[@]}" \
       -DPOLOZKAR_WINDOWS_PREFIX="$deps_prefix" -DBUILD_SHARED_LIBS=OFF &&
     cmake --build "$work/xlsxwriter-build" --parallel "$jobs" &&
     cmake --install "$work/xlsxwriter-build"
 }
 
 # GoogleTest from Debian's /usr/src/googletest, Google Benchmark, zlib and libxlsxwriter from
-# Debian's source packages of the host's versions, nlohmann_json copied: all into one prefix.
+# Debian's source packages of the host's versions (or of what the mirror serves), nlohmann_json
+# copied: all into one prefix named after the versions built.
 build_deps() {
-  local work="$cache/deps-mingw-work"
-  rm -rf "$work" "$deps_prefix"
+  local work="$cache/deps-mingw-work" bench_built zlib_built xlsxwriter_built
+  rm -rf "$work"
   mkdir -p "$work"
+  echo "build-windows: fetching the sources of Google Benchmark, zlib and libxlsxwriter (log in $work/apt.log)"
+  fetch_source "$work" benchmark "$bench_version" && bench_built="$fetched_version" &&
+    fetch_source "$work" zlib "$zlib_version" && zlib_built="$fetched_version" &&
+    fetch_source "$work" libxlsxwriter "$xlsxwriter_version" && xlsxwriter_built="$fetched_version" ||
+    return 1
+  deps_prefix="$cache/deps-mingw-gtest$(tag_of "$(version_of googletest)")-json$(tag_of "$(version_of nlohmann-json3-dev)")-benchmark$(tag_of "$bench_built")-zlib$(tag_of "$zlib_built")-xlsxwriter$(tag_of "$xlsxwriter_built")"
+  rm -rf "$deps_prefix"
   echo "build-windows: building GoogleTest, Google Benchmark, zlib and libxlsxwriter for Windows into $deps_prefix (log in $work/deps.log)"
   local cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_INSTALL_PREFIX="$deps_prefix")
   if ! { cmake -S /usr/src/googletest -B "$work/gtest" "${cross[@]}" &&
          cmake --build "$work/gtest" --parallel "$jobs" && cmake --install "$work/gtest" &&
-         fetch_source "$work" benchmark "$bench_version" &&
          cmake -S "$work/benchmark" -B "$work/benchmark-build" "${cross[@]}" \
            -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_WERROR=OFF \
            -DBENCHMARK_INSTALL_DOCS=OFF &&
@@ -147,12 +187,14 @@ build_deps() {
   mkdir -p "$deps_prefix/include" "$deps_prefix/share/cmake"
   cp -r /usr/include/nlohmann "$deps_prefix/include/"
   cp -r /usr/share/cmake/nlohmann_json "$deps_prefix/share/cmake/"
-  touch "$deps_prefix/.polozkar-complete"
+  echo "$deps_inputs" >"$deps_prefix/.polozkar-complete"
   rm -rf "$work"
 }
 
-[ "$(cat "$qt_prefix/.polozkar-complete" 2>/dev/null)" = "$qt_version" ] || build_qt
-[ -f "$deps_prefix/.polozkar-complete" ] || build_deps
+qt_prefix="$(cached_prefix "$cache/qt6-mingw-*" "$qt_inputs")"
+if [ -z "$qt_prefix" ]; then build_qt; fi
+deps_prefix="$(cached_prefix "$cache/deps-mingw-*" "$deps_inputs")"
+if [ -z "$deps_prefix" ]; then build_deps; fi
 # Builds of other versions are not needed any more.
 for old in "$cache"/qt6-mingw-* "$cache"/deps-mingw-*; do
   [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] || rm -rf "$old"

@@ -5,7 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_BUILD_DIR:-$here/build}"
 bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh"
+# Only the program: the tests and benchmarks are built by scripts/test.sh.
+bash "$here/scripts/build.sh" polozkar
 exe="$build/src/app/polozkar"
 session="$here/examples/session-sample.json"
 progdir="${POLOZKAR_PROGRAM_DIR:-$build/program}"

@@ -5,30 +5,18 @@
 set -euo pipefail
 
 packages=(
-  g++-mingw-w64-x86-64 wine64 wine googletest locales zip
+  g++-mingw-w64-x86-64 wine64 wine googletest locales zip xz-utils
   qt6-base-dev-tools qt6-translations-l10n nlohmann-json3-dev ninja-build cmake
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup-windows: installing ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+. "$(dirname "$0")/lib/packages.sh"
+install_missing setup-windows "${packages[@]}"
 
 # Wine takes its ANSI code page from LC_ALL; without the generated locale it silently uses 1252.
 if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
   echo "setup-windows: generating the cs_CZ.UTF-8 locale"
-  $SUDO sed -i 's/^# *\(cs_CZ.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^cs_CZ.UTF-8 UTF-8' /etc/locale.gen || echo 'cs_CZ.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
-  $SUDO locale-gen >/dev/null
+  as_root sed -i 's/^# *\(cs_CZ.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^cs_CZ.UTF-8 UTF-8' /etc/locale.gen || echo 'cs_CZ.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
 fi
 echo "setup-windows: all packages present"

@@ -30,7 +30,7 @@ public:
         m_object.call("SetColumnSize", {column, width});
     }
     double GetRowSize(long row) const { return m_object.call("GetRowSize", {row}).toDouble(); }
-    // Spelled as the program has always called it; members compare ignoring case.
+    // The program spells the member so; automation members compare ignoring case.
     void SetrowSize(long row, const Value& height) const {
         m_object.call("SetrowSize", {row, height});
     }

@@ -104,7 +104,7 @@ void createPartsTable(CommandHost& host, AutomationBackend& backend, std::string
         NewTablePlan plan = fullTablePlan(layout, grid);
         std::optional<ActiveDocument> active = openActiveDocument(h, backend, prologue::kDrawing);
         if (!active) {
-            h.setBusyPointer(false); // after the status, as the command has always done
+            h.setBusyPointer(false); // the status first, then the normal pointer
             return;
         }
         Tables tables = activeViewTables(*active);

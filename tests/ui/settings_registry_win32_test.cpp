@@ -1,5 +1,5 @@
-// The setting "export" on Windows lives where the classic VB settings store keeps it, so that
-// an existing user's text is found again: checked in the registry itself.
+// The setting "export" on Windows lives under the current user's key
+// "Software\VB and VBA Program Settings\Brelak\Mrizkovnik": checked in the registry itself.
 #include "ui/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -14,28 +14,28 @@ namespace {
 
 #ifdef _WIN32
 
-const wchar_t* const vbKey = L"Software\\VB and VBA Program Settings\\Brelak\\Mrizkovnik";
+const wchar_t* const settingsKey = L"Software\\VB and VBA Program Settings\\Brelak\\Mrizkovnik";
 
 std::wstring registryExport() {
     wchar_t buffer[1024];
     DWORD size = sizeof buffer;
-    if (RegGetValueW(HKEY_CURRENT_USER, vbKey, L"export", RRF_RT_REG_SZ, nullptr, buffer, &size) !=
+    if (RegGetValueW(HKEY_CURRENT_USER, settingsKey, L"export", RRF_RT_REG_SZ, nullptr, buffer, &size) !=
         ERROR_SUCCESS)
         return L"(missing)";
     return buffer;
 }
 
-TEST(SettingsRegistryWin32, ExportIsTheVbSettingsValue) {
-    RegDeleteKeyW(HKEY_CURRENT_USER, vbKey);
+TEST(SettingsRegistryWin32, ExportIsTheRegistryValue) {
+    RegDeleteKeyW(HKEY_CURRENT_USER, settingsKey);
     {
         SettingsStore store;
         store.writeExport(QString::fromUtf8("100;100\r\nNázev"));
     }
     EXPECT_EQ(registryExport(), L"100;100\r\nN\u00e1zev");
 
-    // A text the VB program left is read as it stands.
+    // A text already under the key is read as it stands.
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, vbKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                               nullptr),
               ERROR_SUCCESS);
     const std::wstring old = L"stary \u010dlen";
@@ -43,7 +43,7 @@ TEST(SettingsRegistryWin32, ExportIsTheVbSettingsValue) {
                    static_cast<DWORD>((old.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
     EXPECT_EQ(SettingsStore().readExport(), QString::fromUtf8("stary člen"));
-    RegDeleteKeyW(HKEY_CURRENT_USER, vbKey);
+    RegDeleteKeyW(HKEY_CURRENT_USER, settingsKey);
 }
 
 #else

@@ -5,7 +5,7 @@
 namespace polozkar::ui {
 
 std::unique_ptr<QSettings> openNativeSettings(QString& group) {
-    // Where the classic VB settings store keeps it, so an existing user's text is found again.
+    // The setting lives under this key of the current user, value "export".
     group.clear();
     return std::make_unique<QSettings>(
         QStringLiteral(

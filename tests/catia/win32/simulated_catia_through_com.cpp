@@ -18,7 +18,7 @@ std::vector<std::string> texts(const Value& array) {
     return result;
 }
 
-// A name no earlier program of this machine's running servers used.
+// A name unique to this process, so that no server still running from another test answers.
 std::wstring runningSessionName() {
     return L"program-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
            std::to_wstring(GetTickCount64());
