@@ -25,15 +25,10 @@ version_of() { dpkg-query -W -f='${Version}' "$1"; }
 source_version_of() { dpkg-query -W -f='${source:Version}' "$1"; }
 tag_of() { printf '%s' "$1" | tr -c 'A-Za-z0-9.\n' '_'; }
 
-# What each cached build was made for: the host's versions. A cached prefix is named after the
-# source versions actually built (see fetch_source) and keeps this line in its marker file.
 qt_host_version="$(version_of qt6-base-dev-tools)"
 bench_version="$(version_of libbenchmark-dev)"
 zlib_version="$(source_version_of zlib1g-dev)"
 xlsxwriter_version="$(source_version_of libxlsxwriter-dev)"
-qt_inputs="qt6-base $qt_host_version"
-deps_inputs="googletest $(version_of googletest) nlohmann-json3 $(version_of nlohmann-json3-dev)"
-deps_inputs+=" benchmark $bench_version zlib $zlib_version libxlsxwriter $xlsxwriter_version"
 
 # The complete cached prefix made for INPUTS (PATTERN: its folder names), if there is one.
 cached_prefix() {
@@ -90,6 +85,13 @@ fetch_source() {
   tar -xf "${tarballs[0]}" -C "$work/$package" --strip-components=1
 }
 
+# Only what the program and its tests use. The +dfsg tarball has no wintab, hence no tablet
+# events; OpenGL must stay on (the windows platform plugin of this version needs it); the
+# program loads no image-format plugin and ships no Direct2D platform.
+qt_features=(-DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF)
+
 build_qt() {
   local work="$cache/qt6-mingw-work"
   rm -rf "$work"
@@ -99,16 +101,12 @@ build_qt() {
   qt_prefix="$cache/qt6-mingw-$(tag_of "$fetched_version")"
   rm -rf "$qt_prefix"
   echo "build-windows: building Qt $fetched_version for Windows into $qt_prefix (log in $work/build.log)"
-  # The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay on (the windows
-  # platform plugin of this version needs it).
   if ! cmake -S "$work/qt6-base" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DPOLOZKAR_STATIC_RUNTIME=OFF -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
       -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-      -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-      -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
-      >"$work/configure.log" 2>&1; then
+      "${qt_features[@]}" >"$work/configure.log" 2>&1; then
     tail -n 60 "$work/configure.log"; return 1
   fi
   if ! cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
@@ -191,6 +189,14 @@ build_deps() {
   rm -rf "$work"
 }
 
+# What each cached build was made for: the host's versions and the recipe (the functions that
+# build it). A cached prefix is named after the source versions actually built (fetch_source)
+# and keeps this line in its marker file.
+recipe_of() { declare -f "$@" | md5sum | cut -c1-12; }
+qt_inputs="qt6-base $qt_host_version recipe $(recipe_of build_qt)-$(echo "${qt_features[*]}" | md5sum | cut -c1-12)"
+deps_inputs="googletest $(version_of googletest) nlohmann-json3 $(version_of nlohmann-json3-dev)"
+deps_inputs+=" benchmark $bench_version zlib $zlib_version libxlsxwriter $xlsxwriter_version"
+deps_inputs+=" recipe $(recipe_of build_deps build_zlib build_xlsxwriter)"
 qt_prefix="$(cached_prefix "$cache/qt6-mingw-*" "$qt_inputs")"
 if [ -z "$qt_prefix" ]; then build_qt; fi
 deps_prefix="$(cached_prefix "$cache/deps-mingw-*" "$deps_inputs")"
