@@ -87,10 +87,11 @@ fetch_source() {
 
 # Only what the program and its tests use. The +dfsg tarball has no wintab, hence no tablet
 # events; OpenGL must stay on (the windows platform plugin of this version needs it); the
-# program loads no image-format plugin and ships no Direct2D platform.
+# program loads no image-format plugin (Direct2D must stay: the windows platform plugin of
+# this version needs its DirectWrite font database).
 qt_features=(-DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF
-  -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF)
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF)
 
 build_qt() {
   local work="$cache/qt6-mingw-work"
