@@ -15,6 +15,8 @@ mkdir -p "$progdir/Tabulky"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found. To see the window, run it under Xvfb, for example:"
   echo "  xvfb-run -a $exe --catia-session $session --program-dir $progdir"
+  echo "or, with a window manager that gives the window its title bar and buttons:"
+  echo "  xvfb-run -a sh -c 'openbox & exec \"\$@\"' sh $exe --catia-session $session --program-dir $progdir"
   echo
   echo "Running the batch smoke script instead (examples/smoke.batch):"
   exec "$exe" --catia-session "$session" --program-dir "$progdir" \
