@@ -86,6 +86,9 @@ void BatchRunner::runLine(const Arguments& args) {
 }
 
 QWidget* BatchRunner::widget(const QString& name) const {
+    // Qt's lookup by an empty name would match any object.
+    if (name.isEmpty())
+        throw ScriptError("no control named \"\"");
     if (name == m_window.objectName())
         return &m_window;
     auto* w = m_window.findChild<QWidget*>(name);
@@ -130,6 +133,8 @@ void BatchRunner::clickTab(int index) {
 }
 
 void BatchRunner::click(const Arguments& args) {
+    if (args.rest.isEmpty())
+        throw ScriptError("no control named \"\"");
     if (auto* tabs = m_window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))) {
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->widget(i)->objectName() == args.rest) {
