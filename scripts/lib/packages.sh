@@ -38,3 +38,14 @@ install_missing() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get -q -y --no-install-recommends \
     -o DPkg::Lock::Timeout="$apt_wait" install "${missing[@]}" >/dev/null
 }
+
+# The Czech locale: the tests of regional number forms, and Wine's code page 1250 (Wine takes
+# its ANSI code page from LC_ALL; without the generated locale it silently uses 1252).
+generate_czech_locale() {
+  local name="$1"
+  locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$' && return 0
+  echo "$name: generating the cs_CZ.UTF-8 locale"
+  as_root sed -i 's/^# *\(cs_CZ.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^cs_CZ.UTF-8 UTF-8' /etc/locale.gen || echo 'cs_CZ.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
+}
