@@ -53,6 +53,9 @@ SheetTab::SheetTab(QWidget* page, const TabContext& context, CatiaHost& host,
 
     m_Text5 = place(new QLineEdit(page), "Text5", 120, 4095, 4410, 330);
     m_Command28 = place(new QPushButton(page), "Command28", 4530, 4095, 255, 330);
+    m_Command28->setToolTip(QString::fromUtf8("Klepnutí: vybraný list dostane jako nové jméno "
+                                              "text pole vlevo bez krajních mezer (jako Enter "
+                                              "v poli)."));
     buildFrames(page);
 
     m_sheets = new QMenu(QStringLiteral("Sheets"), &m_context.window);

@@ -86,8 +86,10 @@ TEST_F(Form1Test, ControlsCarryTheirNamesAndCaptions) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(tabCaptions[i]));
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(f.findChild<QPushButton*>("Command27")->toolTip(), "Otevreni tabulky");
-    EXPECT_EQ(f.findChild<QPushButton*>("Command17")->toolTip(),
+    // The tooltips' first lines; what the clicks do follows (tooltips_test).
+    EXPECT_EQ(f.findChild<QPushButton*>("Command27")->toolTip().section('\n', 0, 0),
+              "Otevreni tabulky");
+    EXPECT_EQ(f.findChild<QPushButton*>("Command17")->toolTip().section('\n', 0, 0),
               QString::fromUtf8("Uložení  tabulky"));
     EXPECT_EQ(f.findChild<QGroupBox*>("Frame1")->title(), QString::fromUtf8("Číslovat Sheet od"));
 }
