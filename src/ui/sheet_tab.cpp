@@ -233,10 +233,14 @@ void SheetTab::numberRows() {
     const std::string first = m_Text6->text().toStdString();
     // The numbers are written as the regional settings write them ("2,5" in Czech).
     const std::string separator = QLocale::system().decimalPoint().toStdString();
-    std::optional<std::string> status = m_model->editCells(
-        [&](SheetList& list) { return numberCheckedSheets(list, first, separator); });
-    if (status)
-        m_context.status.stat(QString::fromStdString(*status));
+    try {
+        std::optional<std::string> status = m_model->editCells(
+            [&](SheetList& list) { return numberCheckedSheets(list, first, separator); });
+        if (status)
+            m_context.status.stat(QString::fromStdString(*status));
+    } catch (const Error& e) {
+        m_context.status.stat(QString::fromStdString(commonForm(e)));
+    }
 }
 
 void SheetTab::nameRows() {
