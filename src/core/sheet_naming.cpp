@@ -29,9 +29,9 @@ void checkSheetNumbers(std::string_view command, double first, long long count) 
     constexpr double kExactLimit = 9007199254740992.0;
     if (count <= 0)
         return;
-    const double last = first + static_cast<double>(count - 1);
-    if (std::isfinite(first) && std::isfinite(last) && std::fabs(first) <= kExactLimit &&
-        std::fabs(last) <= kExactLimit)
+    // first + count - 1 is not computed: it would round to the limit itself.
+    if (std::isfinite(first) && first >= -kExactLimit &&
+        first <= kExactLimit - static_cast<double>(count - 1))
         return;
     throw Error(errc::Overflow, std::string(command) + ": cisla listu od " +
                                     shortestNumberText(first) + " (" + std::to_string(count) +
