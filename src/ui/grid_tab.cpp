@@ -41,6 +41,7 @@ GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree
     PartsListModel& grid = m_context.partsList;
     m_ListView1 = place(new GridView(page), "ListView1", 120, 0, 9255, 4815);
     m_ListView1->setModel(&grid);
+    m_ListView1->setDropMarkerShown(true);
     m_ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ListView1->setEditTriggers(QAbstractItemView::DoubleClicked |
