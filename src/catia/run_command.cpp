@@ -61,15 +61,20 @@ public:
     void zapsat(std::string_view line) override { m_host.zapsat(line); }
     void rebuildTree() override { m_host.rebuildTree(); }
 
-    void errorExit(const Error& e) {
-        setBusyPointer(false);
-        m_host.stat(commonForm(e));
+    void errorExit(const Error& e) noexcept {
+        // Out of memory the message itself may fail: the command still ends.
+        try {
+            setBusyPointer(false);
+            m_host.stat(commonForm(e));
+        } catch (...) {
+        }
     }
-    void finish() {
+    // The window takes what the command wrote (the tree text into Text1): that may need as
+    // much memory again as the command did, so it runs inside the error handling too.
+    void handOver() { m_host.commandEnded(); }
+    void endWork() {
         setBusyPointer(false);
         endProgress();
-        m_host.commandEnded();
-        setCommandsEnabled(true);
     }
 
 private:
@@ -79,25 +84,40 @@ private:
     bool m_progress = false;
 };
 
+// Runs one step of a command; any error it throws ends in the error exit.
+template <class Step>
+void guarded(TrackedHost& tracked, std::string_view activity, Step&& step) noexcept {
+    try {
+        try {
+            step();
+        } catch (const Error& e) {
+            tracked.errorExit(e);
+        } catch (const std::bad_alloc&) {
+            tracked.errorExit(
+                Error(errc::OutOfMemory, "Nedostatek pameti pri " + std::string(activity)));
+        } catch (const std::exception& e) {
+            tracked.errorExit(
+                Error(errc::AutomationFailed,
+                      "Neocekavana chyba pri " + std::string(activity) + ": " + e.what()));
+        } catch (...) {
+            tracked.errorExit(
+                Error(errc::AutomationFailed, "Neocekavana chyba pri " + std::string(activity)));
+        }
+    } catch (...) {
+        // Not even the error could be made (out of memory): the command ends without it.
+        tracked.errorExit(Error(errc::OutOfMemory, std::string()));
+    }
+}
+
 } // namespace
 
 void runCommand(CommandHost& host, std::string_view activity,
                 const std::function<void(CommandHost&)>& body) {
     TrackedHost tracked(host);
-    const std::string unexpected = "Neocekavana chyba pri " + std::string(activity);
-    try {
-        body(tracked);
-    } catch (const Error& e) {
-        tracked.errorExit(e);
-    } catch (const std::bad_alloc&) {
-        tracked.errorExit(
-            Error(errc::OutOfMemory, "Nedostatek pameti pri " + std::string(activity)));
-    } catch (const std::exception& e) {
-        tracked.errorExit(Error(errc::AutomationFailed, unexpected + ": " + e.what()));
-    } catch (...) {
-        tracked.errorExit(Error(errc::AutomationFailed, unexpected));
-    }
-    tracked.finish();
+    guarded(tracked, activity, [&] { body(tracked); });
+    guarded(tracked, activity, [&] { tracked.endWork(); });
+    guarded(tracked, activity, [&] { tracked.handOver(); });
+    guarded(tracked, activity, [&] { tracked.setCommandsEnabled(true); });
 }
 
 } // namespace polozkar::catia

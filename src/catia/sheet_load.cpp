@@ -2,6 +2,8 @@
 
 #include "catia/prologue.h"
 #include "catia/run_command.h"
+#include "core/error.h"
+#include "core/sheet_order.h"
 
 #include <algorithm>
 
@@ -19,6 +21,12 @@ void loadSheetList(CommandHost& host, AutomationBackend& backend, SheetList& lis
         SheetLoad load(list);
         h.stat("Nacitam Sheets");
         const long count = sheets.Count();
+        // The drag's sort keys hold four digits: a longer list is refused as "Pridat Sheety"
+        // refuses it (the list is emptied, as by any failed load).
+        if (count > static_cast<long>(kMaxSheetRows))
+            throw Error(errc::Overflow, "Nacteni listu: vykres ma " + std::to_string(count) +
+                                            " listu, seznam listu pojme nejvyse " +
+                                            std::to_string(kMaxSheetRows) + " radku");
         const std::size_t steps = static_cast<std::size_t>(std::max(count, 0L));
         h.setProgress(0, steps);
         for (long i = 1; i <= count; ++i) {

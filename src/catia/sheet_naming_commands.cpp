@@ -45,6 +45,7 @@ void numberSheetsByRange(CommandHost& host, AutomationBackend& backend, const Pa
         }
         if (range.count <= 0)
             return;
+        checkSheetNumbers("Sheet cislovani", range.first, range.count);
         Sheets sheets = active->document.Sheets();
         // The sheet count is asked before every sheet; the name is given as the number itself,
         // and CATIA names the sheet with its text.

@@ -3,6 +3,7 @@
 #include "catia/prologue.h"
 #include "catia/reference_key.h"
 #include "catia/run_command.h"
+#include "catia/walk_progress.h"
 #include "core/tree_text.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ struct Shape {
         const Shape* sub; // its components; none for a part line
     };
     std::vector<Component> components;
+    std::size_t occurrences = 0; // lines under the product, known once it is walked
 };
 
 // One product being walked. Keys along the stack are prefixes of each other, so the frames
@@ -53,6 +55,7 @@ public:
         frame.components = top.Products();
         frame.count = frame.components.Count();
         frame.partNumber = std::move(partNumber);
+        m_progress.enterTop(frame.count);
         enter(std::move(frame));
         while (!m_stack.empty()) {
             Frame& current = m_stack.back();
@@ -66,10 +69,8 @@ public:
 
 private:
     void enter(Frame frame) {
-        // The progress counts occurrences, those written of those met so far. It is given only
-        // here, where the bar can repaint, so that a part's line costs nothing more.
-        m_met += static_cast<std::size_t>(std::max(frame.count, 0L));
-        m_host.setProgress(m_written, m_met);
+        // Given only here, where the bar can repaint, so that a part's line costs nothing more.
+        m_host.setProgress(m_progress.done(), WalkProgress::kScale);
         m_host.letPendingMessagesRun();
         ++m_assemblies;
         frame.keyLength = m_key.size();
@@ -78,10 +79,13 @@ private:
 
     void leave() {
         Frame& done = m_stack.back();
+        if (done.record)
+            done.record->occurrences = occurrencesOf(*done.record);
         // Only a reference walked to its end is replayed, so a shape is never used unfinished.
         if (done.record && done.reference)
             m_known.emplace(std::move(*done.reference), done.record);
         m_stack.pop_back();
+        m_progress.leave();
         if (!m_stack.empty())
             m_key.resize(m_stack.back().keyLength);
     }
@@ -108,11 +112,14 @@ private:
                     {name, next.count > 0 ? (next.replay ? next.replay : next.record) : nullptr});
         }
         m_host.stat("Product: " + frame.partNumber + " Part: " + name);
+        // A product met before is known to its last line; another one only by its count.
+        const std::size_t below = next.replay ? next.replay->occurrences
+                                              : static_cast<std::size_t>(std::max(next.count, 0L));
+        m_progress.component(1.0 + static_cast<double>(below), next.count > 0, next.count);
 
         std::string depth = std::to_string(m_stack.size());
         m_line.clear();
         m_line.append(depth).append("\t").append(name).append("\t").append(m_key);
-        ++m_written;
         if (next.count <= 0) {
             ++m_parts;
             m_host.zapsat(m_line);
@@ -124,6 +131,13 @@ private:
         m_host.zapsat(m_line);
         next.partNumber = std::move(name);
         enter(std::move(next)); // invalidates frame
+    }
+
+    static std::size_t occurrencesOf(const Shape& shape) {
+        std::size_t n = 0;
+        for (const Shape::Component& c : shape.components)
+            n += 1 + (c.sub ? c.sub->occurrences : 0);
+        return n;
     }
 
     // Whether an assembly is replayed from a shape seen before, or walked and noted: noted
@@ -156,8 +170,7 @@ private:
     std::string m_line;
     long m_assemblies = 0;
     long m_parts = 0;
-    std::size_t m_met = 0;      // component occurrences of the products entered
-    std::size_t m_written = 0;  // their lines written
+    WalkProgress m_progress;
     std::deque<Shape> m_shapes; // stable addresses
     std::unordered_map<std::string, const Shape*> m_known;
 };

@@ -13,6 +13,7 @@ void PathIndex::update(const std::vector<Node>& nodes) {
         if (it == m_ids.end()) {
             it = m_ids.emplace(Step{parentPath, n.name}, static_cast<int>(m_sample.size())).first;
             m_sample.push_back(static_cast<int>(i));
+            m_parentPath.push_back(parentPath);
         }
         m_pathOf.push_back(it->second);
     }

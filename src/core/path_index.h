@@ -22,6 +22,8 @@ public:
     int pathOf(std::size_t node) const { return m_pathOf[node]; }
     // The first node that has the path.
     int sample(std::size_t path) const { return m_sample[path]; }
+    // The path of that node's parent, -1 for a root; always smaller than path.
+    int parentPath(std::size_t path) const { return m_parentPath[path]; }
 
 private:
     // A step is the parent's path id and the node's name.
@@ -54,8 +56,9 @@ private:
         }
     };
 
-    std::vector<int> m_pathOf; // node index -> path id
-    std::vector<int> m_sample; // path id -> first node with that path
+    std::vector<int> m_pathOf;     // node index -> path id
+    std::vector<int> m_sample;     // path id -> first node with that path
+    std::vector<int> m_parentPath; // path id -> its parent's path id, -1 for a root
     std::unordered_map<Step, int, StepHash, StepEqual> m_ids;
 };
 

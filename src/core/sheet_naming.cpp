@@ -24,11 +24,29 @@ constexpr const char* kAssemblySheetName = "1.Sestava";
 
 } // namespace
 
+void checkSheetNumbers(std::string_view command, double first, long long count) {
+    // Past 2^53 a double no longer holds every whole number: two sheets would get one name.
+    constexpr double kExactLimit = 9007199254740992.0;
+    if (count <= 0)
+        return;
+    // first + count - 1 is not computed: it would round to the limit itself.
+    if (std::isfinite(first) && first >= -kExactLimit &&
+        first <= kExactLimit - static_cast<double>(count - 1))
+        return;
+    throw Error(errc::Overflow, std::string(command) + ": cisla listu od " +
+                                    shortestNumberText(first) + " (" + std::to_string(count) +
+                                    " listu) nelze zapsat presne, nejvyse " +
+                                    shortestNumberText(kExactLimit));
+}
+
 std::optional<std::string> numberCheckedSheets(SheetList& list, std::string_view firstNumber,
                                                std::string_view decimalSeparator) {
     if (list.rows.empty())
         return std::nullopt;
     double n = leadingNumber(firstNumber);
+    const auto checked = std::count_if(list.rows.begin(), list.rows.end(),
+                                       [](const SheetRow& row) { return row.checked; });
+    checkSheetNumbers("Cislovat Sheet od", n, checked);
     for (SheetRow& row : list.rows) {
         if (!row.checked)
             continue;

@@ -12,10 +12,14 @@
 
 namespace polozkar {
 
+// Error 6 naming the command when the count numbers from first on are not all distinct finite
+// numbers (infinite, or past 2^53 where a double skips whole numbers). Nothing for count <= 0.
+void checkSheetNumbers(std::string_view command, double first, long long count);
+
 // Command20 "Udělej" in "Číslovat Sheet od": the checked rows get the numbers from the leading
 // number of firstNumber on, as their new names, written as the regional settings write numbers
 // (decimalSeparator). Returns the status "Ocislovano: " with the last number given, or none for
-// an empty list.
+// an empty list. Error 6 (checkSheetNumbers), before any row changes.
 std::optional<std::string> numberCheckedSheets(SheetList& list, std::string_view firstNumber,
                                                std::string_view decimalSeparator);
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 namespace polozkar {
 
@@ -45,16 +47,21 @@ std::vector<long> planSheetReorder(const SheetList& list,
     if (list.rows.empty())
         throw Error(errc::SubscriptOutOfRange,
                     "Presun listu: seznam listu je prazdny, neni z ceho udelat poradi");
+    // The first sheet of each name, found at once for every row: linear in the list.
+    std::unordered_map<std::string_view, long> first;
+    first.reserve(drawingSheets.size());
+    for (std::size_t i = 0; i < drawingSheets.size(); ++i)
+        first.emplace(drawingSheets[i], static_cast<long>(i) + 1);
     std::vector<long> order;
     order.reserve(list.rows.size());
     for (std::size_t i = 0; i < list.rows.size(); ++i) {
         const std::string& name = list.rows[i].catiaName;
-        auto it = std::find(drawingSheets.begin(), drawingSheets.end(), name);
-        if (it == drawingSheets.end())
+        auto it = first.find(name);
+        if (it == first.end())
             throw Error(errc::InvalidArgument, "Presun listu: list \"" + name + "\" (radek " +
                                                    std::to_string(i + 1) +
                                                    " seznamu listu) ve vykresu neni");
-        order.push_back(static_cast<long>(it - drawingSheets.begin()) + 1);
+        order.push_back(it->second);
     }
     return order;
 }

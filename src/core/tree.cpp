@@ -4,6 +4,8 @@
 #include "core/text_util.h"
 #include "core/tree_text.h"
 
+#include <algorithm>
+
 namespace polozkar {
 
 namespace {
@@ -34,13 +36,6 @@ int Tree::insert(int parent, std::string_view name, NodeKind kind, std::string_v
     node.parent = parent;
     node.name = name;
     node.kind = kind;
-    if (parent < 0) {
-        node.fullPath = name;
-    } else {
-        const std::string& parentPath = m_nodes[static_cast<std::size_t>(parent)].fullPath;
-        node.fullPath.reserve(parentPath.size() + kPathSeparator.size() + name.size());
-        node.fullPath.append(parentPath).append(kPathSeparator).append(name);
-    }
     std::vector<int>& siblings =
         parent < 0 ? m_roots : m_nodes[static_cast<std::size_t>(parent)].children;
     node.row = static_cast<int>(siblings.size());
@@ -79,15 +74,64 @@ void Tree::tickAll(bool ticked) {
         n.ticked = ticked;
 }
 
+std::string Tree::fullPath(int i) const {
+    std::vector<int> chain;
+    for (int n = i; n >= 0; n = node(n).parent)
+        chain.push_back(n);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (it != chain.rbegin())
+            path += kPathSeparator;
+        path += node(*it).name;
+    }
+    return path;
+}
+
+namespace {
+
+// How a path's text stands to the text T = F + "|||||" of the ticked node's path F, found from
+// its parent path's state and its own name: a prefix of T (and how long), beginning with T, or
+// neither. Each name is compared once, so the test is linear in the names, at any depth.
+struct PathMatch {
+    enum class Kind : unsigned char { Prefix, Reached, Apart };
+    Kind kind = Kind::Apart;
+    std::size_t length = 0; // of the text, for a prefix
+};
+
+PathMatch extend(const PathMatch& parent, bool root, std::string_view name,
+                 std::string_view target) {
+    if (!root && parent.kind != PathMatch::Kind::Prefix)
+        return parent;
+    std::size_t at = root ? 0 : parent.length;
+    for (std::string_view piece : {root ? std::string_view() : kPathSeparator, name}) {
+        const std::size_t common = std::min(piece.size(), target.size() - at);
+        if (target.compare(at, common, piece, 0, common) != 0)
+            return {PathMatch::Kind::Apart, 0};
+        if (common < piece.size())
+            return {PathMatch::Kind::Reached, 0};
+        at += common;
+    }
+    return {at == target.size() ? PathMatch::Kind::Reached : PathMatch::Kind::Prefix, at};
+}
+
+} // namespace
+
 std::vector<int> Tree::spreadTick(int i, bool ticked) {
     m_paths.update(m_nodes);
-    const std::string& f = node(i).fullPath;
-    const std::string s = f + std::string(kPathSeparator);
-    // Names may themselves contain the separator, so the test stays on the path texts.
+    const std::string f = fullPath(i);
+    const std::string target = f + std::string(kPathSeparator);
+    // Names may themselves contain the separator, so the test stays on the path texts: a path
+    // is reached when its text equals F or begins with F followed by the separator. A parent
+    // path always has a smaller id than its children's, so one pass in id order suffices.
+    std::vector<PathMatch> match(m_paths.pathCount());
     std::vector<char> reached(m_paths.pathCount());
-    for (std::size_t p = 0; p < reached.size(); ++p) {
-        const std::string& path = node(m_paths.sample(p)).fullPath;
-        reached[p] = path == f || path.starts_with(s);
+    for (std::size_t p = 0; p < match.size(); ++p) {
+        const int parent = m_paths.parentPath(p);
+        const PathMatch none;
+        match[p] = extend(parent < 0 ? none : match[static_cast<std::size_t>(parent)], parent < 0,
+                          node(m_paths.sample(p)).name, target);
+        reached[p] = match[p].kind == PathMatch::Kind::Reached ||
+                     (match[p].kind == PathMatch::Kind::Prefix && match[p].length == f.size());
     }
     std::vector<int> changed;
     for (std::size_t x = 0; x < m_nodes.size(); ++x) {

@@ -19,8 +19,7 @@ struct Node {
     std::string name;
     NodeKind kind = NodeKind::Part;
     bool ticked = false;
-    std::string fullPath; // names from the root down, joined by "|||||"
-    int row = 0;          // place among the parent's children (or among the roots)
+    int row = 0; // place among the parent's children (or among the roots)
     std::vector<int> children;
 };
 
@@ -32,6 +31,9 @@ public:
     std::size_t size() const { return m_nodes.size(); }
     bool empty() const { return m_nodes.empty(); }
     const Node& node(int i) const { return m_nodes[static_cast<std::size_t>(i)]; }
+    // The names from the root down to node i, joined by "|||||". Made on request: nodes hold
+    // only their parent, so that a deep tree takes memory linear in its text.
+    std::string fullPath(int i) const;
 
     // Returns the new node's index; throws Error when the key is taken or the parent is unknown.
     int addRoot(std::string_view name);

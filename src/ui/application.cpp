@@ -108,18 +108,24 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
         Form1 form(options);
         form.startup();
         form.show();
-        if (cl.batchMode) {
-            QTextStream out(stdout);
-            BatchRunner runner(form, scriptedDialogs, out, session.get());
-            status = runner.run(script, error);
-            out.flush();
-            if (status != 0)
-                printLine(error);
+        // Whatever a command threw, the list and the settings are saved before the program
+        // ends with the error.
+        try {
+            if (cl.batchMode) {
+                QTextStream out(stdout);
+                BatchRunner runner(form, scriptedDialogs, out, session.get());
+                status = runner.run(script, error);
+                out.flush();
+                if (status != 0)
+                    printLine(error);
+            } else {
+                QApplication::exec();
+            }
+        } catch (...) {
             form.shutdown();
-        } else {
-            QApplication::exec();
-            form.shutdown();
+            throw;
         }
+        form.shutdown();
     }
     if (session && !cl.saveSession.isEmpty() && !saveSession(*session, cl.saveSession) &&
         status == 0)

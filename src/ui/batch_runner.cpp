@@ -349,22 +349,24 @@ void BatchRunner::dump(const Arguments& args) {
         header();
         for (const PartsRow& r : static_cast<const PartsListModel*>(model("ListView1"))->rows()) {
             QString text = r.checked ? QStringLiteral("1") : QStringLiteral("0");
+            // Escaped as the text fields are, so that a row stays one line of its cells.
             for (const std::string& cell : r.cells)
-                text += QLatin1Char('\t') + QString::fromStdString(cell);
+                text += QLatin1Char('\t') + escape(QString::fromStdString(cell));
             line(text);
         }
     } else if (what == QLatin1String("ListView2")) {
         header();
         for (const SummaryRow& r : static_cast<const SummaryModel*>(model("ListView2"))->rows())
-            line(QString::fromStdString(r.name) + QLatin1Char('\t') +
-                 QString::fromStdString(r.count));
+            line(escape(QString::fromStdString(r.name)) + QLatin1Char('\t') +
+                 escape(QString::fromStdString(r.count)));
     } else if (what == QLatin1String("ListView3")) {
         header();
         for (const SheetRow& r :
              static_cast<const SheetListModel*>(model("ListView3"))->list().rows)
             line(QStringLiteral("%1\t%2\t%3\t%4")
-                     .arg(r.checked ? "1" : "0", QString::fromStdString(r.catiaName),
-                          QString::fromStdString(r.newName), QString::fromStdString(r.detailCode)));
+                     .arg(r.checked ? "1" : "0", escape(QString::fromStdString(r.catiaName)),
+                          escape(QString::fromStdString(r.newName)),
+                          escape(QString::fromStdString(r.detailCode))));
     } else if (what == QLatin1String("List1")) {
         header();
         auto* list = qobject_cast<QListWidget*>(widget(what));

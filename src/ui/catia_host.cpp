@@ -34,9 +34,17 @@ void CatiaHost::letPendingMessagesRun() {
 }
 
 void CatiaHost::commandEnded() {
+    // The command's text is let go also when Text1 cannot take it (out of memory): Text1 then
+    // keeps what it showed, and the error exit tells why.
+    struct Release {
+        CatiaHost& host;
+        ~Release() {
+            host.m_treeText.clear();
+            host.m_treeText.shrink_to_fit();
+            host.m_treeTextDirty = false;
+        }
+    } release{*this};
     showTreeText();
-    m_treeText.clear();
-    m_treeText.shrink_to_fit();
 }
 
 void CatiaHost::setProgress(std::size_t done, std::size_t total) {

@@ -29,6 +29,13 @@
 
 namespace polozkar::ui {
 
+namespace {
+
+constexpr int kClientHeight = 6750;         // twips
+constexpr int kCollapsedClientHeight = 255; // twips: the strip of Command18 and Check2
+
+} // namespace
+
 Form1::Form1(const Form1Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -46,7 +53,7 @@ Form1::~Form1() {
 }
 
 void Form1::buildControls() {
-    setFixedSize(twips(9495, this), twips(6750, this));
+    setFixedSize(twips(9495, this), twips(kClientHeight, this));
     m_SSTab1 = place(new QTabWidget(this), "SSTab1", 0, 0, 9495, 6375);
     const char* captions[] = {"Načtení stromu", "Editace tabulky", "Export tabulky",
                               "Import tabulky", "Sheet"};
@@ -199,15 +206,15 @@ void Form1::onCheck2Clicked() {
 }
 
 void Form1::onCommand18Clicked() {
-    // Outer heights: 660 twips collapsed, 7155 twips restored; the frame takes its share.
-    int frame = frameGeometry().height() - height();
-    if (frame < 0 || !isVisible())
-        frame = 0;
+    // The layout's outer heights (660 and 7155 twips) held a frame of 405 twips. Frames differ
+    // between systems, so the client area gets the height the layout means and the real frame
+    // comes on top: the whole client area restored, the top strip with Command18 and Check2
+    // collapsed.
     if (m_Command18->text() == QLatin1String("min")) {
-        setFixedHeight(std::max(1, twips(660, this) - frame));
+        setFixedHeight(twips(kCollapsedClientHeight, this));
         m_Command18->setText(QStringLiteral("max"));
     } else {
-        setFixedHeight(std::max(1, twips(7155, this) - frame));
+        setFixedHeight(twips(kClientHeight, this));
         m_Command18->setText(QStringLiteral("min"));
     }
 }

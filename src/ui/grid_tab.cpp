@@ -41,6 +41,7 @@ GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree
     PartsListModel& grid = m_context.partsList;
     m_ListView1 = place(new GridView(page), "ListView1", 120, 0, 9255, 4815);
     m_ListView1->setModel(&grid);
+    m_ListView1->setDropMarkerShown(true);
     m_ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ListView1->setEditTriggers(QAbstractItemView::DoubleClicked |
@@ -52,10 +53,17 @@ GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree
 
     m_Command27 = place(new QPushButton(page), "Command27", 8160, 5070, 555, 435);
     m_Command27->setIcon(page->style()->standardIcon(QStyle::SP_DialogOpenButton));
-    m_Command27->setToolTip(QStringLiteral("Otevreni tabulky"));
+    // The right button's quick load and save are told nowhere else.
+    m_Command27->setToolTip(QString::fromUtf8(
+        "Otevreni tabulky\n"
+        "Klepnutí: otevře soubor tabulky (*.tab) vybraný v dialogu a nahradí jím seznam.\n"
+        "Pravé tlačítko: bez dialogu nahradí seznam posledním uloženým seznamem (list.txt)."));
     m_Command17 = place(new QPushButton(page), "Command17", 8760, 5070, 555, 435);
     m_Command17->setIcon(page->style()->standardIcon(QStyle::SP_DialogSaveButton));
-    m_Command17->setToolTip(QString::fromUtf8("Uložení  tabulky"));
+    m_Command17->setToolTip(QString::fromUtf8(
+        "Uložení  tabulky\n"
+        "Klepnutí: uloží seznam do souboru tabulky (*.tab) vybraného v dialogu.\n"
+        "Pravé tlačítko: bez dialogu uloží seznam jako poslední seznam (list.txt)."));
     buildMenu();
 
     connect(&grid, &PartsListModel::checkToggled, this, &GridTab::onRowCheckToggled);
@@ -77,11 +85,12 @@ void GridTab::buildCombos(QWidget* page) {
         const char* label;
         const char* button;
         const char* tag;
+        const char* column; // as the apply button's tooltip names it
     };
-    const ComboDef order[] = {{0, "Combo1", "Material", "Command12", "Material"},
-                              {3, "Combo4", "Kusu", "Command15", "Kusu"},
-                              {1, "Combo2", "Velikost", "Command13", "Velikost"},
-                              {2, "Combo3", "Poznamka", "Command14", "Poznamka"}};
+    const ComboDef order[] = {{0, "Combo1", "Material", "Command12", "Material", "Material"},
+                              {3, "Combo4", "Kusu", "Command15", "Kusu", "kusů"},
+                              {1, "Combo2", "Velikost", "Command13", "Velikost", "Velikost"},
+                              {2, "Combo3", "Poznamka", "Command14", "Poznamka", "Poznámka"}};
     int x = 120;
     for (const ComboDef& s : order) {
         place(new QLabel(QString::fromLatin1(s.label), page),
@@ -92,6 +101,10 @@ void GridTab::buildCombos(QWidget* page) {
         combo->setCompleter(nullptr); // the value is taken as typed, never completed from items
         combo->setProperty("tag", QString::fromLatin1(s.tag));
         auto* apply = place(new QPushButton(page), s.button, x + 1620, 5130, 255, 315);
+        apply->setToolTip(QString::fromUtf8("Klepnutí: zapíše text pole do sloupce „%1“ "
+                                            "vybraných řádků a chybí-li v nabídce, přidá ho "
+                                            "do ní (jako Enter v poli).")
+                              .arg(QString::fromUtf8(s.column)));
         const auto i = static_cast<std::size_t>(s.combo);
         m_Combo[i] = combo;
         m_Apply[i] = apply;

@@ -53,6 +53,9 @@ SheetTab::SheetTab(QWidget* page, const TabContext& context, CatiaHost& host,
 
     m_Text5 = place(new QLineEdit(page), "Text5", 120, 4095, 4410, 330);
     m_Command28 = place(new QPushButton(page), "Command28", 4530, 4095, 255, 330);
+    m_Command28->setToolTip(QString::fromUtf8("Klepnutí: vybraný list dostane jako nové jméno "
+                                              "text pole vlevo bez krajních mezer (jako Enter "
+                                              "v poli)."));
     buildFrames(page);
 
     m_sheets = new QMenu(QStringLiteral("Sheets"), &m_context.window);
@@ -230,10 +233,14 @@ void SheetTab::numberRows() {
     const std::string first = m_Text6->text().toStdString();
     // The numbers are written as the regional settings write them ("2,5" in Czech).
     const std::string separator = QLocale::system().decimalPoint().toStdString();
-    std::optional<std::string> status = m_model->editCells(
-        [&](SheetList& list) { return numberCheckedSheets(list, first, separator); });
-    if (status)
-        m_context.status.stat(QString::fromStdString(*status));
+    try {
+        std::optional<std::string> status = m_model->editCells(
+            [&](SheetList& list) { return numberCheckedSheets(list, first, separator); });
+        if (status)
+            m_context.status.stat(QString::fromStdString(*status));
+    } catch (const Error& e) {
+        m_context.status.stat(QString::fromStdString(commonForm(e)));
+    }
 }
 
 void SheetTab::nameRows() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <algorithm>
 #include <limits>
 
@@ -30,8 +31,11 @@ StatusPanels::StatusPanels(QWidget* window) {
     m_bar->setAutoFillBackground(true);
     m_panel1 = new QLabel(m_bar);
     m_panel1->setObjectName("StatusBar1_panel1");
+    // Status texts are shown as they are, also when they look like markup.
+    m_panel1->setTextFormat(Qt::PlainText);
     m_panel2 = new QLabel(m_bar);
     m_panel2->setObjectName("StatusBar1_panel2");
+    m_panel2->setTextFormat(Qt::PlainText);
     m_panel2->setMinimumWidth(twips(1500, m_bar));
     m_progress = new QProgressBar(m_bar);
     m_progress->setObjectName("StatusBar1_progress");
@@ -44,6 +48,9 @@ StatusPanels::StatusPanels(QWidget* window) {
 
 void StatusPanels::stat(const QString& text) {
     m_panel1->setText(text);
+    // A long error is cut where the panel ends; its tooltip holds it whole, wrapped.
+    m_panel1->setToolTip(text.isEmpty() ? QString()
+                                        : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }
 
 void StatusPanels::showRowCount(std::size_t rows) {

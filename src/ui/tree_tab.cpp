@@ -6,6 +6,7 @@
 #include "ui/busy_pointer.h"
 #include "ui/catia_host.h"
 #include "ui/exact_text_edit.h"
+#include "ui/guarded_command.h"
 #include "ui/parts_list_model.h"
 #include "ui/status_panels.h"
 #include "ui/summary_model.h"
@@ -57,9 +58,11 @@ void TreeTab::setTreeText(const QString& text) {
 }
 
 void TreeTab::showTreeFromText() {
-    if (m_Text1->isEmpty())
-        return;
-    rebuildTree(m_Text1->exactText().toStdString(), false);
+    runGuarded(m_context.status, "naplneni stromu", [this] {
+        if (m_Text1->isEmpty())
+            return;
+        rebuildTree(m_Text1->exactText().toStdString(), false);
+    });
 }
 
 void TreeTab::rebuildTree(std::string_view text, bool throwOnError) {
@@ -83,14 +86,16 @@ void TreeTab::loadProductTree() {
 }
 
 void TreeTab::fillPartsList() {
-    const Tree& tree = m_tree->tree();
-    if (tree.empty())
-        return;
-    BusyPointer busy;
-    PartsListBuild built = buildPartsList(tree);
-    m_context.partsList.replaceRows(std::move(built.rows));
-    m_summary->replaceRows(std::move(built.summary));
-    m_context.status.showRowCount(static_cast<std::size_t>(m_context.partsList.rowCount()));
+    runGuarded(m_context.status, "plneni listu", [this] {
+        const Tree& tree = m_tree->tree();
+        if (tree.empty())
+            return;
+        BusyPointer busy;
+        PartsListBuild built = buildPartsList(tree);
+        m_context.partsList.replaceRows(std::move(built.rows));
+        m_summary->replaceRows(std::move(built.summary));
+        m_context.status.showRowCount(static_cast<std::size_t>(m_context.partsList.rowCount()));
+    });
 }
 
 } // namespace polozkar::ui

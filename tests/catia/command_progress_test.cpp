@@ -70,22 +70,22 @@ struct Case {
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
-        // The walk counts occurrences written of those met, at the start of each product (where
-        // messages run): S's two parts join when S is entered.
+        // The walk gives its share of 10,000 at the start of each product (where messages run):
+        // A and S share the bar alike when A is reached (S not known yet), so S starts at half.
         {"walk by reference",
          [](CommandHost& h, const Json& f) {
              loadProductTree(h, *productSession(f), WalkMode::ByReference);
          },
-         {"0/2", "2/4", "end"},
+         {"0/10000", "5000/10000", "end"},
          fault("PartNumber", 2),
-         {"0/2", "end"}},
+         {"0/10000", "end"}},
         {"literal walk",
          [](CommandHost& h, const Json& f) {
              loadProductTree(h, *productSession(f), WalkMode::Literal);
          },
-         {"0/2", "2/4", "end"},
+         {"0/10000", "5000/10000", "end"},
          fault("PartNumber", 2),
-         {"0/2", "end"}},
+         {"0/10000", "end"}},
         // 8 table rows get their fonts, then the 2 part rows their texts; the first part row's
         // texts fail after the 7 header texts.
         {"Command11",

@@ -118,7 +118,19 @@ void expectSameRun(const WalkRun& literal, const WalkRun& byReference, const Jso
     // Events hold the lines, the statuses and the points that let messages run, in order.
     EXPECT_EQ(byReference.host.events, literal.host.events) << session.dump();
     EXPECT_EQ(byReference.host.calls, literal.host.calls) << session.dump();
-    EXPECT_EQ(byReference.host.progress, literal.host.progress) << session.dump();
+    // The progress is given at the same points; the walk by reference knows the sizes of the
+    // products it replays, so its values may differ, but both only go forward.
+    EXPECT_EQ(byReference.host.progress.size(), literal.host.progress.size()) << session.dump();
+    for (const WalkRun* run : {&literal, &byReference}) {
+        long last = -1;
+        for (const std::string& p : run->host.progress) {
+            if (p == "end")
+                continue;
+            const long done = std::stol(p.substr(0, p.find('/')));
+            EXPECT_GE(done, last) << session.dump();
+            last = done;
+        }
+    }
     EXPECT_EQ(byReference.host.treeText, literal.host.treeText) << session.dump();
 }
 

@@ -79,6 +79,22 @@ TEST(RunCommand, EveryEndRestoresPointerAndCommandsOnce) {
     }
 }
 
+// The window taking the command's text (Text1) may run out of memory too: that end is an
+// error exit like any other, and the commands come back on.
+TEST(RunCommand, AnErrorAtTheEndTakesTheErrorExit) {
+    FakeCommandHost host;
+    host.onEnded = [] { throw std::bad_alloc(); };
+    EXPECT_NO_THROW(runCommand(host, "zkousce", [](CommandHost& h) {
+        h.setBusyPointer(true);
+        h.letPendingMessagesRun();
+    }));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"busy:1", "commands:0", "pending", "busy:0", "ended",
+                                        "stat:7 Nedostatek pameti pri zkousce", "commands:1"}));
+    EXPECT_FALSE(host.busy);
+    EXPECT_TRUE(host.commandsEnabled);
+}
+
 TEST(RunCommand, QuestionsAndRowCountReachTheHost) {
     FakeCommandHost host;
     host.answers = {Answer::No};

@@ -93,5 +93,27 @@ TEST(SheetLoad, ErrorAtAMiddleCallKeepsTheRowsAppended) {
     }
 }
 
+// The drag's keys hold four digits: a drawing of more sheets than the list holds is refused
+// as "Pridat Sheety" refuses more rows; 9,999 sheets still load.
+TEST(SheetLoad, MoreSheetsThanTheListHoldsAreRefused) {
+    for (std::size_t sheets : {std::size_t{9999}, std::size_t{10000}}) {
+        std::vector<std::string> names;
+        for (std::size_t i = 1; i <= sheets; ++i)
+            names.push_back("S" + std::to_string(i));
+        auto session = polozkar::test::sheetsSession(names);
+        SheetList list;
+        FakeCommandHost host;
+        loadSheetList(host, *session, list, kParts);
+        if (sheets == 9999) {
+            EXPECT_EQ(list.rows.size(), 9999u);
+            EXPECT_EQ(host.statuses.back(), "Sheets nacteny: 9999");
+        } else {
+            EXPECT_TRUE(list.rows.empty());
+            EXPECT_EQ(host.statuses.back(), "6 Nacteni listu: vykres ma 10000 listu, seznam "
+                                            "listu pojme nejvyse 9999 radku");
+        }
+    }
+}
+
 } // namespace
 } // namespace polozkar::catia

@@ -89,6 +89,28 @@ TEST(NumberSheetsByRange, AnswersToRozsahListu) {
     }
 }
 
+// Above 2^53 a double skips whole numbers: the sheets would get one name twice. Such a range
+// is refused before any sheet is named.
+TEST(NumberSheetsByRange, NumbersPastTwoToThe53AreRefused) {
+    for (const char* answer :
+         {"9007199254740993-9007199254740996", "9007199254740991-9007199254740999"}) {
+        auto session = sheetsSession({"S1", "S2", "S3"});
+        FakeCommandHost host;
+        host.inputs = {answer};
+        numberSheetsByRange(host, *session, partsWithSheets({{"A", "2"}}));
+        EXPECT_THAT(drawingSheets(*session), ElementsAre("S1", "S2", "S3")) << answer;
+        ASSERT_EQ(host.statuses.size(), 1u) << answer;
+        EXPECT_THAT(host.statuses[0], ::testing::StartsWith("6 Sheet cislovani: ")) << answer;
+    }
+    // Up to 2^53 every number is its own.
+    auto session = sheetsSession({"S1", "S2"});
+    FakeCommandHost host;
+    host.inputs = {"9007199254740991-9007199254740992"};
+    numberSheetsByRange(host, *session, partsWithSheets({{"A", "2"}}));
+    EXPECT_TRUE(host.statuses.empty());
+    EXPECT_NE(drawingSheets(*session)[0], drawingSheets(*session)[1]);
+}
+
 TEST(NumberSheetsByRange, DefaultAnswerCountsThePartsWithASheet) {
     auto session = sheetsSession({"S1", "S2"});
     FakeCommandHost host; // takes the default

@@ -186,6 +186,25 @@ TEST_F(SimDrawing, SheetNamesTakeTheTextOfNumbers) {
     EXPECT_EQ(written["views"].size(), 2u);
 }
 
+// The lookup by name follows every change of names and order: renames, new sheets, reorders;
+// of two sheets of one name the first in the drawing's order is found.
+TEST_F(SimDrawing, SheetsByNameFollowRenamesAddsAndReorders) {
+    Sheets sheets = document.Sheets();
+    const Sheet first = sheets.Item("Sheet.1");
+    first.setName("A");
+    EXPECT_TRUE(sheets.Item("A").sameAs(first));
+    EXPECT_THAT([&] { sheets.Item("Sheet.1"); }, ThrowsError(errc::InvalidArgument));
+    const Sheet added = sheets.Add("A");
+    EXPECT_TRUE(sheets.Item("A").sameAs(first));
+    sheets.Item(2).setName("B");
+    document.DrawingRoot().reorder_Sheets({sheets.Item(2), added, sheets.Item(1), sheets.Item(3)});
+    EXPECT_TRUE(sheets.Item("A").sameAs(added));
+    first.setName("C");
+    EXPECT_TRUE(sheets.Item("C").sameAs(first));
+    EXPECT_TRUE(sheets.Item("A").sameAs(added));
+    EXPECT_TRUE(sheets.Item("B").sameAs(sheets.Item(1)));
+}
+
 TEST_F(SimDrawing, ReorderSheetsTakesAnArrayOfAllSheets) {
     Sheets sheets = document.Sheets();
     Sheet active = sheets.ActiveSheet();

@@ -71,6 +71,34 @@ TEST(NumberCheckedSheets, DetailRowsKeepTheirNewNamesAndAnEmptyListIsLeftAlone) 
     EXPECT_EQ(numberCheckedSheets(empty, "1", "."), std::nullopt);
 }
 
+// Past 2^53 two checked rows would get one name; 1e400 would name them "inf".
+TEST(NumberCheckedSheets, NumbersThatCannotBeWrittenExactlyAreRefused) {
+    const struct {
+        const char* text6;
+        std::vector<std::size_t> checked;
+        bool refused;
+    } cases[] = {
+        {"1e400", {0}, true},
+        {"-1e400", {0}, true},
+        {"9007199254740993", {0, 1}, true},
+        {"9007199254740991", {0, 1, 2}, true}, // the third would be 2^53 + 1
+        {"9007199254740991", {0, 1}, false},   // ends at 2^53
+        {"-9007199254740992", {0, 1}, false},
+        {"1e400", {}, false}, // nothing to number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text6);
+        SheetList list = fiveRows(c.checked);
+        if (c.refused) {
+            EXPECT_THAT([&] { numberCheckedSheets(list, c.text6, "."); },
+                        ThrowsError(errc::Overflow, HasSubstr("Cislovat Sheet od")));
+            EXPECT_THAT(newNames(list), ElementsAre("n1", "n2", "n3", "n4", "n5"));
+        } else {
+            EXPECT_NO_THROW(numberCheckedSheets(list, c.text6, "."));
+        }
+    }
+}
+
 TEST(NameSheetsFromPartsList, NamesFollowThePartsWithASheetNumber) {
     const PartsList parts = partsWithSheets({{"A", "2"}, {"B", ""}, {"C", "3"}});
     const struct {

@@ -57,8 +57,9 @@ TEST(BuildTree, SampleGivesThirtyTwoTickedNodes) {
     const Node& part12 = tree.node(kFirstProduct31 + 1);
     EXPECT_EQ(part12.kind, NodeKind::Part);
     EXPECT_EQ(part12.key, "");
-    EXPECT_EQ(part12.fullPath, "Product1|||||Product2.2|||||Product3.1|||||Part 12");
-    EXPECT_EQ(tree.node(kSecondProduct22).fullPath, tree.node(kFirstProduct22).fullPath);
+    EXPECT_EQ(tree.fullPath(kFirstProduct31 + 1),
+              "Product1|||||Product2.2|||||Product3.1|||||Part 12");
+    EXPECT_EQ(tree.fullPath(kSecondProduct22), tree.fullPath(kFirstProduct22));
 }
 
 TEST(SpreadTick, UntickingEitherProduct22ChangesBothWithTheirSubtrees) {
@@ -69,7 +70,7 @@ TEST(SpreadTick, UntickingEitherProduct22ChangesBothWithTheirSubtrees) {
         EXPECT_EQ(changed.size(), 24u);
         EXPECT_EQ(indicesWhere(tree, false), changed);
         for (int i : changed)
-            EXPECT_THAT(tree.node(i).fullPath, ::testing::StartsWith("Product1|||||Product2.2"));
+            EXPECT_THAT(tree.fullPath(i), ::testing::StartsWith("Product1|||||Product2.2"));
     }
 }
 
@@ -112,9 +113,45 @@ TEST(SpreadTick, PathThatOnlyContainsTheChainInTheMiddleIsNotReached) {
         "3/A/R|||||B*2*|||||R*3*/R|||||B*2*|||||R*3*|||||A*4*",
         "4/P/R|||||B*2*|||||R*3*|||||A*4*",
     }));
-    ASSERT_EQ(tree.node(6).fullPath, "R|||||B|||||R|||||A|||||P");
+    ASSERT_EQ(tree.fullPath(6), "R|||||B|||||R|||||A|||||P");
     EXPECT_EQ(tree.spreadTick(1, false), (std::vector<int>{1, 2}));
     EXPECT_TRUE(tree.node(6).ticked);
+}
+
+// The spread compares path texts without making them: against the plain test on the texts
+// (equal to F, or beginning with F and the separator) over trees whose names are made of bars.
+TEST(SpreadTick, AgreesWithTheTestOnWholePathTexts) {
+    const char* names[] = {"A", "|", "||", "A|", "|A", "", "|||||", "A|||||", "||||"};
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        zapsat(text, "0\tR");
+        std::vector<std::string> keys = {"R"};
+        for (int line = 0; line < 12; ++line) {
+            const std::string parent = keys[next(static_cast<unsigned>(keys.size()))];
+            const std::string name = names[next(std::size(names))];
+            if (next(2) == 0) {
+                keys.push_back("k" + std::to_string(line));
+                zapsat(text, "1\t" + name + "\t" + parent + "\t" + keys.back());
+            } else {
+                zapsat(text, "1\t" + name + "\t" + parent);
+            }
+        }
+        Tree tree = built(text);
+        const int ticked = static_cast<int>(next(static_cast<unsigned>(tree.size())));
+        const std::string f = tree.fullPath(ticked);
+        std::vector<int> expected;
+        for (std::size_t x = 0; x < tree.size(); ++x) {
+            const std::string path = tree.fullPath(static_cast<int>(x));
+            if (path == f || path.starts_with(f + "|||||"))
+                expected.push_back(static_cast<int>(x));
+        }
+        EXPECT_EQ(tree.spreadTick(ticked, false), expected) << text;
+    }
 }
 
 TEST(SpreadTick, NameHoldingTheSeparatorIsReachedThroughItsPathText) {
@@ -203,7 +240,7 @@ TEST(BuildTree, NamesAreTakenAsWritten) {
     ASSERT_EQ(tree.size(), 3u);
     EXPECT_EQ(tree.node(0).key, " Root ");
     EXPECT_EQ(tree.node(1).name, "part 12 ");
-    EXPECT_EQ(tree.node(2).fullPath, " Root |||||Part 12");
+    EXPECT_EQ(tree.fullPath(2), " Root |||||Part 12");
 }
 
 TEST(BuildTree, TrimmingTheTextCanReachIntoTheLastField) {

@@ -21,6 +21,7 @@ public:
     std::function<void()> onRebuild;              // may throw, as a tree build error does
     std::function<void(std::string_view)> onLine; // may throw
     std::function<void()> onPending;              // runs as a window message would
+    std::function<void()> onEnded;                // may throw, as Text1 out of memory does
     std::deque<Answer> answers;                   // for ask; Cancel when none is left
     std::deque<std::string> inputs;               // for inputBox; the default when none is left
     std::vector<std::string> inputDefaults;       // the default answer of each input box
@@ -51,7 +52,11 @@ public:
         if (onPending)
             onPending();
     }
-    void commandEnded() override { calls.push_back("ended"); }
+    void commandEnded() override {
+        calls.push_back("ended");
+        if (onEnded)
+            onEnded();
+    }
     void setProgress(std::size_t done, std::size_t total) override {
         progress.push_back(std::to_string(done) + "/" + std::to_string(total));
     }

@@ -86,5 +86,19 @@ TEST_F(BatchRunnerTest, DumpsReadTheWidgets) {
                                  "== Combo1\nCombo1: \n");
 }
 
+// A row of a grid is one line of the dump whatever its cells hold: CR, LF, TAB and the
+// backslash are written as in the dump of a text field.
+TEST_F(BatchRunnerTest, GridDumpsEscapeLineBreaksInCells) {
+    Form1& f = form();
+    PartsRow row;
+    row.cells[ColName] = "Ocel\r\n11 523";
+    row.cells[ColPosition] = "0001";
+    row.cells[ColMaterial] = "a\tb\\c";
+    partsList(f).replaceRows({row});
+    QString out;
+    ASSERT_EQ(runBatch(f, dialogs, "dump ListView1", &out), "");
+    EXPECT_EQ(out.toStdString(), "== ListView1\n0\tOcel\\r\\n11 523\t0001\t\t\ta\\tb\\\\c\t\t\n");
+}
+
 } // namespace
 } // namespace polozkar::ui::test

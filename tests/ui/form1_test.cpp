@@ -86,8 +86,10 @@ TEST_F(Form1Test, ControlsCarryTheirNamesAndCaptions) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(tabCaptions[i]));
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(f.findChild<QPushButton*>("Command27")->toolTip(), "Otevreni tabulky");
-    EXPECT_EQ(f.findChild<QPushButton*>("Command17")->toolTip(),
+    // The tooltips' first lines; what the clicks do follows (tooltips_test).
+    EXPECT_EQ(f.findChild<QPushButton*>("Command27")->toolTip().section('\n', 0, 0),
+              "Otevreni tabulky");
+    EXPECT_EQ(f.findChild<QPushButton*>("Command17")->toolTip().section('\n', 0, 0),
               QString::fromUtf8("Uložení  tabulky"));
     EXPECT_EQ(f.findChild<QGroupBox*>("Frame1")->title(), QString::fromUtf8("Číslovat Sheet od"));
 }
@@ -155,20 +157,31 @@ TEST_F(Form1Test, SettingSurvivesTwoRuns) {
     EXPECT_EQ(text2()->exactText().toStdString(), defaultParameterText());
 }
 
-TEST_F(Form1Test, CollapseAndRestoreThroughTheTabStrip) {
-    Form1& f = form();
-    f.show();
+// Run twice: on the offscreen platform's frame and on one without a frame (CMakeLists.txt).
+TEST_F(Form1Test, CollapseAndRestoreThroughTheTabStripWhateverTheFrame) {
+    Form1& f = shown();
+    const int frame = f.frameGeometry().height() - f.height();
+    ASSERT_GE(frame, 0);
+    RecordProperty("frame_height", frame);
     auto* min = f.findChild<QPushButton*>("Command18");
-    min->click();
+    QTest::mouseClick(min, Qt::LeftButton);
     EXPECT_EQ(min->text(), "max");
-    EXPECT_EQ(f.frameGeometry().height(), 44); // 660 twips
+    // The real frame, then the top strip with the two small controls (255 twips).
+    EXPECT_EQ(f.height(), 17);
+    EXPECT_EQ(f.frameGeometry().height(), 17 + frame);
+    EXPECT_LE(min->geometry().bottom(), f.rect().bottom()) << "Command18 stays whole";
     QTabBar* strip = f.findChild<QTabWidget*>("SSTab1")->tabBar();
-    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(1).center());
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->tabRect(1).center().x(), 5));
     EXPECT_EQ(min->text(), "min");
-    EXPECT_EQ(f.frameGeometry().height(), 477); // 7155 twips
+    // The client area of the layout (6750 twips) under the real frame: the status bar ends it,
+    // over the lower strip.
+    EXPECT_EQ(f.height(), 450);
+    EXPECT_EQ(f.frameGeometry().height(), 450 + frame);
+    auto* status = f.findChild<QWidget*>("StatusBar1");
+    EXPECT_EQ(status->geometry().bottom(), f.rect().bottom());
     // On a window that is not collapsed the tab strip changes nothing.
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
-    EXPECT_EQ(f.frameGeometry().height(), 477);
+    EXPECT_EQ(f.height(), 450);
 }
 
 TEST_F(Form1Test, OnTopFollowsCheck2AndIsReappliedOnResize) {

@@ -67,8 +67,8 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
         const QString text2Before = panel2->text();
 
         // The walk lets messages run at the start of each product. The first time the bar
-        // shows the top's two components, all that is met yet; a tenth of a second later,
-        // entering S, the occurrences written and S's components met.
+        // shows nothing done; a tenth of a second later, entering S, the share of A, half of
+        // the bar (A and S weigh alike when A is reached).
         std::vector<Seen> seen;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, &f, [&] {
@@ -82,7 +82,7 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
         look.stop();
 
         ASSERT_GE(seen.size(), 2u);
-        const int expected[][2] = {{0, 2}, {2, 3}};
+        const int expected[][2] = {{0, 10000}, {5000, 10000}};
         for (int k = 0; k < 2; ++k) {
             EXPECT_TRUE(seen[k].visible) << k;
             EXPECT_EQ(seen[k].value, expected[k][0]) << k;

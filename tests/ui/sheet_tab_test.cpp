@@ -156,6 +156,21 @@ TEST_F(SheetTabTest, PopupMenuAddsAndDeletesRows) {
     EXPECT_EQ(rows(f), "+S2 ");
 }
 
+// A start the names cannot hold ("inf", or past 2^53 where two rows would share a name) is
+// refused in the common error form and the new names stay.
+TEST_F(SheetTabTest, NumberingRefusesNumbersItCannotWrite) {
+    Form1& f = withDrawing({"S1", "S2"});
+    click(f, "Command21");
+    for (const char* start : {"1e400", "9007199254740992"}) {
+        QLineEdit* text6 = f.findChild<QLineEdit*>("Text6");
+        text6->selectAll();
+        QTest::keyClicks(text6, start);
+        click(f, "Command20");
+        EXPECT_EQ(rows(f), "+S1 +S2 ") << start;
+        EXPECT_EQ(statusText(f).left(20), "6 Cislovat Sheet od:") << start;
+    }
+}
+
 TEST_F(SheetTabTest, NamingNumberingAndCountingOnTheTab) {
     Form1& f = withDrawing({"S1", "S2", "S3"});
     click(f, "Command21");

@@ -3,6 +3,7 @@
 #include "catia/sim/call_tracker.h"
 #include "catia/sim/product_catalog.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace polozkar::catia::sim {
@@ -11,6 +12,9 @@ namespace polozkar::catia::sim {
 // the product definitions. It holds no object, so objects may hold it without a cycle.
 struct SimContext {
     CallTracker tracker;
+    // Counts the calls that may change the state (every put, every method but Item), so that
+    // what is derived from the state knows when to derive it again.
+    std::uint64_t changes = 0;
     ProductCatalog catalog;
     // The session state that owns every object; handles share its ownership.
     std::weak_ptr<void> root;

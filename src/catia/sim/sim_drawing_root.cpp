@@ -3,6 +3,8 @@
 #include "core/error.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace polozkar::catia::sim {
 
@@ -22,21 +24,27 @@ Value SimDrawingRoot::reorderSheets(const Call& call) {
                     member + ": Nesouhlasi typ: ocekava pole listu, dostal " + array.render());
     auto& sheets = owner().sheets;
     const std::vector<Value>& items = array.toArray();
+    // Each sheet by its object at once, so that a long drawing reorders in linear time.
+    std::unordered_map<const Dispatch*, std::size_t> place;
+    place.reserve(sheets.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        place.emplace(static_cast<const Dispatch*>(sheets[i].get()), i);
+    std::vector<bool> taken(sheets.size(), false);
     std::vector<std::shared_ptr<SimSheet>> order;
     order.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        auto found = sheets.end();
+        auto found = place.end();
         if (items[i].isObject())
-            found = std::find_if(sheets.begin(), sheets.end(), [&](const auto& s) {
-                return items[i].toObject().dispatch() == s.get();
-            });
-        if (found == sheets.end())
+            found = place.find(items[i].toObject().dispatch());
+        if (found == place.end())
             throw Error(errc::InvalidArgument, member + ": prvek " + std::to_string(i) + " pole (" +
                                                    items[i].render() + ") neni list vykresu");
-        if (std::find(order.begin(), order.end(), *found) != order.end())
+        const auto& sheet = sheets[found->second];
+        if (taken[found->second])
             throw Error(errc::InvalidArgument,
-                        member + ": list \"" + (*found)->name + "\" je v poli dvakrat");
-        order.push_back(*found);
+                        member + ": list \"" + sheet->name + "\" je v poli dvakrat");
+        taken[found->second] = true;
+        order.push_back(sheet);
     }
     if (order.size() != sheets.size())
         throw Error(errc::InvalidArgument, member + ": pole ma " + std::to_string(order.size()) +

@@ -8,6 +8,8 @@ namespace polozkar::catia::sim {
 Value SimObject::invoke(std::string_view member, CallKind kind, std::span<const Value> args) {
     std::string_view scope = faultScope();
     m_context->tracker.begin(typeName(), scope, member, kind, args);
+    if (kind == CallKind::PropertyPut || (kind == CallKind::Method && member != "Item"))
+        ++m_context->changes;
     Value result = dispatch(member, kind, args);
     m_context->tracker.succeeded(scope, member);
     return result;

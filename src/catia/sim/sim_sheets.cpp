@@ -1,5 +1,6 @@
 #include "catia/sim/sim_sheets.h"
 
+#include "catia/sim/sim_context.h"
 #include "core/error.h"
 
 namespace polozkar::catia::sim {
@@ -18,7 +19,25 @@ const MemberTable<SimSheets>& SimSheets::members() {
     return table;
 }
 
+const SimSheets::NameIndex& SimSheets::nameIndex() {
+    const auto& sheets = items();
+    if (m_names.made && m_names.changes == context().changes && m_names.count == sheets.size())
+        return m_names;
+    m_names.first.clear();
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        m_names.first.emplace(sheets[i]->name, i);
+    m_names.changes = context().changes;
+    m_names.count = sheets.size();
+    m_names.made = true;
+    return m_names;
+}
+
 Value SimSheets::itemNamed(const Call& call, const std::string& name) {
+    const NameIndex& index = nameIndex();
+    auto found = index.first.find(name);
+    // A sheet renamed without a call (by the session's own code) is still found, by a scan.
+    if (found != index.first.end() && items()[found->second]->name == name)
+        return handle(items()[found->second]);
     for (const auto& sheet : items())
         if (sheet->name == name)
             return handle(sheet);

@@ -2,9 +2,11 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-// GUI tests run on the offscreen platform with their settings in a test folder.
+// GUI tests run on the offscreen platform with their settings in a test folder. Options given
+// to it (offscreen:configfile=...) are kept.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
