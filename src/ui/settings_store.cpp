@@ -1,10 +1,14 @@
 #include "ui/settings_store.h"
 
+#include "core/error.h"
+#include "storage/atomic_file.h"
+#include "ui/qt_paths.h"
+
 #include <QSettings>
 
 namespace polozkar::ui {
 
-SettingsStore::SettingsStore(const QString& iniFile) {
+SettingsStore::SettingsStore(const QString& iniFile) : m_iniFile(iniFile) {
     if (iniFile.isEmpty()) {
         m_settings = openNativeSettings(m_group);
     } else {
@@ -24,9 +28,25 @@ QString SettingsStore::readExport() const {
     return m_settings->value(key("export")).toString();
 }
 
-void SettingsStore::writeExport(const QString& text) {
+QString SettingsStore::writeExport(const QString& text) {
+    const QVariant stored = m_settings->value(key("export"));
+    if (stored.isValid() && stored.toString() == text)
+        return {};
+    try {
+        if (!m_iniFile.isEmpty())
+            refuseWriteProtected(toPath(m_iniFile));
+    } catch (const Error& e) {
+        return QString::fromStdString(commonForm(e));
+    }
     m_settings->setValue(key("export"), text);
     m_settings->sync();
+    if (m_settings->status() == QSettings::NoError)
+        return {};
+    const QString where = m_iniFile.isEmpty()
+                              ? QStringLiteral("Nastaveni")
+                              : QStringLiteral("Soubor ") + fromPath(toPath(m_iniFile));
+    return QString::number(errc::PathFileAccess) + QLatin1Char(' ') + where +
+           QStringLiteral(" nelze zapsat");
 }
 
 bool SettingsStore::readLiteralWalk() const {

@@ -16,7 +16,9 @@ public:
     ~SettingsStore();
 
     QString readExport() const;
-    void writeExport(const QString& text);
+    // Empty when written (or when the store holds that text already), else the failure in
+    // the common form. A write-protected settings file is not rewritten (atomic_file.h).
+    QString writeExport(const QString& text);
 
     // Whether the tree loading walks every occurrence through CATIA instead of walking each
     // reference product once; off unless set ("true" or "1").
@@ -25,6 +27,7 @@ public:
 private:
     QString key(const char* name) const;
 
+    QString m_iniFile;
     std::unique_ptr<QSettings> m_settings;
     QString m_group;
 };

@@ -35,7 +35,7 @@ void SpreadsheetExport::save() {
         FileDialogRequest request;
         request.save = true;
         request.title = QString::fromUtf8("Uložit jako sešit");
-        request.initialFolder = fromPath(tablesFolder(toPath(m_context.programDir)));
+        request.initialFolder = fromPath(madeTablesFolder(toPath(m_context.programDir)));
         if (!m_tree.tree().empty())
             request.fileName = QString::fromStdString(m_tree.tree().node(0).name);
         request.filter = fileTypes();

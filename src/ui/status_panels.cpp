@@ -46,6 +46,10 @@ void StatusPanels::stat(const QString& text) {
     m_panel1->setText(text);
 }
 
+QString StatusPanels::text() const {
+    return m_panel1->text();
+}
+
 void StatusPanels::showRowCount(std::size_t rows) {
     m_panel2->setText(QStringLiteral("Pozic: ") + QString::number(rows));
 }

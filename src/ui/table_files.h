@@ -13,9 +13,11 @@ class TableFiles {
 public:
     TableFiles(const TabContext& context, const TreeModel& tree);
 
-    void saveTable(); // Command17
+    // Each is true when it did its job or had nothing to do; false after its error exit, or
+    // when the user stopped the save.
+    bool saveTable(); // Command17
     void openTable(); // Command27
-    void quickSave(); // right button on Command17, and at shutdown
+    bool quickSave(); // right button on Command17, and at shutdown
     void quickLoad(); // right button on Command27, and at start-up
 
 private:
