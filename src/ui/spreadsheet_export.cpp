@@ -10,6 +10,7 @@
 #include "ui/tree_model.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace polozkar::ui {
 
@@ -52,7 +53,8 @@ void SpreadsheetExport::save() {
             return;
         }
         const std::filesystem::path file = toPath(*chosen);
-        writeSpreadsheetFile(file, spreadsheetFormatFor(file), grid.rows());
+        writeSpreadsheetFile(file, spreadsheetFormatFor(file), grid.rows(),
+                             QLocale().decimalPoint().toStdString());
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
     });
 }
