@@ -114,6 +114,8 @@ void Form1::startup() {
     const std::filesystem::path dir = toPath(m_options.programDir);
     removeStaleTemporaries(dir);
     removeStaleTemporaries(tablesFolder(dir));
+    if (const QString e = m_settings->openError(); !e.isEmpty())
+        m_options.dialogs->inform(this, QStringLiteral("Nacteni Error ") + e);
     QString stored = m_settings->readExport();
     if (!stored.isEmpty())
         m_exportTab->setParameterText(stored);

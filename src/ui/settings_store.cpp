@@ -2,19 +2,27 @@
 
 #include "core/error.h"
 #include "storage/atomic_file.h"
+#include "storage/file_error.h"
 #include "ui/qt_paths.h"
 
 #include <QSettings>
+#include <filesystem>
 
 namespace polozkar::ui {
 
 SettingsStore::SettingsStore(const QString& iniFile) : m_iniFile(iniFile) {
     if (iniFile.isEmpty()) {
         m_settings = openNativeSettings(m_group);
-    } else {
-        m_settings = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
-        m_group = QStringLiteral("Mrizkovnik");
+        return;
     }
+    m_group = QStringLiteral("Mrizkovnik");
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(toPath(iniFile), ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        m_openError = QString::fromStdString(commonForm(notAFileError(toPath(iniFile), "precist")));
+        return;
+    }
+    m_settings = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -25,10 +33,12 @@ QString SettingsStore::key(const char* name) const {
 }
 
 QString SettingsStore::readExport() const {
-    return m_settings->value(key("export")).toString();
+    return m_settings ? m_settings->value(key("export")).toString() : QString();
 }
 
 QString SettingsStore::writeExport(const QString& text) {
+    if (!m_settings)
+        return QString::fromStdString(commonForm(notAFileError(toPath(m_iniFile), "zapsat")));
     const QVariant stored = m_settings->value(key("export"));
     if (stored.isValid() && stored.toString() == text)
         return {};
@@ -50,7 +60,7 @@ QString SettingsStore::writeExport(const QString& text) {
 }
 
 bool SettingsStore::readLiteralWalk() const {
-    return m_settings->value(key("literalWalk"), false).toBool();
+    return m_settings && m_settings->value(key("literalWalk"), false).toBool();
 }
 
 } // namespace polozkar::ui

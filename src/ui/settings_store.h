@@ -15,6 +15,10 @@ public:
     explicit SettingsStore(const QString& iniFile = {});
     ~SettingsStore();
 
+    // Empty, or why the settings file cannot be used: a name that is no regular file (a pipe
+    // would hold the start-up). Such a store reads nothing and writes nothing.
+    QString openError() const { return m_openError; }
+
     QString readExport() const;
     // Empty when written (or when the store holds that text already), else the failure in
     // the common form. A write-protected settings file is not rewritten (atomic_file.h).
@@ -28,6 +32,7 @@ private:
     QString key(const char* name) const;
 
     QString m_iniFile;
+    QString m_openError;
     std::unique_ptr<QSettings> m_settings;
     QString m_group;
 };

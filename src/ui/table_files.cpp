@@ -21,9 +21,10 @@ namespace {
 
 // The grid is emptied first (it stays empty when the file cannot be read); on a failing line
 // the rows read so far stay in it. Bytes that are no table file leave the grid as it was.
-// With withFullText the rows come from the full-text copy beside the file where it belongs
-// to the file.
-FullTextCopy loadGrid(PartsListModel& grid, const std::filesystem::path& file, bool withFullText) {
+// With fullText the rows come from the full-text copy beside the file where it belongs to
+// the file; it tells what was found there, also when the load fails afterwards.
+void loadGrid(PartsListModel& grid, const std::filesystem::path& file,
+              FullTextCopy* fullText = nullptr) {
     std::string bytes;
     try {
         bytes = readFileBytes(file);
@@ -32,11 +33,10 @@ FullTextCopy loadGrid(PartsListModel& grid, const std::filesystem::path& file, b
         throw;
     }
     PartsList rows;
-    const FullTextCopy copy =
-        withFullText ? contentFromFullText<FullTextRows>(file, bytes, rows) : FullTextCopy::None;
-    if (copy == FullTextCopy::Used) {
+    if (fullText &&
+        (*fullText = contentFromFullText<FullTextRows>(file, bytes, rows)) == FullTextCopy::Used) {
         grid.replaceRows(std::move(rows));
-        return copy;
+        return;
     }
     try {
         appendRowsFromBytes(bytes, rows, pathToUtf8(file));
@@ -47,7 +47,6 @@ FullTextCopy loadGrid(PartsListModel& grid, const std::filesystem::path& file, b
         throw;
     }
     grid.replaceRows(std::move(rows));
-    return copy;
 }
 
 } // namespace
@@ -78,20 +77,30 @@ void TableFiles::quickLoad() {
     m_lastListPartlyRead = true; // until the load has read the file to its end
     reportFileErrors(m_context.status, kLoadError, [&] {
         const std::filesystem::path file = lastListPath(toPath(m_context.programDir));
-        const FullTextCopy copy = loadGrid(m_context.partsList, file, true);
+        FullTextCopy copy = FullTextCopy::None;
+        try {
+            loadGrid(m_context.partsList, file, &copy);
+        } catch (...) {
+            tellAboutFullText(file, copy);
+            throw;
+        }
         m_lastListPartlyRead = false;
         m_context.status.stat(QStringLiteral("Nacteni listu ok ") +
                               QString::number(m_context.partsList.rowCount()));
-        if (copy == FullTextCopy::Used)
-            m_context.dialogs.inform(
-                &m_context.window,
-                fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
-                                    FullTextRows::losses(m_context.partsList.rows())));
-        else if (copy == FullTextCopy::Stale)
-            m_context.dialogs.inform(
-                &m_context.window,
-                staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
+        tellAboutFullText(file, copy);
     });
+}
+
+void TableFiles::tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy) {
+    if (copy == FullTextCopy::Used)
+        m_context.dialogs.inform(
+            &m_context.window,
+            fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
+                                FullTextRows::losses(m_context.partsList.rows())));
+    else if (copy == FullTextCopy::Stale)
+        m_context.dialogs.inform(
+            &m_context.window,
+            staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
 }
 
 bool TableFiles::saveTable() {
@@ -153,7 +162,7 @@ void TableFiles::openTable() {
         if (chosen->isEmpty())
             return;
         m_dialog.chosen(chosen->toStdString());
-        loadGrid(m_context.partsList, toPath(*chosen), false);
+        loadGrid(m_context.partsList, toPath(*chosen));
         m_context.status.stat(QStringLiteral("Nacteni ok ") +
                               QString::number(m_context.partsList.rowCount()));
     });

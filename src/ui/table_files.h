@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/table_file_dialog.h"
+#include "storage/full_text_copy.h"
 #include "ui/tab_context.h"
 
 namespace polozkar::ui {
@@ -21,6 +22,8 @@ public:
     void quickLoad(); // right button on Command27, and at start-up
 
 private:
+    void tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy);
+
     TabContext m_context;
     const TreeModel& m_tree;
     TableFileDialog m_dialog;          // the file dialog CMD

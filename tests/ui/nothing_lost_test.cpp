@@ -171,6 +171,16 @@ TEST_F(NothingLostTest, ACopyTheListNoLongerMatchesIsToldAndMovedAside) {
     EXPECT_TRUE(dialogs.messages().last().contains(path("list.txt.utf8.old")));
     EXPECT_EQ(read(path("list.txt.utf8.old")), "Příruba ø20@@False@@0001@@@@@@@@@@\r\n");
     EXPECT_FALSE(QFile::exists(path("list.txt.utf8")));
+
+    // Also where the list then stops at a broken line.
+    restart();
+    write(path("list.txt"), "Deska@@False\r\nTrubka\r\n");
+    write(path("list.txt.utf8"), "Deska ø@@False\r\n");
+    Form1& broken = form();
+    EXPECT_TRUE(statusText(broken).startsWith("Nacteni Error 9 "))
+        << statusText(broken).toStdString();
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(read(path("list.txt.utf8.old")), "Deska ø@@False\r\n");
 }
 
 TEST_F(NothingLostTest, APickListInAnotherEncodingIsReportedAndNotRewrittenUnlessChanged) {

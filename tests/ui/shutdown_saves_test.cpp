@@ -143,6 +143,20 @@ TEST_F(ShutdownSavesTest, AListTxtThatIsAPipeIsAnErrorNotAHang) {
                                  " nelze precist: neni to obycejny soubor (roura, zarizeni)");
     EXPECT_EQ(partsList(f).rowCount(), 0);
 }
+
+TEST_F(ShutdownSavesTest, ASettingsFileThatIsAPipeIsNamedNotAHang) {
+    ASSERT_EQ(mkfifo(path("settings.ini").toLocal8Bit().constData(), 0600), 0);
+    Form1& f = shown();
+    const QString why = "Soubor " + nativePath("settings.ini") +
+                        " nelze precist: neni to obycejny soubor (roura, zarizeni)";
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].toStdString(), ("Nacteni Error 75 " + why).toStdString());
+    f.close();
+    EXPECT_FALSE(f.shutdown());
+    EXPECT_TRUE(f.shutdownFailure().contains(nativePath("settings.ini") + " nelze zapsat"))
+        << f.shutdownFailure().toStdString();
+    EXPECT_TRUE(fs::is_fifo(path("settings.ini").toStdString()));
+}
 #endif
 
 TEST_F(ShutdownSavesTest, StartUpRemovesOnlyTheProgramsOwnTemporariesOlderThanADay) {
