@@ -42,7 +42,9 @@ protected:
 
 TEST_F(NothingLostTest, AnArchiveOpenedAsATableIsRefusedAndTheLastListSurvives) {
     write(path("list.txt"), kLastList);
-    const QByteArray zip("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0word/document.xml\r\nPK\x01\x02", 40);
+    constexpr std::string_view zipBytes =
+        "PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0word/document.xml\r\nPK\x01\x02"sv;
+    const QByteArray zip(zipBytes.data(), static_cast<qsizetype>(zipBytes.size()));
     write(path("archiv.tab"), zip);
     Form1& f = shown();
     ASSERT_EQ(gridNames(f), "DeskaTrubka");
