@@ -128,11 +128,8 @@ void Form1::startup() {
 
 namespace {
 
-// What shutdown saves, in its order: the four pick lists, the last list, the setting.
+// What shutdown saves, in its order: the four pick lists, the last list (4), the setting.
 constexpr std::size_t kLastListSave = 4;
-constexpr std::size_t kSettingSave = 5;
-
-enum ShutdownChoice { Retry, SaveElsewhere, Discard };
 
 } // namespace
 

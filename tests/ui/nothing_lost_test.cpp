@@ -170,7 +170,8 @@ TEST_F(NothingLostTest, ACopyTheListNoLongerMatchesIsToldAndMovedAside) {
     Form1& f = form();
     EXPECT_EQ(gridNames(f), "DeskaTrubka");
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().last().contains(path("list.txt.utf8.old")));
+    EXPECT_TRUE(
+        dialogs.messages().last().contains(QDir::toNativeSeparators(path("list.txt.utf8.old"))));
     EXPECT_EQ(read(path("list.txt.utf8.old")), "Příruba ø20@@False@@0001@@@@@@@@@@\r\n");
     EXPECT_FALSE(QFile::exists(path("list.txt.utf8")));
 
