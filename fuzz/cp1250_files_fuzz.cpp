@@ -49,10 +49,13 @@ polozkar::PartsList asSaved(polozkar::PartsList rows) {
     return rows;
 }
 
-std::vector<std::string> asSaved(std::vector<std::string> items) {
-    for (std::string& item : items)
-        item = polozkar::lineBreaksAsBlanks(item);
-    return items;
+std::vector<std::string> asSaved(const std::vector<std::string>& items) {
+    std::vector<std::string> saved;
+    for (const std::string& item : items)
+        if (std::string blanked = polozkar::lineBreaksAsBlanks(item);
+            blanked.find_first_not_of(' ') != std::string::npos)
+            saved.push_back(std::move(blanked));
+    return saved;
 }
 
 } // namespace

@@ -13,10 +13,17 @@ namespace polozkar {
 std::string pickListBytes(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
-        if (trimSpaces(item).empty())
-            continue;
-        // A line break would split the item in two.
-        text += item.find_first_of("\r\n") == std::string::npos ? item : lineBreaksAsBlanks(item);
+        if (item.find_first_of("\r\n") == std::string::npos) {
+            if (trimSpaces(item).empty())
+                continue;
+            text += item;
+        } else {
+            // A line break would split the item in two; one of line breaks alone is blank.
+            const std::string blanked = lineBreaksAsBlanks(item);
+            if (trimSpaces(blanked).empty())
+                continue;
+            text += blanked;
+        }
         text += "\r\n";
     }
     return utf8ToCp1250(text);

@@ -52,7 +52,8 @@ TEST(PickListFile, OnlyBlankItemsEmptyTheFile) {
 }
 
 TEST(PickListFile, ALineBreakInAnItemIsWrittenAsABlank) {
-    EXPECT_EQ(pickListBytes({"Ocel\r\n11 523", "a\nb", "Dub"}), "Ocel 11 523\r\na b\r\nDub\r\n");
+    EXPECT_EQ(pickListBytes({"Ocel\r\n11 523", "a\nb", "\n\n", " \r ", "Dub"}),
+              "Ocel 11 523\r\na b\r\nDub\r\n");
 }
 
 TEST(PickListFile, AFileInAnotherEncodingGivesItsItemsAndAnErrorSayingSo) {
