@@ -2,7 +2,8 @@
 // The codec keeps every byte. A file in the form a save writes comes back byte for byte; any
 // other file is normalised by its first save and kept from then on: lone CR line ends become
 // CR LF, a missing last line end is added, check flags given as numbers become True or False,
-// short row lines get their empty fields, blank pick-list lines are dropped.
+// short row lines get their empty fields, blank pick-list lines are dropped, and a lone LF
+// inside a cell or an item (the only line break a line can hold) is written as a blank.
 // Nothing escapes the "@@" between fields, so a cell ending in "@" with a cell after it is
 // read back split differently: a short line whose last field ends in "@" cannot come back.
 #include "core/error.h"
@@ -10,6 +11,7 @@
 #include "storage/cp1250.h"
 #include "storage/pick_list_file.h"
 #include "storage/table_file.h"
+#include "storage/text_losses.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +26,8 @@ bool loadRows(std::string_view bytes, polozkar::PartsList& rows) {
         return true;
     } catch (const polozkar::Error& e) {
         FUZZ_CHECK(e.description().rfind("Soubor fuzz.tab, radek ", 0) == 0);
+        // Bytes that are no table file leave the rows as they were.
+        FUZZ_CHECK(dynamic_cast<const polozkar::NotARowsFile*>(&e) == nullptr || rows.empty());
         return false;
     }
 }
@@ -35,6 +39,23 @@ bool fieldsSurviveSave(const polozkar::PartsList& rows) {
             if (!row.cells[column].empty() && row.cells[column].back() == '@')
                 return false;
     return true;
+}
+
+// What a save keeps of the texts: every line break a blank.
+polozkar::PartsList asSaved(polozkar::PartsList rows) {
+    for (polozkar::PartsRow& row : rows)
+        for (std::string& cell : row.cells)
+            cell = polozkar::lineBreaksAsBlanks(cell);
+    return rows;
+}
+
+std::vector<std::string> asSaved(const std::vector<std::string>& items) {
+    std::vector<std::string> saved;
+    for (const std::string& item : items)
+        if (std::string blanked = polozkar::lineBreaksAsBlanks(item);
+            blanked.find_first_not_of(' ') != std::string::npos)
+            saved.push_back(std::move(blanked));
+    return saved;
 }
 
 } // namespace
@@ -49,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string saved = polozkar::rowsFileBytes(rows);
         polozkar::PartsList again;
         FUZZ_CHECK(loadRows(saved, again));
-        FUZZ_CHECK(again == rows);
+        FUZZ_CHECK(again == asSaved(rows));
         FUZZ_CHECK(polozkar::rowsFileBytes(again) == saved);
     }
 
     const std::vector<std::string> items = polozkar::pickListFromBytes(bytes);
     const std::string saved = polozkar::pickListBytes(items);
-    FUZZ_CHECK(polozkar::pickListFromBytes(saved) == items);
+    FUZZ_CHECK(polozkar::pickListFromBytes(saved) == asSaved(items));
     FUZZ_CHECK(polozkar::pickListBytes(polozkar::pickListFromBytes(saved)) == saved);
     return 0;
 }

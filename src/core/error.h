@@ -21,6 +21,7 @@ inline constexpr long InputPastEnd = 62;
 inline constexpr long PermissionDenied = 70;
 inline constexpr long PathFileAccess = 75;
 inline constexpr long PathNotFound = 76;
+inline constexpr long BadFileFormat = 321;
 inline constexpr long ObjectNotSet = 91;
 inline constexpr long KeyNotUnique = 35602;
 inline constexpr long ElementNotFound = 35601;

@@ -4,7 +4,26 @@
 
 namespace polozkar {
 
-SheetRows spreadsheetCells(const PartsList& rows) {
+namespace {
+
+// A count as the user typed it: "2,5" is a number where the regional settings write it so.
+std::optional<double> countNumber(const std::string& text, std::string_view decimalSeparator) {
+    if (std::optional<double> number = readNumberText(text))
+        return number;
+    if (decimalSeparator.empty() || decimalSeparator == "." || text.find('.') != std::string::npos)
+        return std::nullopt;
+    const std::size_t at = text.find(decimalSeparator);
+    if (at == std::string::npos ||
+        text.find(decimalSeparator, at + decimalSeparator.size()) != std::string::npos)
+        return std::nullopt;
+    const std::string withPoint =
+        text.substr(0, at) + "." + text.substr(at + decimalSeparator.size());
+    return readNumberText(withPoint);
+}
+
+} // namespace
+
+SheetRows spreadsheetCells(const PartsList& rows, std::string_view decimalSeparator) {
     SheetRows sheet;
     sheet.reserve(rows.size() + 1);
     SheetRow& captions = sheet.emplace_back();
@@ -17,7 +36,7 @@ SheetRows spreadsheetCells(const PartsList& rows) {
             const std::string& text = row.cells[static_cast<std::size_t>(column)];
             std::optional<double> number;
             if (column == ColCount)
-                number = readNumberText(text);
+                number = countNumber(text, decimalSeparator);
             cells.push_back({text, number});
         }
     }

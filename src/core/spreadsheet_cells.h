@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace polozkar {
@@ -20,8 +21,9 @@ using SheetRow = std::vector<SheetCell>;
 using SheetRows = std::vector<SheetRow>;
 
 // The parts list as a sheet: the captions row, then one row per parts row with its seven
-// cells in grid order. Counts that read as numbers become numbers; every other cell, the
-// positions included, stays text, so leading zeros are kept.
-SheetRows spreadsheetCells(const PartsList& rows);
+// cells in grid order. Counts that read as numbers, with "." or with the user's decimal
+// separator, become numbers; every other cell, the positions included, stays text, so
+// leading zeros are kept.
+SheetRows spreadsheetCells(const PartsList& rows, std::string_view decimalSeparator = ".");
 
 } // namespace polozkar

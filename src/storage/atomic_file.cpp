@@ -66,6 +66,27 @@ bool isWriteProtected(const fs::path& target, fs::perms rights) {
 
 } // namespace
 
+bool folderWriteProtected(const fs::path& folder) {
+#ifdef _WIN32
+    (void)folder;
+    return false;
+#else
+    // A folder without its owner's write right keeps its files, also for root. (Windows marks
+    // folders read-only for other reasons, so there the system decides.)
+    std::error_code ec;
+    fs::file_status status = fs::status(folder, ec);
+    return fs::is_directory(status) &&
+           (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+#endif
+}
+
+void refuseWriteProtected(const fs::path& target) {
+    std::error_code ec;
+    fs::file_status status = fs::status(target, ec);
+    if (fs::exists(status) && isWriteProtected(target, status.permissions()))
+        throw writeProtectedError(target);
+}
+
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     if (target.filename().empty())
         throw Error(errc::BadFileName, "Chybne jmeno souboru: " + pathToUtf8(target));
@@ -77,16 +98,12 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     // The rename would replace a read-only file on most systems; opening it would not.
     if (fs::exists(old) && isWriteProtected(target, old.permissions()))
         throw writeProtectedError(target);
+    // The rename would put a file in place of a pipe or a device.
+    if (fs::exists(old) && !fs::is_regular_file(old))
+        throw notAFileError(target, "zapsat");
 
-#ifndef _WIN32
-    // A folder without its owner's write right keeps its files, also for root. (Windows marks
-    // folders read-only for other reasons, so there the system decides.)
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    fs::file_status folderStatus = fs::status(folder, ec);
-    if (fs::is_directory(folderStatus) &&
-        (folderStatus.permissions() & fs::perms::owner_write) == fs::perms::none)
+    if (folderWriteProtected(target.parent_path().empty() ? fs::path(".") : target.parent_path()))
         throw fileWriteError(target, std::make_error_code(std::errc::permission_denied));
-#endif
 
     fs::path temporary;
     std::FILE* file = createTemporaryFile(target, temporary);

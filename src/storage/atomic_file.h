@@ -13,4 +13,13 @@ namespace polozkar {
 // might let the new file replace it.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// The one rule for every file of the program: a file without its owner's write right (or
+// with Windows' read-only attribute) is not rewritten, also for a user such as root whom the
+// system lets write anything. Throws the error writeFileAtomically gives such a target.
+void refuseWriteProtected(const std::filesystem::path& target);
+
+// Whether a folder keeps its files by the same rule: without its owner's write right (not on
+// Windows, which marks folders read-only for other reasons).
+bool folderWriteProtected(const std::filesystem::path& folder);
+
 } // namespace polozkar

@@ -11,13 +11,21 @@ namespace polozkar {
 
 std::string readFileBytes(const std::filesystem::path& file) {
     std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
     // Some systems open a folder for reading without complaint.
-    if (std::filesystem::is_directory(file, ec))
+    if (std::filesystem::is_directory(status))
         throw fileReadError(file, std::make_error_code(std::errc::is_a_directory));
+    // A pipe would wait for a writer, a device might never end.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw notAFileError(file, "precist");
     errno = 0;
     std::FILE* in = openFileForReading(file);
     if (in == nullptr)
         throw fileReadError(file, lastSystemError());
+    if (!isRegularFile(in)) {
+        std::fclose(in);
+        throw notAFileError(file, "precist");
+    }
 
     std::string bytes;
     std::uintmax_t size = std::filesystem::file_size(file, ec);

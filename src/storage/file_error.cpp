@@ -61,6 +61,11 @@ Error writeProtectedError(const std::filesystem::path& file) {
                  "Soubor " + pathToUtf8(file) + " nelze zapsat: je chranen proti zapisu");
 }
 
+Error notAFileError(const std::filesystem::path& file, const char* verb) {
+    return Error(errc::PathFileAccess, "Soubor " + pathToUtf8(file) + " nelze " + verb +
+                                           ": neni to obycejny soubor (roura, zarizeni)");
+}
+
 std::error_code lastSystemError() {
     int e = errno;
     return e != 0 ? std::error_code(e, std::generic_category())

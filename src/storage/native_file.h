@@ -9,8 +9,12 @@ namespace polozkar {
 // The C runtime calls that differ between Windows and the other systems: how a path is
 // passed when a file is opened, and how its data is pushed to the disk. They set errno.
 
-// Opens an existing file for reading in binary mode.
+// Opens an existing file for reading in binary mode; it does not wait for a writer when the
+// name is that of a pipe.
 std::FILE* openFileForReading(const std::filesystem::path& path);
+
+// Whether an open file is a file on a disk, not a pipe, a device or a socket.
+bool isRegularFile(std::FILE* file);
 
 // Creates a new file for writing in binary mode; fails when the name exists already.
 std::FILE* createNewFile(const std::filesystem::path& path);

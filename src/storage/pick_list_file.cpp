@@ -5,15 +5,25 @@
 #include "storage/cp1250.h"
 #include "storage/file_bytes.h"
 #include "storage/file_lines.h"
+#include "storage/path_text.h"
+#include "storage/text_losses.h"
 
 namespace polozkar {
 
 std::string pickListBytes(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
-        if (trimSpaces(item).empty())
-            continue;
-        text += item;
+        if (item.find_first_of("\r\n") == std::string::npos) {
+            if (trimSpaces(item).empty())
+                continue;
+            text += item;
+        } else {
+            // A line break would split the item in two; one of line breaks alone is blank.
+            const std::string blanked = lineBreaksAsBlanks(item);
+            if (trimSpaces(blanked).empty())
+                continue;
+            text += blanked;
+        }
         text += "\r\n";
     }
     return utf8ToCp1250(text);
@@ -27,13 +37,42 @@ std::vector<std::string> readPickList(const std::filesystem::path& file) {
     return pickListFromBytes(readFileBytes(file));
 }
 
-std::vector<std::string> pickListFromBytes(std::string_view bytes) {
-    std::string text = cp1250ToUtf8(bytes);
+namespace {
+
+std::vector<std::string> itemsOfText(std::string_view text) {
     std::vector<std::string> items;
     for (std::string_view line : splitFileLines(text))
         if (!trimSpaces(line).empty())
             items.emplace_back(line);
     return items;
+}
+
+} // namespace
+
+std::vector<std::string> pickListFromBytes(std::string_view bytes) {
+    return itemsOfText(cp1250ToUtf8(bytes));
+}
+
+std::vector<std::string> pickListFromForeignBytes(std::string_view bytes, ForeignText kind) {
+    std::optional<std::string> text = foreignTextAsUtf8(bytes, kind);
+    if (!text)
+        return {};
+    // A lone LF ends a line in such an editor's text.
+    std::string lines = *text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == '\n' && (i == 0 || lines[i - 1] != '\r'))
+            lines[i] = '\r';
+    return itemsOfText(lines);
+}
+
+Error foreignPickListError(const std::filesystem::path& file, ForeignText kind) {
+    const std::string name = pathToUtf8(file);
+    const std::string what = kind == ForeignText::Binary
+                                 ? "neni text (obsahuje bajt 0), nic se nenacetlo"
+                                 : "neni text ve Windows-1250, ale v " +
+                                       std::string(foreignTextName(kind)) + "; polozky se nacetly";
+    return Error(errc::BadFileFormat,
+                 "Soubor " + name + " " + what + "; soubor se neprepise, dokud seznam nezmenite");
 }
 
 } // namespace polozkar

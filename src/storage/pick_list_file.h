@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/error.h"
+#include "storage/foreign_text.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +20,13 @@ void writePickList(const std::filesystem::path& file, const std::vector<std::str
 // kept. Throws polozkar::Error naming the file (53 when it is missing).
 std::vector<std::string> readPickList(const std::filesystem::path& file);
 
-// The same two in memory.
+// The same two in memory. A line break in an item is written as a blank.
 std::string pickListBytes(const std::vector<std::string>& items);
 std::vector<std::string> pickListFromBytes(std::string_view bytes);
+
+// The items of a file in another encoding (foreign_text.h), none from binary data; and the
+// error that reports such a file at its load (321, naming the file and what it holds).
+std::vector<std::string> pickListFromForeignBytes(std::string_view bytes, ForeignText kind);
+Error foreignPickListError(const std::filesystem::path& file, ForeignText kind);
 
 } // namespace polozkar

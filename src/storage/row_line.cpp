@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "storage/boolean_text.h"
+#include "storage/text_losses.h"
 
 namespace polozkar {
 
@@ -40,12 +41,19 @@ std::string formatRowLine(const PartsRow& row) {
 }
 
 void appendRowLine(std::string& text, const PartsRow& row) {
-    text += row.cells[ColName];
+    // A line break would end the line inside the row.
+    auto appendCell = [&text](const std::string& cell) {
+        if (cell.find_first_of("\r\n") == std::string::npos)
+            text += cell;
+        else
+            text += lineBreaksAsBlanks(cell);
+    };
+    appendCell(row.cells[ColName]);
     text += kRowFieldSeparator;
     text += booleanWord(row.checked);
     for (std::size_t column = ColPosition; column < ColumnCount; ++column) {
         text += kRowFieldSeparator;
-        text += row.cells[column];
+        appendCell(row.cells[column]);
     }
 }
 

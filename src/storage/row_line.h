@@ -11,7 +11,8 @@ namespace polozkar {
 inline constexpr std::string_view kRowFieldSeparator = "@@";
 
 // Name, check flag (True or False), then the cells from "Poz." to "Poznámka", joined by "@@":
-// always eight fields, even when cells are empty.
+// always eight fields, even when cells are empty. A line break in a cell is written as a
+// blank (text_losses.h), so the line always reads back as one row.
 std::string formatRowLine(const PartsRow& row);
 
 // The same line appended to a text, without a line end.

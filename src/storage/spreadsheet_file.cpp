@@ -19,8 +19,8 @@ SpreadsheetFormat spreadsheetFormatFor(const std::filesystem::path& file) {
 }
 
 void writeSpreadsheetFile(const std::filesystem::path& file, SpreadsheetFormat format,
-                          const PartsList& rows) {
-    const SheetRows sheet = spreadsheetCells(rows);
+                          const PartsList& rows, std::string_view decimalSeparator) {
+    const SheetRows sheet = spreadsheetCells(rows, decimalSeparator);
     writeFileAtomically(file,
                         format == SpreadsheetFormat::Csv ? csvText(sheet) : workbookBytes(sheet));
 }

@@ -3,6 +3,7 @@
 #include "core/parts_row.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace polozkar {
 
@@ -13,8 +14,9 @@ enum class SpreadsheetFormat { Xlsx, Csv };
 SpreadsheetFormat spreadsheetFormatFor(const std::filesystem::path& file);
 
 // Writes the parts list in that format, replacing the file only once it is complete (the old
-// file survives a failure). Throws polozkar::Error naming the cause.
+// file survives a failure); counts are read with the user's decimal separator as well as
+// with ".". Throws polozkar::Error naming the cause.
 void writeSpreadsheetFile(const std::filesystem::path& file, SpreadsheetFormat format,
-                          const PartsList& rows);
+                          const PartsList& rows, std::string_view decimalSeparator = ".");
 
 } // namespace polozkar

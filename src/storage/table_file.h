@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/error.h"
 #include "core/parts_row.h"
 
 #include <filesystem>
@@ -7,6 +8,13 @@
 #include <string_view>
 
 namespace polozkar {
+
+// Bytes that are no table file at all (a NUL byte, or not one line that reads as a row): the
+// grid is left as it was.
+class NotARowsFile : public Error {
+public:
+    using Error::Error;
+};
 
 // Table files and the last-list file: one row line per row, in grid order, Windows-1250,
 // every line ended by CR LF.
@@ -17,7 +25,8 @@ void writeRowsFile(const std::filesystem::path& file, const PartsList& grid);
 
 // Appends the file's rows to the grid. On a line that cannot be read the rows before it stay
 // in the grid (with the failing line's row when it had a name) and polozkar::Error names the
-// file and the line; a missing file gives 53.
+// file and the line; a missing file gives 53. Bytes that are no table file throw NotARowsFile
+// and append nothing.
 void readRowsFile(const std::filesystem::path& file, PartsList& grid);
 
 // The same two in memory: the file's bytes for the grid, and the rows of a file's bytes

@@ -103,6 +103,10 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     options.catia = session ? &session->automation() : systemCatia.get();
     options.windowTitles = titles.get();
 
+    // Messages have no one to read them in batch mode: they go to standard error.
+    scriptedDialogs.setMessageSink([](const QString& text) {
+        printLine(QStringLiteral("polozkar: ") + QString(text).replace('\n', ' '));
+    });
     int status = 0;
     {
         Form1 form(options);
@@ -114,7 +118,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
             if (cl.batchMode) {
                 QTextStream out(stdout);
                 BatchRunner runner(form, scriptedDialogs, out, session.get());
-                status = runner.run(script, error);
+                status = runner.run(script, error, [&form] { form.shutdown(); });
                 out.flush();
                 if (status != 0)
                     printLine(error);
@@ -125,7 +129,13 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
             form.shutdown();
             throw;
         }
-        form.shutdown();
+        // A save that failed at shutdown and was not mended: the list is not where the next
+        // start looks for it.
+        if (!form.shutdown()) {
+            printLine(QStringLiteral("polozkar: ") + form.shutdownFailure().replace('\n', ' '));
+            if (status == 0)
+                status = 1;
+        }
     }
     if (session && !cl.saveSession.isEmpty() && !saveSession(*session, cl.saveSession) &&
         status == 0)

@@ -50,7 +50,8 @@ QString BatchRunner::escape(const QString& value) {
     return escapeValue(value);
 }
 
-int BatchRunner::run(const QString& script, QString& errorLine) {
+int BatchRunner::run(const QString& script, QString& errorLine,
+                     const std::function<void()>& atEnd) {
     int lineNo = 0;
     try {
         for (const ScriptLine& line : scriptLines(script)) {
@@ -64,6 +65,8 @@ int BatchRunner::run(const QString& script, QString& errorLine) {
                         .arg(QString::fromUtf8(e.what()));
         return 2;
     }
+    if (atEnd)
+        atEnd();
     if (m_dialogs.pendingAnswers() > 0) {
         errorLine =
             QStringLiteral("polozkar: batch script line %1: answer not used by any "

@@ -29,8 +29,10 @@ public:
     BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
                 catia::sim::SimulatedCatia* session);
 
-    // Returns 0, or 2 after writing one line naming the script line to errorLine.
-    int run(const QString& script, QString& errorLine);
+    // Returns 0, or 2 after writing one line naming the script line to errorLine. atEnd runs
+    // after the last line, before the check that every answer was used (the shutdown, whose
+    // questions answers may be meant for).
+    int run(const QString& script, QString& errorLine, const std::function<void()>& atEnd = {});
 
     // The escapes of values: \t \r \n and \\.
     static QString unescape(const QString& value);

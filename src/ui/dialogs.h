@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 namespace polozkar::ui {
 
@@ -15,6 +17,12 @@ struct FileDialogRequest {
     // A save whose file type decides the format: the chosen name ends with a suffix of the
     // chosen type (added when the user typed another or none).
     bool suffixFromType = false;
+};
+
+// One button of a choice: the word a batch script answers with, and the button's caption.
+struct Choice {
+    QString word;
+    QString caption;
 };
 
 // Every question the program asks the user goes through here, so tests and the batch mode
@@ -31,6 +39,11 @@ public:
     // Input box with a default answer; empty optional for Cancel.
     virtual std::optional<QString> askText(QWidget* parent, const QString& prompt,
                                            const QString& defaultAnswer) = 0;
+    // A question with these buttons; the index of the one chosen, empty optional for a close.
+    virtual std::optional<int> askChoice(QWidget* parent, const QString& text,
+                                         const std::vector<Choice>& choices) = 0;
+    // A message with an OK button only: nothing to answer.
+    virtual void inform(QWidget* parent, const QString& text) = 0;
 };
 
 } // namespace polozkar::ui

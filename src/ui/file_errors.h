@@ -17,16 +17,19 @@ inline Error fileChoiceCancelled() {
     return Error(errc::Cancel, "Vyber souboru byl zrusen (Storno)");
 }
 
-// Any failure of a file operation becomes one status text with the operation's prefix.
-template <class F> void reportFileErrors(StatusPanels& status, const QString& prefix, F&& f) {
+// Any failure of a file operation becomes one status text with the operation's prefix;
+// false after a failure.
+template <class F> bool reportFileErrors(StatusPanels& status, const QString& prefix, F&& f) {
     try {
         f();
+        return true;
     } catch (const Error& e) {
         status.stat(prefix + QString::fromStdString(commonForm(e)));
     } catch (const std::exception& e) {
         status.stat(prefix + QString::number(errc::PathFileAccess) + QLatin1Char(' ') +
                     QString::fromLocal8Bit(e.what()));
     }
+    return false;
 }
 
 } // namespace polozkar::ui

@@ -1,7 +1,10 @@
 #include "ui/form1.h"
 
 #include "core/app_identity.h"
+#include "storage/program_files.h"
+#include "storage/temporary_files.h"
 #include "ui/catia_host.h"
+#include "ui/dialogs.h"
 #include "ui/exact_text_edit.h"
 #include "ui/export_tab.h"
 #include "ui/grid_tab.h"
@@ -9,6 +12,7 @@
 #include "ui/lower_strip.h"
 #include "ui/notice_window.h"
 #include "ui/parts_list_model.h"
+#include "ui/qt_paths.h"
 #include "ui/settings_store.h"
 #include "ui/sheet_tab.h"
 #include "ui/status_panels.h"
@@ -113,6 +117,12 @@ void Form1::startup() {
     m_treeTab->setWalkMode(m_options.literalWalk || m_settings->readLiteralWalk()
                                ? catia::WalkMode::Literal
                                : catia::WalkMode::ByReference);
+    // What killed saves left in the program's folders.
+    const std::filesystem::path dir = toPath(m_options.programDir);
+    removeStaleTemporaries(dir);
+    removeStaleTemporaries(tablesFolder(dir));
+    if (const QString e = m_settings->openError(); !e.isEmpty())
+        m_options.dialogs->inform(this, QStringLiteral("Nacteni Error ") + e);
     QString stored = m_settings->readExport();
     if (!stored.isEmpty())
         m_exportTab->setParameterText(stored);
@@ -123,14 +133,67 @@ void Form1::startup() {
     onCheck2Clicked();
 }
 
-void Form1::shutdown() {
+namespace {
+
+// What shutdown saves, in its order: the four pick lists, the last list (4), the setting.
+constexpr std::size_t kLastListSave = 4;
+
+} // namespace
+
+QStringList Form1::saveAtShutdown(std::array<bool, 6>& pending) {
+    QStringList failures;
+    for (std::size_t save = 0; save < pending.size(); ++save) {
+        if (!pending[save])
+            continue;
+        QString failure;
+        if (save < kLastListSave) {
+            if (!m_gridTab->Ulozit_List(static_cast<int>(save)))
+                failure = m_status->text();
+        } else if (save == kLastListSave) {
+            if (!m_gridTab->files().quickSave())
+                failure = m_status->text();
+        } else if (QString e = m_settings->writeExport(m_exportTab->parameterText());
+                   !e.isEmpty()) {
+            failure = QStringLiteral("Ulozeni Error ") + e;
+        }
+        pending[save] = !failure.isEmpty();
+        if (pending[save])
+            failures << failure;
+    }
+    return failures;
+}
+
+bool Form1::shutdown() {
     if (m_shutdownDone)
-        return;
+        return m_shutdownSaved;
     m_shutdownDone = true;
-    for (int combo = 0; combo < 4; ++combo)
-        m_gridTab->Ulozit_List(combo);
-    m_gridTab->files().quickSave();
-    m_settings->writeExport(m_exportTab->parameterText());
+    std::array<bool, 6> pending;
+    pending.fill(true);
+    for (;;) {
+        const QStringList failures = saveAtShutdown(pending);
+        if (failures.isEmpty())
+            return m_shutdownSaved = true;
+        const QString text =
+            QString::fromUtf8("Při zavírání se nepodařilo uložit:\n") + failures.join('\n');
+        std::vector<Choice> choices = {
+            {QStringLiteral("retry"), QString::fromUtf8("Zkusit znovu")}};
+        if (pending[kLastListSave])
+            choices.push_back(
+                {QStringLiteral("elsewhere"), QString::fromUtf8("Uložit seznam jinam…")});
+        choices.push_back({QStringLiteral("discard"), QString::fromUtf8("Zavřít bez uložení")});
+        std::optional<int> chosen =
+            m_options.dialogs->askChoice(this, text + QString::fromUtf8("\n\nCo udělat?"), choices);
+        const QString word = chosen ? choices[static_cast<std::size_t>(*chosen)].word : QString();
+        if (word == QLatin1String("retry"))
+            continue;
+        if (word == QLatin1String("elsewhere")) {
+            if (m_gridTab->files().saveTable())
+                pending[kLastListSave] = false;
+            continue;
+        }
+        m_shutdownFailure = text;
+        return m_shutdownSaved = false;
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

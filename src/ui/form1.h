@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -52,7 +54,11 @@ public:
     ~Form1() override;
 
     void startup();
-    void shutdown(); // runs once; also run by closing the window
+    // Runs once; also run by closing the window. A save that fails is named in a question
+    // (try again, save the list elsewhere, close without saving); false when the user closed
+    // without saving what failed, which shutdownFailure() then names.
+    bool shutdown();
+    QString shutdownFailure() const { return m_shutdownFailure; }
 
     // What the CATIA commands see of the window (CatiaHost).
     void stat(const QString& text);
@@ -83,8 +89,9 @@ private:
     void onCheck2Clicked();
     void onCommand18Clicked(); // collapse and restore
     void onTabControlMouse();
-    void listWindows();   // Command26
-    bool searchWindows(); // refills List1
+    QStringList saveAtShutdown(std::array<bool, 6>& pending); // failures, in the common form
+    void listWindows();                                       // Command26
+    bool searchWindows();                                     // refills List1
 
     Form1Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
@@ -107,6 +114,8 @@ private:
     bool m_commandRunning = false;
     bool m_closeRequested = false;
     bool m_shutdownDone = false;
+    bool m_shutdownSaved = true;
+    QString m_shutdownFailure;
 };
 
 } // namespace polozkar::ui

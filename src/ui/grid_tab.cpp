@@ -1,9 +1,14 @@
 #include "ui/grid_tab.h"
 
 #include "core/grid_ops.h"
+#include "storage/atomic_file.h"
+#include "storage/file_bytes.h"
+#include "storage/full_text_copy.h"
 #include "storage/pick_list_file.h"
 #include "storage/program_files.h"
+#include "ui/dialogs.h"
 #include "ui/file_errors.h"
+#include "ui/file_messages.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
 #include "ui/qt_paths.h"
@@ -203,8 +208,10 @@ void GridTab::applyCombo(int combo) {
             kComboColumn[combo], static_cast<int>(selected.front()),
             static_cast<int>(selected.back()),
             [&](PartsList& rows) { applyToSelected(rows, selected, kComboColumn[combo], text); });
-    if (growPickList(m_pickLists[static_cast<std::size_t>(combo)], text))
+    if (growPickList(m_pickLists[static_cast<std::size_t>(combo)], text)) {
         box->addItem(QString::fromStdString(text));
+        m_pickListChanged[static_cast<std::size_t>(combo)] = true;
+    }
 }
 
 bool GridTab::comboEnter(QObject* watched, QKeyEvent* event) {
@@ -261,33 +268,70 @@ void GridTab::deleteRow() {
     m_context.status.showRowCount(static_cast<std::size_t>(grid.rowCount()));
 }
 
-void GridTab::Ulozit_List(int combo) {
-    const std::vector<std::string>& items = m_pickLists[static_cast<std::size_t>(combo)];
-    if (items.empty())
-        return;
-    reportFileErrors(m_context.status, kSaveError, [&] {
+bool GridTab::Ulozit_List(int combo) {
+    const auto i = static_cast<std::size_t>(combo);
+    const std::vector<std::string>& items = m_pickLists[i];
+    if (items.empty() || (m_pickListNotReadWhole[i] && !m_pickListChanged[i]))
+        return true;
+    return reportFileErrors(m_context.status, kSaveError, [&] {
         std::filesystem::path file =
-            pickListPath(toPath(m_context.programDir),
-                         comboTag(m_Combo[static_cast<std::size_t>(combo)]).toStdString());
-        writePickList(file, items);
+            pickListPath(toPath(m_context.programDir), comboTag(m_Combo[i]).toStdString());
+        std::error_code ec;
+        if (m_pickListNotReadWhole[i] && std::filesystem::exists(file, ec))
+            writeFileAtomically(backupPath(file), readFileBytes(file));
+        saveKeepingFullText<FullTextItems>(file, items);
+        m_pickListNotReadWhole[i] = false;
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
     });
 }
 
 void GridTab::Nacist_List(int combo) {
+    const auto i = static_cast<std::size_t>(combo);
     reportFileErrors(m_context.status, kLoadError, [&] {
-        QComboBox* box = m_Combo[static_cast<std::size_t>(combo)];
+        QComboBox* box = m_Combo[i];
         std::filesystem::path file =
             pickListPath(toPath(m_context.programDir), comboTag(box).toStdString());
-        std::vector<std::string> lines = readPickList(file);
-        auto& items = m_pickLists[static_cast<std::size_t>(combo)];
+        std::string bytes;
+        try {
+            bytes = readFileBytes(file);
+        } catch (const Error& e) {
+            // A missing file has nothing to keep; one that cannot be read may.
+            m_pickListNotReadWhole[i] = e.number() != errc::FileNotFound;
+            throw;
+        }
+        const ForeignText foreign = foreignTextKind(bytes);
+        std::vector<std::string> lines;
+        FullTextCopy copy = FullTextCopy::None;
+        if (foreign != ForeignText::None)
+            lines = pickListFromForeignBytes(bytes, foreign);
+        else if ((copy = contentFromFullText<FullTextItems>(file, bytes, lines)) !=
+                 FullTextCopy::Used)
+            lines = pickListFromBytes(bytes);
+        auto& items = m_pickLists[i];
         QString edit = box->currentText();
         for (std::string& line : lines) {
             box->addItem(QString::fromStdString(line));
             items.push_back(std::move(line));
         }
         box->setEditText(edit);
+        if (foreign != ForeignText::None) {
+            m_pickListNotReadWhole[i] = true;
+            const Error error = foreignPickListError(file, foreign);
+            // Start-up's later loads take the status text at once: the message stays.
+            m_context.dialogs.inform(&m_context.window,
+                                     kLoadError + QString::fromStdString(commonForm(error)));
+            throw error;
+        }
         m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
+        if (copy == FullTextCopy::Used)
+            m_context.dialogs.inform(&m_context.window,
+                                     fullTextUsedMessage(fromPath(file),
+                                                         fromPath(fullTextCopyPath(file)),
+                                                         FullTextItems::losses(items)));
+        else if (copy == FullTextCopy::Stale)
+            m_context.dialogs.inform(
+                &m_context.window,
+                staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
     });
 }
 

@@ -33,7 +33,7 @@ public:
 
     // The pick list of a combo box (0 for Combo1) from and to its file beside the program.
     void Nacist_List(int combo);
-    void Ulozit_List(int combo);
+    bool Ulozit_List(int combo); // false after its error exit
     TableFiles& files() { return m_files; }
 
 protected:
@@ -64,6 +64,10 @@ private:
     QPushButton* m_Command17 = nullptr;
     QMenu* m_Tabulka = nullptr;
     std::array<std::vector<std::string>, 4> m_pickLists;
+    // A pick list whose file was not read whole as text of its format is written only once
+    // the user changed it, and then the file is kept as ".bak" first.
+    std::array<bool, 4> m_pickListChanged{};
+    std::array<bool, 4> m_pickListNotReadWhole{};
     int m_pressedRow = -1; // where the left button went down: a drag may start there
 };
 

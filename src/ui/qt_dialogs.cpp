@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace polozkar::ui {
@@ -80,6 +81,25 @@ std::optional<QString> QtDialogs::askText(QWidget* parent, const QString& prompt
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<int> QtDialogs::askChoice(QWidget* parent, const QString& text,
+                                        const std::vector<Choice>& choices) {
+    QMessageBox box(QMessageBox::Warning, captionOf(parent), text, QMessageBox::NoButton, parent);
+    std::vector<QAbstractButton*> buttons;
+    for (const Choice& choice : choices)
+        buttons.push_back(box.addButton(choice.caption, QMessageBox::AcceptRole));
+    if (!buttons.empty())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void QtDialogs::inform(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, captionOf(parent), text);
 }
 
 } // namespace polozkar::ui

@@ -16,6 +16,9 @@ public:
     std::optional<bool> askYesNoCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> askText(QWidget* parent, const QString& prompt,
                                    const QString& defaultAnswer) override;
+    std::optional<int> askChoice(QWidget* parent, const QString& text,
+                                 const std::vector<Choice>& choices) override;
+    void inform(QWidget* parent, const QString& text) override;
 };
 
 } // namespace polozkar::ui

@@ -33,4 +33,21 @@ std::optional<QString> ScriptedDialogs::askText(QWidget*, const QString& prompt,
     return next(prompt);
 }
 
+std::optional<int> ScriptedDialogs::askChoice(QWidget*, const QString& text,
+                                              const std::vector<Choice>& choices) {
+    std::optional<QString> answer = next(text);
+    if (!answer)
+        return std::nullopt;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (answer->compare(choices[i].word, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void ScriptedDialogs::inform(QWidget*, const QString& text) {
+    m_messages.append(text);
+    if (m_sink)
+        m_sink(text);
+}
+
 } // namespace polozkar::ui

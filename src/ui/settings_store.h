@@ -15,8 +15,14 @@ public:
     explicit SettingsStore(const QString& iniFile = {});
     ~SettingsStore();
 
+    // Empty, or why the settings file cannot be used: a name that is no regular file (a pipe
+    // would hold the start-up). Such a store reads nothing and writes nothing.
+    QString openError() const { return m_openError; }
+
     QString readExport() const;
-    void writeExport(const QString& text);
+    // Empty when written (or when the store holds that text already), else the failure in
+    // the common form. A write-protected settings file is not rewritten (atomic_file.h).
+    QString writeExport(const QString& text);
 
     // Whether the tree loading walks every occurrence through CATIA instead of walking each
     // reference product once; off unless set ("true" or "1").
@@ -25,6 +31,8 @@ public:
 private:
     QString key(const char* name) const;
 
+    QString m_iniFile;
+    QString m_openError;
     std::unique_ptr<QSettings> m_settings;
     QString m_group;
 };

@@ -10,6 +10,7 @@
 #include "ui/tree_model.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace polozkar::ui {
 
@@ -35,7 +36,7 @@ void SpreadsheetExport::save() {
         FileDialogRequest request;
         request.save = true;
         request.title = QString::fromUtf8("Uložit jako sešit");
-        request.initialFolder = fromPath(tablesFolder(toPath(m_context.programDir)));
+        request.initialFolder = fromPath(madeTablesFolder(toPath(m_context.programDir)));
         if (!m_tree.tree().empty())
             request.fileName = QString::fromStdString(m_tree.tree().node(0).name);
         request.filter = fileTypes();
@@ -52,7 +53,8 @@ void SpreadsheetExport::save() {
             return;
         }
         const std::filesystem::path file = toPath(*chosen);
-        writeSpreadsheetFile(file, spreadsheetFormatFor(file), grid.rows());
+        writeSpreadsheetFile(file, spreadsheetFormatFor(file), grid.rows(),
+                             QLocale().decimalPoint().toStdString());
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
     });
 }

@@ -53,6 +53,10 @@ void StatusPanels::stat(const QString& text) {
                                         : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }
 
+QString StatusPanels::text() const {
+    return m_panel1->text();
+}
+
 void StatusPanels::showRowCount(std::size_t rows) {
     m_panel2->setText(QStringLiteral("Pozic: ") + QString::number(rows));
 }

@@ -20,6 +20,7 @@ public:
     QStatusBar* bar() const { return m_bar; }
 
     void stat(const QString& text);
+    QString text() const;                // panel 1
     void showRowCount(std::size_t rows); // "Pozic: " and the number
     void setRowCountText(const QString& text);
 

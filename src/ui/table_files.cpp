@@ -2,10 +2,13 @@
 
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
+#include "storage/full_text_copy.h"
+#include "storage/path_text.h"
 #include "storage/program_files.h"
 #include "storage/table_file.h"
 #include "ui/dialogs.h"
 #include "ui/file_errors.h"
+#include "ui/file_messages.h"
 #include "ui/parts_list_model.h"
 #include "ui/qt_paths.h"
 #include "ui/tree_model.h"
@@ -16,12 +19,29 @@ namespace polozkar::ui {
 
 namespace {
 
-// The grid is emptied first; on a failing line the rows read so far stay in it.
-void loadGrid(PartsListModel& grid, const std::filesystem::path& file) {
-    grid.replaceRows({});
-    PartsList rows;
+// The grid is emptied first (it stays empty when the file cannot be read); on a failing line
+// the rows read so far stay in it. Bytes that are no table file leave the grid as it was.
+// With fullText the rows come from the full-text copy beside the file where it belongs to
+// the file; it tells what was found there, also when the load fails afterwards.
+void loadGrid(PartsListModel& grid, const std::filesystem::path& file,
+              FullTextCopy* fullText = nullptr) {
+    std::string bytes;
     try {
-        readRowsFile(file, rows);
+        bytes = readFileBytes(file);
+    } catch (...) {
+        grid.replaceRows({});
+        throw;
+    }
+    PartsList rows;
+    if (fullText &&
+        (*fullText = contentFromFullText<FullTextRows>(file, bytes, rows)) == FullTextCopy::Used) {
+        grid.replaceRows(std::move(rows));
+        return;
+    }
+    try {
+        appendRowsFromBytes(bytes, rows, pathToUtf8(file));
+    } catch (const NotARowsFile&) {
+        throw;
     } catch (...) {
         grid.replaceRows(std::move(rows));
         throw;
@@ -34,18 +54,20 @@ void loadGrid(PartsListModel& grid, const std::filesystem::path& file) {
 TableFiles::TableFiles(const TabContext& context, const TreeModel& tree)
     : m_context(context), m_tree(tree) {}
 
-void TableFiles::quickSave() {
+bool TableFiles::quickSave() {
     PartsListModel& grid = m_context.partsList;
     if (grid.rowCount() == 0)
-        return;
-    reportFileErrors(m_context.status, kSaveError, [&] {
+        return true;
+    return reportFileErrors(m_context.status, kSaveError, [&] {
         std::filesystem::path dir = toPath(m_context.programDir);
         std::filesystem::path file = lastListPath(dir);
         // The rows the grid lacks survive in the backup; without it the list is not replaced.
         std::error_code ec;
         if (m_lastListPartlyRead && std::filesystem::exists(file, ec))
             writeFileAtomically(lastListBackupPath(dir), readFileBytes(file));
-        writeRowsFile(file, grid.rows());
+        // No one is asked here: what list.txt cannot hold is kept beside it, and the next
+        // load takes it from there.
+        saveKeepingFullText<FullTextRows>(file, grid.rows());
         m_lastListPartlyRead = false;
         m_context.status.stat(QStringLiteral("Ulozeni listu ok ") + fromPath(file));
     });
@@ -54,26 +76,47 @@ void TableFiles::quickSave() {
 void TableFiles::quickLoad() {
     m_lastListPartlyRead = true; // until the load has read the file to its end
     reportFileErrors(m_context.status, kLoadError, [&] {
-        loadGrid(m_context.partsList, lastListPath(toPath(m_context.programDir)));
+        const std::filesystem::path file = lastListPath(toPath(m_context.programDir));
+        FullTextCopy copy = FullTextCopy::None;
+        try {
+            loadGrid(m_context.partsList, file, &copy);
+        } catch (...) {
+            tellAboutFullText(file, copy);
+            throw;
+        }
         m_lastListPartlyRead = false;
         m_context.status.stat(QStringLiteral("Nacteni listu ok ") +
                               QString::number(m_context.partsList.rowCount()));
+        tellAboutFullText(file, copy);
     });
 }
 
-void TableFiles::saveTable() {
+void TableFiles::tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy) {
+    if (copy == FullTextCopy::Used)
+        m_context.dialogs.inform(
+            &m_context.window,
+            fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
+                                FullTextRows::losses(m_context.partsList.rows())));
+    else if (copy == FullTextCopy::Stale)
+        m_context.dialogs.inform(
+            &m_context.window,
+            staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
+}
+
+bool TableFiles::saveTable() {
     PartsListModel& grid = m_context.partsList;
     if (grid.rowCount() == 0)
-        return;
+        return true;
     std::optional<std::string_view> root;
     if (!m_tree.tree().empty())
         root = m_tree.tree().node(0).name;
     const QString proposal = QString::fromStdString(m_dialog.proposeForSave(root));
+    bool written = false;
     reportFileErrors(m_context.status, kSaveError, [&] {
         FileDialogRequest request;
         request.save = true;
         request.title = QString::fromUtf8("Uložení tabulky");
-        request.initialFolder = fromPath(tablesFolder(toPath(m_context.programDir)));
+        request.initialFolder = fromPath(madeTablesFolder(toPath(m_context.programDir)));
         request.fileName = proposal;
         request.filter = QStringLiteral("tab (*.tab)");
         std::optional<QString> chosen = m_context.dialogs.chooseFile(&m_context.window, request);
@@ -88,9 +131,18 @@ void TableFiles::saveTable() {
             m_context.status.stat(QStringLiteral("Ulozeni preruseno"));
             return;
         }
+        const TextLosses losses = FullTextRows::losses(grid.rows());
+        if (losses.any() &&
+            !m_context.dialogs.askYesNo(&m_context.window,
+                                        lossesQuestion(fromPath(toPath(*chosen)), losses))) {
+            m_context.status.stat(QStringLiteral("Ulozeni preruseno"));
+            return;
+        }
         writeRowsFile(toPath(*chosen), grid.rows());
+        written = true;
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(toPath(*chosen)));
     });
+    return written;
 }
 
 void TableFiles::openTable() {
@@ -99,7 +151,7 @@ void TableFiles::openTable() {
         FileDialogRequest request;
         request.save = false;
         request.title = QStringLiteral("Nacteni tabulky");
-        request.initialFolder = fromPath(tablesFolder(toPath(m_context.programDir)));
+        request.initialFolder = fromPath(madeTablesFolder(toPath(m_context.programDir)));
         request.filter = QStringLiteral("tab (*.tab)");
         std::optional<QString> chosen = m_context.dialogs.chooseFile(&m_context.window, request);
         if (!chosen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/table_file_dialog.h"
+#include "storage/full_text_copy.h"
 #include "ui/tab_context.h"
 
 namespace polozkar::ui {
@@ -13,12 +14,16 @@ class TableFiles {
 public:
     TableFiles(const TabContext& context, const TreeModel& tree);
 
-    void saveTable(); // Command17
+    // Each is true when it did its job or had nothing to do; false after its error exit, or
+    // when the user stopped the save.
+    bool saveTable(); // Command17
     void openTable(); // Command27
-    void quickSave(); // right button on Command17, and at shutdown
+    bool quickSave(); // right button on Command17, and at shutdown
     void quickLoad(); // right button on Command27, and at start-up
 
 private:
+    void tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy);
+
     TabContext m_context;
     const TreeModel& m_tree;
     TableFileDialog m_dialog;          // the file dialog CMD

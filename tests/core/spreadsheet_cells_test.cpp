@@ -47,5 +47,26 @@ TEST(SpreadsheetCells, OnlyCountsThatReadAsNumbersBecomeNumbers) {
     }
 }
 
+TEST(SpreadsheetCells, ACountWithTheUsersDecimalSeparatorIsANumber) {
+    struct Case {
+        const char* count;
+        const char* separator;
+        std::optional<double> number;
+    };
+    const Case cases[] = {{"2,5", ",", 2.5},
+                          {" 2,5 ", ",", 2.5},
+                          {"2.5", ",", 2.5},
+                          {"1,5,5", ",", std::nullopt},
+                          {"1.000,5", ",", std::nullopt},
+                          {"2,5", ".", std::nullopt},
+                          {"2,5 ks", ",", std::nullopt},
+                          {"-0,25", ",", -0.25}};
+    for (const Case& c : cases) {
+        SheetRows sheet = spreadsheetCells({rowWithCount(c.count)}, c.separator);
+        EXPECT_EQ(sheet[1][ColCount].number, c.number) << c.count << " " << c.separator;
+        EXPECT_EQ(sheet[1][ColCount].text, c.count);
+    }
+}
+
 } // namespace
 } // namespace polozkar

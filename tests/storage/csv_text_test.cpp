@@ -38,6 +38,33 @@ TEST(CsvText, CellsAreQuotedOnlyWhereTheyHoldASeparatorAQuoteOrALineBreak) {
             << c.cell;
 }
 
+TEST(CsvText, ATextThatWouldRunAsAFormulaGetsALeadingApostrophe) {
+    struct Case {
+        const char* cell;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"=1+2", "'=1+2"},
+        {"@SUM(1+1)", "'@SUM(1+1)"},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"-2+3", "'-2+3"},
+        {"=A1;B1", "\"'=A1;B1\""},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"-5", "-5"},
+        {"+3", "+3"},
+        {"-2,5", "-2,5"},
+        {"-", "'-"},
+        {"a=1", "a=1"},
+        {"M8-20", "M8-20"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(csvText({{text(c.cell)}}), std::string("\xEF\xBB\xBF") + c.written + "\r\n")
+            << c.cell;
+    // Numbers are numbers, whatever their sign.
+    EXPECT_EQ(csvText({{{"-5", -5.0}}}), "\xEF\xBB\xBF-5\r\n");
+}
+
 TEST(CsvText, NumbersAreWrittenWithADecimalComma) {
     struct Case {
         double number;

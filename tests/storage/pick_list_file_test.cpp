@@ -51,6 +51,29 @@ TEST(PickListFile, OnlyBlankItemsEmptyTheFile) {
     EXPECT_TRUE(readPickList(file).empty());
 }
 
+TEST(PickListFile, ALineBreakInAnItemIsWrittenAsABlank) {
+    EXPECT_EQ(pickListBytes({"Ocel\r\n11 523", "a\nb", "\n\n", " \r ", "Dub"}),
+              "Ocel 11 523\r\na b\r\nDub\r\n");
+}
+
+TEST(PickListFile, AFileInAnotherEncodingGivesItsItemsAndAnErrorSayingSo) {
+    using namespace std::string_view_literals;
+    const std::string_view utf16 = "\xFF\xFEO\0c\0e\0l\0\r\0\n\0\xF8\0"
+                                   "2\0"
+                                   "0\0"sv;
+    EXPECT_EQ(pickListFromForeignBytes(utf16, foreignTextKind(utf16)),
+              (std::vector<std::string>{"Ocel", "ø20"}));
+    EXPECT_EQ(pickListFromForeignBytes("D\xC5\x99"
+                                       "evo\nDub\n\n",
+                                       ForeignText::Utf8),
+              (std::vector<std::string>{"Dřevo", "Dub"}));
+    EXPECT_TRUE(pickListFromForeignBytes("PK\0\0"sv, ForeignText::Binary).empty());
+    const Error e = foreignPickListError("/p/Material.txt", ForeignText::Utf16LE);
+    EXPECT_EQ(e.number(), errc::BadFileFormat);
+    EXPECT_EQ(e.description(), "Soubor /p/Material.txt neni text ve Windows-1250, ale v UTF-16; "
+                               "polozky se nacetly; soubor se neprepise, dokud seznam nezmenite");
+}
+
 TEST(PickListFile, MissingFileGivesFileNotFoundWithItsPath) {
     TempFolder folder;
     fs::path file = folder / "Velikost.txt";

@@ -19,6 +19,7 @@ using test::ThrowsError;
 using test::writeBytes;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Throws;
 
 const PartsList kThreeRows = {
     makeRow({"Šroub M8", "0001", "4", "", "Ocel 11 373", "M8x20", ""}),
@@ -124,6 +125,67 @@ TEST(TableFile, LoneLineFeedBelongsToTheLine) {
     readRowsFile(file, grid);
     ASSERT_EQ(grid.size(), 1u);
     EXPECT_EQ(grid[0], makeRow({"A", "0001\nB", "False", "0002\n"}, true));
+}
+
+TEST(TableFile, BytesThatAreNoTableFileAreRefusedAndTheGridKeepsItsRows) {
+    using namespace std::string_view_literals;
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        long number;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"zip", "PK\x03\x04\x14\0\0\0\x08\0word/doc.xml\r\n"sv, errc::BadFileFormat,
+         "radek 1: obsahuje bajt 0"},
+        {"nul on line 3", "A@@True\r\nB@@False\r\nC\0@@True\r\n"sv, errc::BadFileFormat,
+         "radek 3: obsahuje bajt 0"},
+        {"utf-16",
+         "\xFF\xFE"
+         "A\0@\0@\0"sv,
+         errc::BadFileFormat, "radek 1: obsahuje bajt 0"},
+        {"no line reads", "PK garbage\r\n\x01\x02\r\nthird@@maybe\r\n"sv, errc::SubscriptOutOfRange,
+         "radek 1: za jmenem chybi"},
+        {"only an empty line", "\r\n"sv, errc::SubscriptOutOfRange, "radek 1: prazdny radek"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        fs::path file = folder / "archiv.tab";
+        writeBytes(file, c.bytes);
+        PartsList grid = kThreeRows;
+        EXPECT_THAT([&] { readRowsFile(file, grid); },
+                    Throws<NotARowsFile>(testing::AllOf(
+                        testing::Property(&Error::number, c.number),
+                        testing::Property(&Error::description,
+                                          AllOf(HasSubstr(pathToUtf8(file)), HasSubstr(c.why))))))
+            << c.name;
+        EXPECT_EQ(grid, kThreeRows) << c.name;
+    }
+}
+
+TEST(TableFile, ABrokenFirstLineBeforeRowsIsStillALoadThatStopsThere) {
+    PartsList grid;
+    EXPECT_THAT([&] { appendRowsFromBytes("B\r\nA@@True\r\n", grid, "t.tab"); },
+                ThrowsError(errc::SubscriptOutOfRange, HasSubstr("radek 1:")));
+    ASSERT_EQ(grid.size(), 1u);
+    EXPECT_EQ(grid[0].name(), "B");
+}
+
+TEST(TableFile, ALineBreakInACellIsWrittenAsABlankSoEveryRowReadsBack) {
+    TempFolder folder;
+    fs::path file = folder / "list.txt";
+    const PartsList written = {makeRow({"Deska", "0001", "1", "", "Ocel\r\n11 523", "", ""}),
+                               makeRow({"Trubka\r", "0002", "", "", "", "40\nx40", "a\rb"}),
+                               makeRow({"Konec", "0003"})};
+    writeRowsFile(file, written);
+    EXPECT_EQ(readBytes(file), "Deska@@False@@0001@@1@@@@Ocel 11 523@@@@\r\n"
+                               "Trubka @@False@@0002@@@@@@@@40 x40@@a b\r\n"
+                               "Konec@@False@@0003@@@@@@@@@@\r\n");
+    PartsList grid;
+    readRowsFile(file, grid);
+    ASSERT_EQ(grid.size(), 3u);
+    EXPECT_EQ(grid[0].cells[ColMaterial], "Ocel 11 523");
+    EXPECT_EQ(grid[2].name(), "Konec");
 }
 
 TEST(TableFile, MissingFileOrFolderIsNamed) {

@@ -80,6 +80,23 @@ TEST_F(SpreadsheetExportTest, CancelAndFailuresEndInTheSaveErrorAndKeepTheOldFil
     EXPECT_EQ(read(target), "old");
 }
 
+// The workbook formats are UTF-8: every character stays; a text that a spreadsheet program
+// would run as a formula is written as text, a number such as -5 stays a number.
+TEST_F(SpreadsheetExportTest, ACsvKeepsEveryCharacterAndWritesFormulaTextsAsTexts) {
+    Form1& f = form();
+    PartsRow a;
+    a.cells = {"=1+2", "0001", "-5", "", "ø20 Ø30", "@SUM(1+1)", "+cmd|' /C calc'!A0"};
+    partsList(f).replaceRows({a});
+    const QString target = path("sestava.csv");
+    dialogs.queueAnswer(target);
+    chooseFromGridMenu(f, "m_Sesit");
+    EXPECT_EQ(dialogs.asked().size(), 1); // nothing to warn about
+    EXPECT_EQ(read(target).toStdString(),
+              "\xEF\xBB\xBF"
+              "Jmeno;Poz.;kusů;List;Material;Velikost;Poznámka\r\n"
+              "'=1+2;0001;-5;;ø20 Ø30;'@SUM(1+1);'+cmd|' /C calc'!A0\r\n");
+}
+
 TEST_F(SpreadsheetExportTest, AnEmptyGridAsksNothing) {
     Form1& f = form();
     partsList(f).replaceRows({});

@@ -5,6 +5,7 @@
 #include "ui/qt_paths.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace polozkar::ui::test {
 namespace {
@@ -34,6 +35,31 @@ TEST_F(SpreadsheetExportXlsxTest, AnXlsxNameGivesAWorkbookOfTheGrid) {
         {"F3", {false, "M8x20"}},    {"G3", {false, "ČSN 02 1101"}},
     };
     EXPECT_EQ(readXlsxCells(toPath(target)), expected);
+}
+
+// Texts stay texts whatever they begin with, every character is kept, and under Czech
+// regional settings a count with a decimal comma is a number.
+TEST_F(SpreadsheetExportXlsxTest, FormulaTextsStayStringsAndACzechDecimalCountIsANumber) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    Form1& f = form();
+    PartsRow a;
+    a.cells = {"=1+2", "0001", "2,5", "", "ø20", "@SUM(1+1)", "-2+3"};
+    PartsRow b;
+    b.cells = {"Deska", "0002", "-5", "", "", "", ""};
+    partsList(f).replaceRows({a, b});
+    const QString target = path("sestava.xlsx");
+    dialogs.queueAnswer(target);
+    chooseFromGridMenu(f, "m_Sesit");
+    QLocale::setDefault(before);
+    const std::map<std::string, XlsxCell> cells = readXlsxCells(toPath(target));
+    const std::pair<const char*, XlsxCell> expected[] = {
+        {"A2", {false, "=1+2"}},      {"C2", {true, "2.5"}},   {"E2", {false, "ø20"}},
+        {"F2", {false, "@SUM(1+1)"}}, {"G2", {false, "-2+3"}}, {"C3", {true, "-5"}}};
+    for (const auto& [cell, value] : expected) {
+        ASSERT_TRUE(cells.count(cell)) << cell;
+        EXPECT_EQ(cells.at(cell), value) << cell << " " << cells.at(cell).value;
+    }
 }
 
 } // namespace

@@ -15,6 +15,11 @@ std::FILE* openFileForReading(const std::filesystem::path& path) {
     return _wfopen(path.c_str(), L"rb");
 }
 
+bool isRegularFile(std::FILE* file) {
+    auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK;
+}
+
 // The exclusive create goes through _wopen() with _O_EXCL rather than fopen's "x" mode, which
 // older C runtimes do not know.
 std::FILE* createNewFile(const std::filesystem::path& path) {

@@ -31,7 +31,7 @@ protected:
             o.settingsFile = m_dir.filePath("settings.ini");
             o.noticeAllowed = noticeAllowed;
             o.literalWalk = literalWalk;
-            o.dialogs = &dialogs;
+            o.dialogs = otherDialogs ? otherDialogs : &dialogs;
             o.catia = catia ? catia : m_none.get();
             o.windowTitles = &titles;
             m_form = std::make_unique<Form1>(o);
@@ -84,6 +84,7 @@ protected:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     ScriptedDialogs dialogs;
+    Dialogs* otherDialogs = nullptr; // in place of dialogs, set before form()
     catia::FixedTitleSource titles{std::vector<std::string>{}};
     catia::AutomationBackend* catia = nullptr;
     bool literalWalk = false;   // as --literal-walk gives it

@@ -1,0 +1,52 @@
+#include "ui/file_messages.h"
+
+#include <QStringList>
+
+namespace polozkar::ui {
+
+namespace {
+
+constexpr int kMostCharactersNamed = 20;
+
+// One line per kind of loss.
+QString lossLines(const TextLosses& losses) {
+    QStringList lines;
+    if (!losses.characters.empty()) {
+        QStringList named;
+        for (const std::string& c : losses.characters) {
+            if (named.size() == kMostCharactersNamed) {
+                named << QString::fromUtf8("…");
+                break;
+            }
+            named << QString::fromUtf8("„") + QString::fromStdString(c) + QString::fromUtf8("“");
+        }
+        lines << QString::fromUtf8("- znaky %1 (zapíší se jako „?“)").arg(named.join(", "));
+    }
+    if (losses.lineBreaks)
+        lines << QString::fromUtf8("- zalomení řádku v buňce (zapíše se jako mezera)");
+    return lines.join('\n');
+}
+
+} // namespace
+
+QString lossesQuestion(const QString& file, const TextLosses& losses) {
+    return QString::fromUtf8("Soubor %1 je v kódování Windows-1250 a neudrží:\n%2\n\n"
+                             "Uložit přesto?")
+        .arg(file, lossLines(losses));
+}
+
+QString fullTextUsedMessage(const QString& file, const QString& copy, const TextLosses& losses) {
+    return QString::fromUtf8("Soubor %1 v kódování Windows-1250 neudržel:\n%2\n\n"
+                             "Program proto načetl úplný text ze souboru %3, který uložil vedle "
+                             "něj.")
+        .arg(file, lossLines(losses), copy);
+}
+
+QString staleCopyMessage(const QString& file, const QString& movedTo) {
+    return QString::fromUtf8("Úplný text uložený vedle souboru %1 už tomuto souboru neodpovídá "
+                             "(soubor byl mezitím změněn). Program načetl soubor; úplný text "
+                             "zůstal v souboru %2.")
+        .arg(file, movedTo);
+}
+
+} // namespace polozkar::ui
