@@ -39,9 +39,11 @@ TEST(TemporaryFiles, RemovesOwnTemporariesOlderThanADayAndNothingElse) {
     for (const char* name : {".list.txt.0123456789ab.tmp", ".foo.tmp", "list.txt"})
         fs::last_write_time(folder / name, old);
     fs::last_write_time(folder / ".Material.txt.00000000000f.tmp", old);
-    // A folder of such a name is no temporary.
+    // A folder of such a name is no temporary (dated old where the runtime can date folders:
+    // mingw's cannot).
     fs::create_directory(folder / ".x.aaaaaaaaaaaa.tmp");
-    fs::last_write_time(folder / ".x.aaaaaaaaaaaa.tmp", old);
+    std::error_code ignored;
+    fs::last_write_time(folder / ".x.aaaaaaaaaaaa.tmp", old, ignored);
 
     EXPECT_THAT(removeStaleTemporaries(folder.path(), now),
                 UnorderedElementsAre(folder / ".list.txt.0123456789ab.tmp",
