@@ -59,8 +59,9 @@ TEST_F(SimDrawing, SizesGivenAsTextAreStoredAsNumbers) {
     TextObject cell = t.GetCellObject(1, 1);
     EXPECT_THAT([&] { t.SetrowSize(1, ""); }, ThrowsError(errc::InvalidArgument));
     EXPECT_THAT([&] { cell.SetFontSize(0, 0, Value()); }, ThrowsError(errc::InvalidArgument));
+    // The line width is declared a whole number: a text that is no number does not convert.
     EXPECT_THAT([&] { document.Selection().VisProperties().SetRealWidth("x", 1); },
-                ThrowsError(errc::InvalidArgument));
+                ThrowsError(errc::TypeMismatch));
     Tables tables = document.Sheets().ActiveSheet().Views().ActiveView().Tables();
     EXPECT_THAT([&] { tables.Add(100, 100, 3, 7, Value(), 20); },
                 ThrowsError(errc::InvalidArgument));
@@ -121,11 +122,11 @@ TEST_F(SimDrawing, SelectionElementsAndLineWidthByReference) {
 
     double width = 0;
     selection.VisProperties().GetRealWidth(width);
-    EXPECT_EQ(width, 0.5);
+    EXPECT_EQ(width, 3);
     // The raw call: the variable is passed by reference, a plain value is refused.
     Value slot = Value::ref(0);
     selection.VisProperties().object().call("GetRealWidth", {slot});
-    EXPECT_EQ(slot.toDouble(), 0.5);
+    EXPECT_EQ(slot.toDouble(), 3);
     EXPECT_THAT([&] { selection.VisProperties().object().call("GetRealWidth", {0}); },
                 ThrowsError(errc::TypeMismatch));
 

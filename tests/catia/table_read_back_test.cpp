@@ -40,7 +40,7 @@ DrawingContent partsTable() {
 }
 
 const char* const kParameters =
-    "/tlouska_cary =0,35\r\n"
+    "/tlouska_cary =1\r\n"
     "/fontname;Arial\r\n"
     "/fontsize;2,5\r\n"
     "/text;Pozice\r\n"
@@ -82,7 +82,7 @@ TEST(ReadParameters, SelectionThatIsNoTableGivesTheThicknessAlone) {
     std::string text3 = "old";
     PartsList grid = {partsRow("A", "1", "1", "", "", "", "")};
     readTableIntoGrid(host, *session, ".", text3, grid);
-    EXPECT_EQ(text3, "/tlouska_cary =0.35\r\n");
+    EXPECT_EQ(text3, "/tlouska_cary =1\r\n");
     EXPECT_EQ(grid.size(), 1u);
     EXPECT_THAT(host.events,
                 ElementsAre("session", "stat:Cekam na Catii", "stat:Nacteni tabulky Ok", "rows:1"));
@@ -107,15 +107,15 @@ TEST(ReadParameters, OfSeveralSelectedObjectsOnlyTheFirstIsRead) {
     } cases[] = {
         {"parts table first",
          {parts, oneRow, text},
-         "/tlouska_cary =0,35\r\n/fontname;Arial\r\n/fontsize;2,5\r\n/text;Pozice\r\n"
+         "/tlouska_cary =1\r\n/fontname;Arial\r\n/fontsize;2,5\r\n/text;Pozice\r\n"
          "/sloupcu;7\r\n/radek;3\r\n",
          read},
         {"one-row table first",
          {oneRow, parts},
-         "/tlouska_cary =0,35\r\n/fontname;SSS1\r\n/fontsize;3,5\r\n/text;a\r\n"
+         "/tlouska_cary =1\r\n/fontname;SSS1\r\n/fontsize;3,5\r\n/text;a\r\n"
          "/sloupcu;6\r\n/radek;2\r\n",
          {}},
-        {"text first", {text, parts}, "/tlouska_cary =0,35\r\n", old},
+        {"text first", {text, parts}, "/tlouska_cary =1\r\n", old},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

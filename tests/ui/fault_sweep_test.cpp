@@ -288,7 +288,7 @@ Json drawingSession(const Json& table) {
                                         {"activeSheet", 1},
                                         {"sheets", sheets},
                                         {"selection", selection},
-                                        {"selectionLineWidth", 0.35}}})}};
+                                        {"selectionLineWidth", 1}}})}};
 }
 
 Json tableOf(std::vector<std::vector<std::string>> cells) {
