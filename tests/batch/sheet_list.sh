@@ -1,20 +1,20 @@
-#!/usr/bin/env bash
-# The sheet list through the window: load, drag, popup menu, naming and order in the drawing,
-# the questions answered by the script, and the calls the simulated session saw.
-# shellcheck source=../support/batch.sh
+#!/ usr / bin / env bash
+#The sheet list through the window : load, drag, popup menu, naming and order in the drawing,
+#the questions answered by the script, and the calls the simulated session saw.
+#shellcheck source =../ support / batch.sh
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
 cat >"$work/session.json" <<'JSON'
 { "windows": ["CATIA V5 - [D.CATDrawing]"], "active": "D.CATDrawing",
   "documents": [ { "name": "D.CATDrawing", "sheets": [
-    { "name": "S1" }, { "name": "Det", "isDetail": true }, { "name": "S3" }, { "name": "S4" } ] } ] }
+    { "name": "S1" }, { "name": "S3" }, { "name": "S4" }, { "name": "Det", "isDetail": true } ] } ] }
 JSON
 
 check run polozkar --catia-session "$work/session.json" --batch - >"$work/out" 2>"$work/err" <<'BATCH'
 click m_Pridat
 click Command21
 dump ListView3
-drag ListView3 4 1
+drag ListView3 3 1
 press ListView3 right
 click m_Sheet_pridej
 select ListView3 5
@@ -30,19 +30,20 @@ click Command25
 dump calls
 dump ListView3
 BATCH
-# The calls that load the four sheets, each sheet's name and detail flag in turn.
+#The calls that load the four sheets, each sheet's name and detail flag in turn.
 load_calls="Application.ActiveDocument
 Document.Name
 Document.Sheets
 DrawingSheets.Count"
-for i in 1 2 3 4; do
+for i in 1 2 3 4;
+do
   load_calls+=$'\n'"DrawingSheets.Item($i)"$'\nDrawingSheet.Name\nDrawingSheet.IsDetail'
 done
 expect_text "printed state" "== ListView3
 1	S1		
-0	Det		A0001
 1	S3		
 1	S4		
+0	Det		A0001
 == calls
 $load_calls
 == ListView3
@@ -85,7 +86,7 @@ DrawingSheets.Count
 1	S1		
 1	S3		
 0	Det		A0001" "$work/out"
-# The offscreen platform remarks on the popup menu it cannot grab the keyboard for.
+#The offscreen platform remarks on the popup menu it cannot grab the keyboard for.
 grep -v '^This plugin does not support' "$work/err" >"$work/other-err"
 expect_empty "standard error" "$work/other-err"
 finish

@@ -181,7 +181,10 @@ TEST_F(SimDrawing, SheetNamesTakeTheTextOfNumbers) {
     EXPECT_EQ(added.Name(), "17");
     EXPECT_EQ(sheets.Count(), 4);
     EXPECT_EQ(added.Views().ActiveView().Name(), "Main View");
-    Json written = state()["documents"][0]["sheets"][3];
+    // A new drawing sheet lands before the detail sheet.
+    EXPECT_TRUE(sheets.Item(3).sameAs(added));
+    EXPECT_TRUE(sheets.Item(4).IsDetail().toBool());
+    Json written = state()["documents"][0]["sheets"][2];
     EXPECT_EQ(written["name"], "17");
     EXPECT_EQ(written["isDetail"], false);
     EXPECT_EQ(written["views"].size(), 2u);
@@ -236,21 +239,21 @@ TEST_F(SimDrawing, ReorderSheetsRefusesArraysNamingTheCause) {
 TEST(SimDetailFlag, ReportsWhatTheFileGives) {
     auto s = SimSession::fromJson(
         R"({"active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing", "sheets": [
-            {"isDetail": true}, {"isDetail": -1}, {"isDetail": 0}, {}]}]})",
+            {"isDetail": 0}, {}, {"isDetail": true}, {"isDetail": -1}]}]})",
         "test");
     Sheets sheets = Application(s->createObject("Catia.application")).ActiveDocument().Sheets();
     // true is the Boolean True, as the automation interface reports it.
-    EXPECT_EQ(sheets.Item(1).IsDetail().type(), Value::Type::Bool);
-    EXPECT_EQ(sheets.Item(1).IsDetail().toLong(), -1);
-    EXPECT_EQ(sheets.Item(3).IsDetail().type(), Value::Type::Long);
-    EXPECT_EQ(sheets.Item(2).IsDetail().toLong(), -1);
-    EXPECT_EQ(sheets.Item(3).IsDetail().toLong(), 0);
-    EXPECT_EQ(sheets.Item(4).IsDetail().toLong(), 0);
-    EXPECT_EQ(sheets.Item(4).Name(), "Sheet.4");
+    EXPECT_EQ(sheets.Item(3).IsDetail().type(), Value::Type::Bool);
+    EXPECT_EQ(sheets.Item(3).IsDetail().toLong(), -1);
+    EXPECT_EQ(sheets.Item(1).IsDetail().type(), Value::Type::Long);
+    EXPECT_EQ(sheets.Item(4).IsDetail().toLong(), -1);
+    EXPECT_EQ(sheets.Item(1).IsDetail().toLong(), 0);
+    EXPECT_EQ(sheets.Item(2).IsDetail().toLong(), 0);
+    EXPECT_EQ(sheets.Item(2).Name(), "Sheet.2");
     Json written = Json::parse(s->toJson())["documents"][0]["sheets"];
-    EXPECT_EQ(written[0]["isDetail"], true);
-    EXPECT_EQ(written[1]["isDetail"], -1);
-    EXPECT_EQ(written[2]["isDetail"], 0);
+    EXPECT_EQ(written[2]["isDetail"], true);
+    EXPECT_EQ(written[3]["isDetail"], -1);
+    EXPECT_EQ(written[0]["isDetail"], 0);
 }
 
 TEST(SimDocumentKinds, MembersFollowTheDocumentKind) {
