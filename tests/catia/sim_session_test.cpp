@@ -161,7 +161,8 @@ TEST(SimSession, MalformedContentNamesThePlace) {
         {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
              {"anchorPoint": 9}]}]}]}]})",
          errc::InvalidProcedureCall,
-         "documents[0].sheets[0].views[0].tables[0].anchorPoint: kotva 9 neexistuje (platne 0 az 8)"},
+         "documents[0].sheets[0].views[0].tables[0].anchorPoint: kotva 9 neexistuje (platne 0 az "
+         "8)"},
         // Detail sheets stay behind the drawing sheets.
         {R"({"documents": [{"name": "D", "sheets": [{"name": "A"},
              {"name": "Detail", "isDetail": true}, {"name": "B"}]}]})",
@@ -193,6 +194,15 @@ TEST(SimSession, MalformedContentNamesThePlace) {
          "documents[0].product.components[1]: produkt ma vic nez 2147483647 komponent"},
         {doc + R"({"partNumber": "P", "components": [{"ref": 3}]}}]})", errc::TypeMismatch,
          "documents[0].product.components[0].ref: ocekavan text"},
+        // Nesting deep enough to exhaust the stack of a recursive copy; brackets in texts do
+        // not count.
+        {R"({"windows": )" + std::string(100000, '[') + std::string(100000, ']') +
+             R"(, "active": null})",
+         errc::InvalidProcedureCall,
+         "relace.json: vnoreni hlubsi nez 512 urovni na radku 1, sloupci 524"},
+        {R"({"windows": [")" + std::string(1000, '[') + R"("], "products": )" +
+             std::string(513, '{') + "}",
+         errc::InvalidProcedureCall, "vnoreni hlubsi nez 512 urovni na radku 1, sloupci 1542"},
         {R"({"faults": [{"member": "X", "after": 18446744073709551615}]})",
          errc::InvalidProcedureCall, "faults[0].after: cislo je mimo rozsah"},
         {R"({"faults": [{"member": "X", "number": 18446744073709551615}]})",
