@@ -1,7 +1,7 @@
-#!/ usr / bin / env bash
-#The sheet list through the window : load, drag, popup menu, naming and order in the drawing,
-#the questions answered by the script, and the calls the simulated session saw.
-#shellcheck source =../ support / batch.sh
+#!/usr/bin/env bash
+# The sheet list through the window: load, drag, popup menu, naming and order in the drawing,
+# the questions answered by the script, and the calls the simulated session saw.
+# shellcheck source=../support/batch.sh
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
 cat >"$work/session.json" <<'JSON'
@@ -30,13 +30,12 @@ click Command25
 dump calls
 dump ListView3
 BATCH
-#The calls that load the four sheets, each sheet's name and detail flag in turn.
+# The calls that load the four sheets, each sheet's name and detail flag in turn.
 load_calls="Application.ActiveDocument
 Document.Name
 Document.Sheets
 DrawingSheets.Count"
-for i in 1 2 3 4;
-do
+for i in 1 2 3 4; do
   load_calls+=$'\n'"DrawingSheets.Item($i)"$'\nDrawingSheet.Name\nDrawingSheet.IsDetail'
 done
 expect_text "printed state" "== ListView3
@@ -86,7 +85,7 @@ DrawingSheets.Count
 1	S1		
 1	S3		
 0	Det		A0001" "$work/out"
-#The offscreen platform remarks on the popup menu it cannot grab the keyboard for.
+# The offscreen platform remarks on the popup menu it cannot grab the keyboard for.
 grep -v '^This plugin does not support' "$work/err" >"$work/other-err"
 expect_empty "standard error" "$work/other-err"
 finish

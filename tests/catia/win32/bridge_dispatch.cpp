@@ -45,12 +45,19 @@ public:
     IDispatch* toDispatch(const Object& object) override { return BridgeDispatch::expose(object); }
 };
 
-CallKind callKind(WORD flags) {
+// How the session sees (and logs) the call. A read sent as both a method and a property read,
+// as VB sends it, is a property read where the member is declared a property or a function
+// read without arguments (DrawingSheet.IsDetail), and a call otherwise.
+CallKind sessionKind(WORD flags, const MemberContract* declared, UINT argumentCount) {
     if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF))
         return CallKind::PropertyPut;
-    if (flags & DISPATCH_METHOD)
+    if (!(flags & DISPATCH_METHOD))
+        return CallKind::PropertyGet;
+    if (!(flags & DISPATCH_PROPERTYGET) || !declared)
         return CallKind::Method;
-    return CallKind::PropertyGet;
+    const bool read = declared->form == MemberForm::Property ||
+                      (argumentCount == 0 && declared->result != ArgType::None);
+    return read ? CallKind::PropertyGet : CallKind::Method;
 }
 
 VARTYPE declaredType(ArgType type) {
@@ -99,9 +106,8 @@ HRESULT checkAsDeclared(const MemberContract& declared, LCID locale, WORD flags,
         const VARTYPE type = declaredType(p.type);
         HRESULT hr = S_OK;
         if (p.byRef) {
-            const bool fits =
-                v.vt == (VT_BYREF | type) ||
-                (v.vt == (VT_BYREF | VT_VARIANT) && v.pvarVal && v.pvarVal->vt == type);
+            const bool fits = v.vt == (VT_BYREF | type) || (v.vt == (VT_BYREF | VT_VARIANT) &&
+                                                            v.pvarVal && v.pvarVal->vt == type);
             hr = fits ? S_OK : DISP_E_TYPEMISMATCH;
         } else if (type != VT_EMPTY) {
             VARIANT converted;
@@ -204,18 +210,19 @@ HRESULT BridgeDispatch::Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPP
     if (id < 1 || static_cast<std::size_t>(id) > table.names.size())
         return DISP_E_MEMBERNOTFOUND;
     const std::string& member = table.names[static_cast<std::size_t>(id) - 1];
-    const CallKind kind = callKind(flags);
     // Members outside the declared interface (the test control's) are the session's to judge;
     // the values go on as the caller sent them, so the session logs what the program sent.
-    const bool put = kind == CallKind::PropertyPut;
+    const bool put = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
     const std::string_view type = m_object.typeName();
-    if (const MemberContract* declared = findMember(type, member, put)) {
+    const MemberContract* declared = findMember(type, member, put);
+    if (declared) {
         if (const HRESULT hr = checkAsDeclared(*declared, locale, flags, params, argumentError);
             FAILED(hr))
             return hr;
     } else if (findMember(type, member, !put)) {
         return DISP_E_MEMBERNOTFOUND; // a read-only property written, or the reverse
     }
+    const CallKind kind = sessionKind(flags, declared, params ? params->cArgs : 0);
     ServerBridge bridge;
     try {
         // rgvarg holds the arguments last first; a put's value is the named argument.
