@@ -62,6 +62,7 @@ TEST(ReadParameters, WritesTheReadBackTextInRegionalForm) {
     EXPECT_THAT(host.events,
                 ElementsAre("session", "stat:Cekam na Catii", "stat:Nacteni parametru Ok"));
     const auto calls = takeCalls(*session);
+    ASSERT_GE(calls.size(), 13u);
     EXPECT_THAT(std::vector<std::string>(calls.begin() + 2, calls.begin() + 13),
                 ElementsAre("Document.Selection", "Selection.Count", "Selection.VisProperties",
                             "VisPropertySet.GetRealWidth(&0)", "Selection.Item(1)",
