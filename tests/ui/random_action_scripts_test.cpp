@@ -8,6 +8,7 @@
 #include "support/form_fixture.h"
 #include "ui/batch_runner.h"
 
+#include <QDir>
 #include <QTextStream>
 #include <chrono>
 #include <cstdlib>
@@ -92,6 +93,9 @@ TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
     const char* wanted = std::getenv("POLOZKAR_RANDOM_SCRIPTS");
     const int scripts = wanted ? std::atoi(wanted) : 60;
     const int actionsPerScript = 30;
+    // An answer a file dialog takes as a file name lands in the test's own folder.
+    const QString workingDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("."))));
     const auto started = std::chrono::steady_clock::now();
     int scriptErrors = 0;
     int steps = 0;
@@ -128,6 +132,7 @@ TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
                                                                           << script;
         catia = nullptr;
     }
+    QDir::setCurrent(workingDir);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "random action scripts: " << scripts << " scripts, " << steps << " steps, "
