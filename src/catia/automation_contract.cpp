@@ -42,8 +42,7 @@ const Parameter kObject{ArgType::Object};
 using F = MemberForm;
 using A = ArgType;
 
-std::vector<MemberContract> collection(std::string_view type, std::string_view source,
-                                       A item) {
+std::vector<MemberContract> collection(std::string_view type, std::string_view source, A item) {
     return {{type, "Count", F::Property, {}, A::Long, kCollection},
             {type, "Item", F::Method, {kVariant}, item, source}};
 }
@@ -101,8 +100,12 @@ std::vector<MemberContract> makeContract() {
          kTables},
 
         {"DrawingTable", "AnchorPoint", F::Property, {}, A::Long, kAnchor},
-        {"DrawingTable", "AnchorPoint", F::PropertyPut, {Parameter{A::Long, false, 0, 8}},
-         A::None, kAnchor},
+        {"DrawingTable",
+         "AnchorPoint",
+         F::PropertyPut,
+         {Parameter{A::Long, false, 0, 8}},
+         A::None,
+         kAnchor},
         {"DrawingTable", "X", F::Property, {}, A::Double, kTable},
         {"DrawingTable", "X", F::PropertyPut, {kDouble}, A::None, kTable},
         {"DrawingTable", "Y", F::Property, {}, A::Double, kTable},
@@ -138,10 +141,12 @@ std::vector<MemberContract> makeContract() {
          kVisProperties},
         {"VisPropertySet", "SetRealWidth", F::Method, {kLong, kLong}, A::None, kVisProperties},
     };
-    for (auto [type, source, item] :
-         {std::tuple{"Products", kProducts, A::Object}, {"Selection", kSelection, A::Object},
-          {"DrawingSheets", kSheets, A::Object}, {"DrawingViews", kViews, A::Object},
-          {"DrawingTables", kTables, A::Object}, {"DrawingTexts", kTexts, A::Object}})
+    for (auto [type, source, item] : {std::tuple{"Products", kProducts, A::Object},
+                                      {"Selection", kSelection, A::Object},
+                                      {"DrawingSheets", kSheets, A::Object},
+                                      {"DrawingViews", kViews, A::Object},
+                                      {"DrawingTables", kTables, A::Object},
+                                      {"DrawingTexts", kTexts, A::Object}})
         for (MemberContract& row : collection(type, source, item))
             rows.push_back(std::move(row));
     return rows;

@@ -62,8 +62,8 @@ public:
         m_dispatch = BridgeDispatch::expose(application);
         CLSID clsid{};
         CLSIDFromProgID(L"Catia.application", &clsid);
-        m_registered = SUCCEEDED(RegisterActiveObject(m_dispatch, clsid, ACTIVEOBJECT_STRONG,
-                                                      &m_cookie));
+        m_registered =
+            SUCCEEDED(RegisterActiveObject(m_dispatch, clsid, ACTIVEOBJECT_STRONG, &m_cookie));
     }
     ~RunningApplication() {
         if (m_registered)

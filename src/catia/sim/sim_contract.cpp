@@ -28,7 +28,8 @@ std::string prefix(std::string_view member) {
 
 void checkVariable(const Parameter& p, std::string_view member, const Value& v) {
     if (!v.isRef())
-        throw Error(errc::TypeMismatch, prefix(member) + "Nesouhlasi typ: argument musi byt promenna");
+        throw Error(errc::TypeMismatch,
+                    prefix(member) + "Nesouhlasi typ: argument musi byt promenna");
     const bool fits = p.type == ArgType::Long ? v.target().type() == Value::Type::Long
                                               : v.target().type() == Value::Type::Double;
     if (!fits)

@@ -32,8 +32,8 @@ Value SimSheets::add(const Call& call) {
     auto sheet = SimSheet::makeNew(context(), textArg(call.member, call.args[0]));
     // A new sheet is a drawing sheet: it lands before the detail sheets, as in CATIA.
     auto& sheets = items();
-    auto firstDetail = std::find_if(sheets.begin(), sheets.end(),
-                                    [](const auto& s) { return s->isDetail(); });
+    auto firstDetail =
+        std::find_if(sheets.begin(), sheets.end(), [](const auto& s) { return s->isDetail(); });
     sheets.insert(firstDetail, sheet);
     return handle(sheet);
 }
