@@ -19,8 +19,8 @@ const wchar_t* const settingsKey = L"Software\\VB and VBA Program Settings\\Brel
 std::wstring registryExport() {
     wchar_t buffer[1024];
     DWORD size = sizeof buffer;
-    if (RegGetValueW(HKEY_CURRENT_USER, settingsKey, L"export", RRF_RT_REG_SZ, nullptr, buffer, &size) !=
-        ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, settingsKey, L"export", RRF_RT_REG_SZ, nullptr, buffer,
+                     &size) != ERROR_SUCCESS)
         return L"(missing)";
     return buffer;
 }
@@ -35,8 +35,8 @@ TEST(SettingsRegistryWin32, ExportIsTheRegistryValue) {
 
     // A text already under the key is read as it stands.
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                              nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                              &key, nullptr),
               ERROR_SUCCESS);
     const std::wstring old = L"stary \u010dlen";
     RegSetValueExW(key, L"export", 0, REG_SZ, reinterpret_cast<const BYTE*>(old.c_str()),
