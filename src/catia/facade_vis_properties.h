@@ -11,7 +11,8 @@ public:
 
     // The callee writes the width into the variable, as the automation interface does.
     long GetRealWidth(double& width) const {
-        Value slot = Value::ref(width);
+        // The width is declared long: the variable holds a 32-bit whole number, CLng(0).
+        Value slot = Value::ref(0L);
         Value status = m_object.call("GetRealWidth", {slot});
         width = slot.toDouble();
         return status.isEmpty() ? 0 : static_cast<long>(status.toLong());

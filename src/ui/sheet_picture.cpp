@@ -21,6 +21,9 @@ constexpr double kMargin = 5;           // drawing units around what is drawn
 constexpr double kLongSide = 1600;      // pixels the longer side of the picture gets at most
 constexpr double kMaxScale = 10;        // pixels per drawing unit at most
 constexpr double kTextWidthRatio = 0.6; // width of a letter per font size, for the bounds
+// A line width is an index of CATIA's thickness table, not millimetres; without the table at
+// hand each step counts as its first entry's 0.13 mm.
+constexpr double kThicknessPerWidthStep = 0.13;
 
 struct Cell {
     QString text;
@@ -151,7 +154,7 @@ private:
 
     void drawTable(QPainter& p, const Table& t) const {
         QPen pen(Qt::black);
-        pen.setWidthF(std::max(1.0, px(t.lineWidth)));
+        pen.setWidthF(std::max(1.0, px(t.lineWidth * kThicknessPerWidthStep)));
         p.setPen(pen);
         double top = t.y;
         for (std::size_t r = 0; r < t.rowSizes.size(); ++r) {

@@ -32,6 +32,11 @@ usage_error bad-session 'bad.json' '' --catia-session "$work/bad.json" --batch -
 # Values the JSON library refuses on reading or converting: a usage error, not an abort.
 echo '{"documents": [{"name": "D", "selectionLineWidth": 1e400}]}' >"$work/range.json"
 usage_error session-number-range 'range.json: cislo mimo rozsah na radku 1' '' --catia-session "$work/range.json" --batch -
+# Nesting deep enough to exhaust the stack of a recursive reader: a usage error naming the place.
+{ printf '{"windows": '; head -c 100000 /dev/zero | tr '\0' '['; head -c 100000 /dev/zero | tr '\0' ']'
+  printf ', "active": null}\n'; } >"$work/deep.json"
+usage_error session-too-deep 'deep.json: vnoreni hlubsi nez 512 urovni na radku 1, sloupci 524' '' \
+  --catia-session "$work/deep.json" --batch -
 echo '{"faults": [{"member": "X", "number": 18446744073709551615}]}' >"$work/wide.json"
 usage_error session-number-wide 'wide.json, faults\[0\].number' '' --catia-session "$work/wide.json" --batch -
 usage_error activate-without-session 'line 1: no simulated CATIA session (--catia-session) for activate' 'activate Drawing1.CATDrawing\n' --batch -

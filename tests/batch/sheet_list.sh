@@ -7,14 +7,14 @@ source "$(dirname "$0")/../support/batch.sh" "$@"
 cat >"$work/session.json" <<'JSON'
 { "windows": ["CATIA V5 - [D.CATDrawing]"], "active": "D.CATDrawing",
   "documents": [ { "name": "D.CATDrawing", "sheets": [
-    { "name": "S1" }, { "name": "Det", "isDetail": true }, { "name": "S3" }, { "name": "S4" } ] } ] }
+    { "name": "S1" }, { "name": "S3" }, { "name": "S4" }, { "name": "Det", "isDetail": true } ] } ] }
 JSON
 
 check run polozkar --catia-session "$work/session.json" --batch - >"$work/out" 2>"$work/err" <<'BATCH'
 click m_Pridat
 click Command21
 dump ListView3
-drag ListView3 4 1
+drag ListView3 3 1
 press ListView3 right
 click m_Sheet_pridej
 select ListView3 5
@@ -40,9 +40,9 @@ for i in 1 2 3 4; do
 done
 expect_text "printed state" "== ListView3
 1	S1		
-0	Det		A0001
 1	S3		
 1	S4		
+0	Det		A0001
 == calls
 $load_calls
 == ListView3

@@ -15,6 +15,7 @@ namespace {
 
 using polozkar::test::ThrowsError;
 using ::testing::HasSubstr;
+using ::testing::Throws;
 
 struct Drawing {
     Object application;
@@ -101,9 +102,38 @@ const ContractCase contractCases[] = {
     {"CalleeWritesTheReferenceSlot",
      [](Drawing& d) {
          Object properties = d.document.get("Selection").toObject().get("VisProperties").toObject();
-         Value width = Value::ref(0.0);
+         Value width = Value::ref(0L);
          properties.call("GetRealWidth", {width});
-         EXPECT_DOUBLE_EQ(width.toDouble(), 0.35);
+         EXPECT_EQ(width.target().type(), Value::Type::Long);
+         EXPECT_EQ(width.toLong(), 1);
+     }},
+    {"AVariableOfAnotherTypeIsRefused",
+     [](Drawing& d) {
+         Object properties = d.document.get("Selection").toObject().get("VisProperties").toObject();
+         Value width = Value::ref(0.0);
+         EXPECT_THAT([&] { properties.call("GetRealWidth", {width}); }, ThrowsError(13));
+     }},
+    {"DetailFlagIsAMethod",
+     [](Drawing& d) {
+         EXPECT_TRUE(d.sheets.call("Item", {3}).toObject().call("IsDetail").toBool());
+     }},
+    {"AWholeNumberBeyond32BitsOverflows",
+     [](Drawing& d) {
+         EXPECT_THAT([&] { d.table.put("AnchorPoint", 3000000000LL); }, ThrowsError(6));
+     }},
+    {"AnAnchorPointOutsideItsEnumerationIsRefused",
+     [](Drawing& d) {
+         EXPECT_THAT([&] { d.table.put("AnchorPoint", 9); }, ThrowsError(-2147024809));
+         d.table.put("AnchorPoint", 8);
+         EXPECT_EQ(d.table.get("AnchorPoint").toLong(), 8);
+     }},
+    {"AWrongArgumentCountIsRefused",
+     [](Drawing& d) {
+         EXPECT_THAT([&] { d.table.call("GetColumnSize", {1, 2}); }, Throws<Error>());
+     }},
+    {"ATextWidthThatIsNoNumberIsRefused",
+     [](Drawing& d) {
+         EXPECT_THAT([&] { d.table.call("SetColumnSize", {1, "sirka"}); }, Throws<Error>());
      }},
     {"ArrayOfObjects",
      [](Drawing& d) {

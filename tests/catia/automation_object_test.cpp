@@ -19,7 +19,8 @@ using ::testing::HasSubstr;
 class RecordingDispatch : public Dispatch {
 public:
     std::vector<std::string> calls;
-    double width = 0.35;
+    long long width = 2;
+    Value::Type seeded = Value::Type::Empty; // what the variable held when it came
 
     Value invoke(std::string_view member, CallKind kind, std::span<const Value> args) override {
         std::string text(member);
@@ -28,12 +29,13 @@ public:
             text += " " + a.render();
         calls.push_back(text);
         if (memberIs(member, "Width") && kind == CallKind::PropertyPut) {
-            width = args[0].toDouble();
+            width = args[0].toLong();
             return {};
         }
         if (memberIs(member, "Width"))
             return width;
         if (memberIs(member, "GetRealWidth")) {
+            seeded = args[0].target().type();
             args[0].assign(width);
             return 0;
         }
@@ -89,8 +91,10 @@ TEST(AutomationObject, FacadeReadsByReferenceArgument) {
     VisProperties vis(Object{d});
     double width = 0;
     EXPECT_EQ(vis.GetRealWidth(width), 0);
-    EXPECT_EQ(width, 0.35);
+    EXPECT_EQ(width, 2);
     EXPECT_THAT(d->calls, ElementsAre("GetRealWidth() &0"));
+    // The width is declared long: the variable goes as a whole number, as CLng(0).
+    EXPECT_EQ(d->seeded, Value::Type::Long);
 }
 
 TEST(AutomationObject, FacadeOnAWrongValueIsATypeMismatch) {

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
+#include "bridge_dispatch.h"
+#include "catia/com/com_backend.h"
+#include "catia/sim/sim_session.h"
 #include "catia/value.h"
 #include "simulated_catia_through_com.h"
+#include "test_server_registration.h"
 #endif
 
 namespace polozkar::catia::test {
@@ -48,6 +52,57 @@ TEST(TestServerWin32, TheLogShowsEachMemberAsThisProgramSpelledIt) {
         catia->automation().createObject("Catia.application").get("ActiveDocument").toObject();
     document.get("Name");
     EXPECT_THAT(catia->takeCallLog(), ElementsAre("Application.ActiveDocument", "Document.Name"));
+}
+
+// An application object registered as running, as a started CATIA registers itself.
+class RunningApplication {
+public:
+    explicit RunningApplication(const Object& application) {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        m_dispatch = BridgeDispatch::expose(application);
+        CLSID clsid{};
+        CLSIDFromProgID(L"Catia.application", &clsid);
+        m_registered =
+            SUCCEEDED(RegisterActiveObject(m_dispatch, clsid, ACTIVEOBJECT_STRONG, &m_cookie));
+    }
+    ~RunningApplication() {
+        if (m_registered)
+            RevokeActiveObject(m_cookie, nullptr);
+        m_dispatch->Release();
+        CoUninitialize();
+    }
+    RunningApplication(const RunningApplication&) = delete;
+    RunningApplication& operator=(const RunningApplication&) = delete;
+
+    bool registered() const { return m_registered; }
+
+private:
+    IDispatch* m_dispatch = nullptr;
+    DWORD m_cookie = 0;
+    bool m_registered = false;
+};
+
+TEST(TestServerWin32, TheProgramJoinsTheRunningApplicationBeforeStartingOne) {
+    // A started server would answer with the contract session's drawing.
+    registerTestServer(L"Catia.application", sessionFile);
+    auto session = sim::SimSession::fromJson(
+        R"({"active": "Running.CATDrawing", "documents": [{"name": "Running.CATDrawing",
+            "sheets": []}]})",
+        "running");
+    RunningApplication running(session->createObject("Catia.application"));
+    ASSERT_TRUE(running.registered());
+    auto backend = com::createComBackend(com::ComServer::Local);
+    Object application = backend->createObject("Catia.application");
+    EXPECT_EQ(application.get("ActiveDocument").toObject().get("Name").toText(),
+              "Running.CATDrawing");
+}
+
+TEST(TestServerWin32, WithoutARunningApplicationTheProgramStartsOne) {
+    registerTestServer(L"Catia.application", sessionFile);
+    auto backend = com::createComBackend(com::ComServer::Local);
+    Object application = backend->createObject("Catia.application");
+    EXPECT_EQ(application.get("ActiveDocument").toObject().get("Name").toText(),
+              "Drawing1.CATDrawing");
 }
 
 #else

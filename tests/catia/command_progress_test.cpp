@@ -117,7 +117,7 @@ const std::vector<Case>& cases() {
         {"Command21",
          [](CommandHost& h, const Json& f) {
              SheetList list;
-             loadSheetList(h, *sheetsSession({"S1", "*D", "S3"}, "Drawing1.CATDrawing", f), list,
+             loadSheetList(h, *sheetsSession({"S1", "S3", "*D"}, "Drawing1.CATDrawing", f), list,
                            grid(1));
          },
          {"0/3", "1/3", "2/3", "3/3", "end"},

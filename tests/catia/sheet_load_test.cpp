@@ -14,17 +14,17 @@ using ::testing::ElementsAre;
 
 const PartsList kParts = polozkar::test::partsWithSheets({{"A", "2"}});
 
-TEST(SheetLoad, ThreeSheetsWithADetailInTheMiddle) {
-    auto session = polozkar::test::sheetsSession({"Sheet.1", "*Detail", "Sheet.3"});
+TEST(SheetLoad, ThreeSheetsWithADetailAtTheEnd) {
+    auto session = polozkar::test::sheetsSession({"Sheet.1", "Sheet.3", "*Detail"});
     SheetList list = polozkar::test::loadedList({"old"});
     list.rows[0].newName = "kept?";
     FakeCommandHost host;
     loadSheetList(host, *session, list, kParts);
 
-    EXPECT_THAT(polozkar::test::catiaNames(list), ElementsAre("Sheet.1", "Detail", "Sheet.3"));
-    EXPECT_THAT(polozkar::test::checks(list), ElementsAre(true, false, true));
+    EXPECT_THAT(polozkar::test::catiaNames(list), ElementsAre("Sheet.1", "Sheet.3", "Detail"));
+    EXPECT_THAT(polozkar::test::checks(list), ElementsAre(true, true, false));
     EXPECT_THAT(polozkar::test::newNames(list), ElementsAre("", "", ""));
-    EXPECT_EQ(list.rows[1].detailCode, "A0001");
+    EXPECT_EQ(list.rows[2].detailCode, "A0001");
     EXPECT_THAT(host.events, ElementsAre("session", "stat:Cekam na Catii", "stat:Nacitam Sheets",
                                          "stat:Sheets nacteny: 3"));
     EXPECT_THAT(polozkar::test::takeCalls(*session),
@@ -39,9 +39,9 @@ TEST(SheetLoad, AnyTrueOrNonZeroFlagIsADetailSheet) {
     // The interface reports True, which is -1 as a number; other non-zero flags count too.
     auto session = catia::sim::SimSession::fromJson(
         R"({"windows": ["CATIA"], "active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing",
-            "sheets": [{"name": "a", "isDetail": true}, {"name": "b", "isDetail": -1},
-                       {"name": "c", "isDetail": 1}, {"name": "d", "isDetail": 0},
-                       {"name": "e", "isDetail": false}, {"name": "f", "isDetail": 2}]}]})",
+            "sheets": [{"name": "d", "isDetail": 0}, {"name": "e", "isDetail": false},
+                       {"name": "a", "isDetail": true}, {"name": "b", "isDetail": -1},
+                       {"name": "c", "isDetail": 1}, {"name": "f", "isDetail": 2}]}]})",
         "test");
     SheetList list;
     FakeCommandHost host;
@@ -49,8 +49,8 @@ TEST(SheetLoad, AnyTrueOrNonZeroFlagIsADetailSheet) {
     std::vector<std::string> codes;
     for (const SheetRow& r : list.rows)
         codes.push_back(r.detailCode);
-    EXPECT_THAT(codes, ElementsAre("A0001", "A0002", "A0003", "", "", "A0004"));
-    EXPECT_THAT(polozkar::test::checks(list), ElementsAre(false, false, false, true, true, false));
+    EXPECT_THAT(codes, ElementsAre("", "", "A0001", "A0002", "A0003", "A0004"));
+    EXPECT_THAT(polozkar::test::checks(list), ElementsAre(true, true, false, false, false, false));
 }
 
 TEST(SheetLoad, EmptyPartsListDoesNothing) {

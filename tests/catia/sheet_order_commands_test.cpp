@@ -64,9 +64,9 @@ TEST(ReorderSheets, AfterOneDragExactlyThatSheetMoves) {
 }
 
 TEST(ReorderSheets, DetailSheetsStayAtTheEndThroughADragAndAReorder) {
-    auto session = sheetsSession({"S1", "*D1", "S2", "*D2", "S3"});
-    SheetList list = loadedList({"S1", "*D1", "S2", "*D2", "S3"});
-    drag(list, 5, 1);
+    auto session = sheetsSession({"S1", "S2", "S3", "*D1", "*D2"});
+    SheetList list = loadedList({"S1", "S2", "S3", "*D1", "*D2"});
+    drag(list, 3, 1);
     ASSERT_EQ(catiaNames(list), (std::vector<std::string>{"S3", "S1", "S2", "D1", "D2"}));
     FakeCommandHost host;
     reorderSheetsInCatia(host, *session, list, kParts);
@@ -132,7 +132,7 @@ TEST(SwapFirstSheets, CaptionIsTheDetailFlagOfSheetOne) {
     };
     const Case cases[] = {
         {{"S1", "S2"}, {"S2", "S1"}, "False", ""},
-        {{"*D", "S2"}, {"S2", "*D"}, "True", ""},
+        {{"*D1", "*D2"}, {"*D2", "*D1"}, "True", ""},
         // The sim refuses an array of two sheets for a drawing of three; the caption stays.
         {{"S1", "S2", "S3"},
          {"S1", "S2", "S3"},

@@ -59,8 +59,9 @@ TEST_F(SimDrawing, SizesGivenAsTextAreStoredAsNumbers) {
     TextObject cell = t.GetCellObject(1, 1);
     EXPECT_THAT([&] { t.SetrowSize(1, ""); }, ThrowsError(errc::InvalidArgument));
     EXPECT_THAT([&] { cell.SetFontSize(0, 0, Value()); }, ThrowsError(errc::InvalidArgument));
+    // The line width is declared a whole number: a text that is no number does not convert.
     EXPECT_THAT([&] { document.Selection().VisProperties().SetRealWidth("x", 1); },
-                ThrowsError(errc::InvalidArgument));
+                ThrowsError(errc::TypeMismatch));
     Tables tables = document.Sheets().ActiveSheet().Views().ActiveView().Tables();
     EXPECT_THAT([&] { tables.Add(100, 100, 3, 7, Value(), 20); },
                 ThrowsError(errc::InvalidArgument));
@@ -121,11 +122,11 @@ TEST_F(SimDrawing, SelectionElementsAndLineWidthByReference) {
 
     double width = 0;
     selection.VisProperties().GetRealWidth(width);
-    EXPECT_EQ(width, 0.5);
+    EXPECT_EQ(width, 3);
     // The raw call: the variable is passed by reference, a plain value is refused.
     Value slot = Value::ref(0);
     selection.VisProperties().object().call("GetRealWidth", {slot});
-    EXPECT_EQ(slot.toDouble(), 0.5);
+    EXPECT_EQ(slot.toDouble(), 3);
     EXPECT_THAT([&] { selection.VisProperties().object().call("GetRealWidth", {0}); },
                 ThrowsError(errc::TypeMismatch));
 
@@ -180,7 +181,10 @@ TEST_F(SimDrawing, SheetNamesTakeTheTextOfNumbers) {
     EXPECT_EQ(added.Name(), "17");
     EXPECT_EQ(sheets.Count(), 4);
     EXPECT_EQ(added.Views().ActiveView().Name(), "Main View");
-    Json written = state()["documents"][0]["sheets"][3];
+    // A new drawing sheet lands before the detail sheet.
+    EXPECT_TRUE(sheets.Item(3).sameAs(added));
+    EXPECT_TRUE(sheets.Item(4).IsDetail().toBool());
+    Json written = state()["documents"][0]["sheets"][2];
     EXPECT_EQ(written["name"], "17");
     EXPECT_EQ(written["isDetail"], false);
     EXPECT_EQ(written["views"].size(), 2u);
@@ -254,21 +258,21 @@ TEST_F(SimDrawing, ReorderSheetsRefusesArraysNamingTheCause) {
 TEST(SimDetailFlag, ReportsWhatTheFileGives) {
     auto s = SimSession::fromJson(
         R"({"active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing", "sheets": [
-            {"isDetail": true}, {"isDetail": -1}, {"isDetail": 0}, {}]}]})",
+            {"isDetail": 0}, {}, {"isDetail": true}, {"isDetail": -1}]}]})",
         "test");
     Sheets sheets = Application(s->createObject("Catia.application")).ActiveDocument().Sheets();
     // true is the Boolean True, as the automation interface reports it.
-    EXPECT_EQ(sheets.Item(1).IsDetail().type(), Value::Type::Bool);
-    EXPECT_EQ(sheets.Item(1).IsDetail().toLong(), -1);
-    EXPECT_EQ(sheets.Item(3).IsDetail().type(), Value::Type::Long);
-    EXPECT_EQ(sheets.Item(2).IsDetail().toLong(), -1);
-    EXPECT_EQ(sheets.Item(3).IsDetail().toLong(), 0);
-    EXPECT_EQ(sheets.Item(4).IsDetail().toLong(), 0);
-    EXPECT_EQ(sheets.Item(4).Name(), "Sheet.4");
+    EXPECT_EQ(sheets.Item(3).IsDetail().type(), Value::Type::Bool);
+    EXPECT_EQ(sheets.Item(3).IsDetail().toLong(), -1);
+    EXPECT_EQ(sheets.Item(1).IsDetail().type(), Value::Type::Long);
+    EXPECT_EQ(sheets.Item(4).IsDetail().toLong(), -1);
+    EXPECT_EQ(sheets.Item(1).IsDetail().toLong(), 0);
+    EXPECT_EQ(sheets.Item(2).IsDetail().toLong(), 0);
+    EXPECT_EQ(sheets.Item(2).Name(), "Sheet.2");
     Json written = Json::parse(s->toJson())["documents"][0]["sheets"];
-    EXPECT_EQ(written[0]["isDetail"], true);
-    EXPECT_EQ(written[1]["isDetail"], -1);
-    EXPECT_EQ(written[2]["isDetail"], 0);
+    EXPECT_EQ(written[2]["isDetail"], true);
+    EXPECT_EQ(written[3]["isDetail"], -1);
+    EXPECT_EQ(written[0]["isDetail"], 0);
 }
 
 TEST(SimDocumentKinds, MembersFollowTheDocumentKind) {

@@ -149,9 +149,25 @@ TEST(SimSession, MalformedContentNamesThePlace) {
         {R"({"windows": [-1e400]})", errc::InvalidProcedureCall,
          "cislo mimo rozsah na radku 1, sloupci 14"},
         {R"({"documents": [{"name": "D", "selectionLineWidth": "0.35"}]})", errc::TypeMismatch,
-         "documents[0].selectionLineWidth: ocekavano cislo"},
+         "documents[0].selectionLineWidth: ocekavano cele cislo"},
         {R"({"documents": [{"name": "D", "selectionLineWidth": true}]})", errc::TypeMismatch,
-         "documents[0].selectionLineWidth: ocekavano cislo"},
+         "documents[0].selectionLineWidth: ocekavano cele cislo"},
+        // A line width is an index of the thickness table, a whole number.
+        {R"({"documents": [{"name": "D", "selectionLineWidth": 0.35}]})", errc::TypeMismatch,
+         "documents[0].selectionLineWidth: ocekavano cele cislo"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
+             {"lineWidth": 0.35}]}]}]}]})",
+         errc::TypeMismatch, "documents[0].sheets[0].views[0].tables[0].lineWidth: ocekavano cele"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
+             {"anchorPoint": 9}]}]}]}]})",
+         errc::InvalidProcedureCall,
+         "documents[0].sheets[0].views[0].tables[0].anchorPoint: kotva 9 neexistuje (platne 0 az "
+         "8)"},
+        // Detail sheets stay behind the drawing sheets.
+        {R"({"documents": [{"name": "D", "sheets": [{"name": "A"},
+             {"name": "Detail", "isDetail": true}, {"name": "B"}]}]})",
+         errc::InvalidProcedureCall,
+         "documents[0].sheets[2]: vykresovy list \"B\" je za detailnim listem \"Detail\""},
         {R"({"documents": [{"name": 7}]})", errc::TypeMismatch, "documents[0].name: ocekavan text"},
         {R"({"documents": [{"name": "D", "sheets": [{"isDetail": "ano"}]}]})", errc::TypeMismatch,
          "documents[0].sheets[0].isDetail: ocekavano cele cislo"},
@@ -178,6 +194,15 @@ TEST(SimSession, MalformedContentNamesThePlace) {
          "documents[0].product.components[1]: produkt ma vic nez 2147483647 komponent"},
         {doc + R"({"partNumber": "P", "components": [{"ref": 3}]}}]})", errc::TypeMismatch,
          "documents[0].product.components[0].ref: ocekavan text"},
+        // Nesting deep enough to exhaust the stack of a recursive copy; brackets in texts do
+        // not count.
+        {R"({"windows": )" + std::string(100000, '[') + std::string(100000, ']') +
+             R"(, "active": null})",
+         errc::InvalidProcedureCall,
+         "relace.json: vnoreni hlubsi nez 512 urovni na radku 1, sloupci 524"},
+        {R"({"windows": [")" + std::string(1000, '[') + R"("], "products": )" +
+             std::string(513, '{') + "}",
+         errc::InvalidProcedureCall, "vnoreni hlubsi nez 512 urovni na radku 1, sloupci 1542"},
         {R"({"faults": [{"member": "X", "after": 18446744073709551615}]})",
          errc::InvalidProcedureCall, "faults[0].after: cislo je mimo rozsah"},
         {R"({"faults": [{"member": "X", "number": 18446744073709551615}]})",

@@ -236,20 +236,20 @@ TEST(PartsTable, WithoutThicknessTheSelectionIsNotTouched) {
     EXPECT_THAT(host.statuses, Not(Contains("Catie meni tlousku cary")));
     EXPECT_THAT(callsOf(takeCalls(*session), "Selection"), IsEmpty());
     EXPECT_EQ(Json::parse(session->toJson())["documents"][0]["selection"].size(), 1u);
-    EXPECT_EQ(drawingView(*session)["tables"][0]["lineWidth"], 0.35);
+    EXPECT_EQ(drawingView(*session)["tables"][0]["lineWidth"], 1);
 }
 
 TEST(PartsTable, ThicknessChangesOnlyTheNewTable) {
     // The user had another table selected: it keeps its line width.
     DrawingContent drawing;
     drawing.tables = Json::array(
-        {{{"lineWidth", 0.5}, {"rowSizes", {5}}, {"columnSizes", {5}}, {"cells", {{"x"}}}}});
+        {{{"lineWidth", 3}, {"rowSizes", {5}}, {"columnSizes", {5}}, {"cells", {{"x"}}}}});
     drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
     auto session = drawingSession(drawing);
     FakeCommandHost host;
     createPartsTable(host, *session, defaultParameterText(), threeRows());
     const Json state = Json::parse(session->toJson());
-    EXPECT_EQ(drawingView(*session)["tables"][0]["lineWidth"], 0.5);
+    EXPECT_EQ(drawingView(*session)["tables"][0]["lineWidth"], 3);
     EXPECT_EQ(drawingView(*session)["tables"][1]["lineWidth"], 2);
     EXPECT_EQ(state["documents"][0]["selection"],
               Json::array({{{"sheet", 1}, {"view", 1}, {"table", 2}}}));

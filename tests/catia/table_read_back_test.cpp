@@ -40,7 +40,7 @@ DrawingContent partsTable() {
 }
 
 const char* const kParameters =
-    "/tlouska_cary =0,35\r\n"
+    "/tlouska_cary =1\r\n"
     "/fontname;Arial\r\n"
     "/fontsize;2,5\r\n"
     "/text;Pozice\r\n"
@@ -62,6 +62,7 @@ TEST(ReadParameters, WritesTheReadBackTextInRegionalForm) {
     EXPECT_THAT(host.events,
                 ElementsAre("session", "stat:Cekam na Catii", "stat:Nacteni parametru Ok"));
     const auto calls = takeCalls(*session);
+    ASSERT_GE(calls.size(), 13u);
     EXPECT_THAT(std::vector<std::string>(calls.begin() + 2, calls.begin() + 13),
                 ElementsAre("Document.Selection", "Selection.Count", "Selection.VisProperties",
                             "VisPropertySet.GetRealWidth(&0)", "Selection.Item(1)",
@@ -82,7 +83,7 @@ TEST(ReadParameters, SelectionThatIsNoTableGivesTheThicknessAlone) {
     std::string text3 = "old";
     PartsList grid = {partsRow("A", "1", "1", "", "", "", "")};
     readTableIntoGrid(host, *session, ".", text3, grid);
-    EXPECT_EQ(text3, "/tlouska_cary =0.35\r\n");
+    EXPECT_EQ(text3, "/tlouska_cary =1\r\n");
     EXPECT_EQ(grid.size(), 1u);
     EXPECT_THAT(host.events,
                 ElementsAre("session", "stat:Cekam na Catii", "stat:Nacteni tabulky Ok", "rows:1"));
@@ -107,15 +108,15 @@ TEST(ReadParameters, OfSeveralSelectedObjectsOnlyTheFirstIsRead) {
     } cases[] = {
         {"parts table first",
          {parts, oneRow, text},
-         "/tlouska_cary =0,35\r\n/fontname;Arial\r\n/fontsize;2,5\r\n/text;Pozice\r\n"
+         "/tlouska_cary =1\r\n/fontname;Arial\r\n/fontsize;2,5\r\n/text;Pozice\r\n"
          "/sloupcu;7\r\n/radek;3\r\n",
          read},
         {"one-row table first",
          {oneRow, parts},
-         "/tlouska_cary =0,35\r\n/fontname;SSS1\r\n/fontsize;3,5\r\n/text;a\r\n"
+         "/tlouska_cary =1\r\n/fontname;SSS1\r\n/fontsize;3,5\r\n/text;a\r\n"
          "/sloupcu;6\r\n/radek;2\r\n",
          {}},
-        {"text first", {text, parts}, "/tlouska_cary =0,35\r\n", old},
+        {"text first", {text, parts}, "/tlouska_cary =1\r\n", old},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,7 +29,7 @@ inline std::unique_ptr<catia::sim::SimSession> drawingSession(const DrawingConte
                 {"activeSheet", 1},
                 {"sheets", {sheet}},
                 {"selection", drawing.selection},
-                {"selectionLineWidth", 0.35}};
+                {"selectionLineWidth", 1}};
     Json session = {{"windows", {"CATIA V5 - [" + drawing.name + "]"}},
                     {"active", drawing.name},
                     {"documents", {doc}},

@@ -270,7 +270,7 @@ const Json kProductSession = Json::parse(R"({
         {"ref": "Sub", "count": 2}, "Washer",
         {"partNumber": "Local", "components": ["Nut", {"partNumber": "Empty", "components": []}]}]}}]})");
 
-// A drawing of sheets S1, a detail sheet D and S3; S1's view holds `table`, selected.
+// A drawing of sheets S1, S3 and a detail sheet D; S1's view holds `table`, selected.
 Json drawingSession(const Json& table) {
     Json view = {{"name", "Front view"}, {"tables", Json::array()}};
     Json selection = Json::array();
@@ -280,15 +280,15 @@ Json drawingSession(const Json& table) {
     }
     Json sheets = Json::array(
         {{{"name", "S1"}, {"isDetail", false}, {"activeView", 1}, {"views", Json::array({view})}},
-         {{"name", "D"}, {"isDetail", true}},
-         {{"name", "S3"}, {"isDetail", false}}});
+         {{"name", "S3"}, {"isDetail", false}},
+         {{"name", "D"}, {"isDetail", true}}});
     return {{"windows", {"CATIA V5 - [D.CATDrawing]"}},
             {"active", "D.CATDrawing"},
             {"documents", Json::array({{{"name", "D.CATDrawing"},
                                         {"activeSheet", 1},
                                         {"sheets", sheets},
                                         {"selection", selection},
-                                        {"selectionLineWidth", 0.35}}})}};
+                                        {"selectionLineWidth", 1}}})}};
 }
 
 Json tableOf(std::vector<std::vector<std::string>> cells) {

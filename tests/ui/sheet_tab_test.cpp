@@ -62,20 +62,20 @@ protected:
 };
 
 TEST_F(SheetTabTest, LoadShowsTheSheetsWithDetailCodes) {
-    Form1& f = withDrawing({"Sheet.1", "*Detail", "Sheet.3"});
+    Form1& f = withDrawing({"Sheet.1", "Sheet.3", "*Detail"});
     click(f, "Command21");
-    EXPECT_EQ(rows(f), "+Sheet.1 -Detail/A0001 +Sheet.3 ");
+    EXPECT_EQ(rows(f), "+Sheet.1 +Sheet.3 -Detail/A0001 ");
     EXPECT_EQ(statusText(f), "Sheets nacteny: 3");
     EXPECT_EQ(view(f)->model()->headerData(1, Qt::Horizontal).toString(),
               QString::fromUtf8("Přejmenovaní"));
 }
 
 TEST_F(SheetTabTest, CheckSpreadsToTheSelectionButNotToDetailRows) {
-    Form1& f = withDrawing({"S1", "S2", "*D", "S4", "S5"});
+    Form1& f = withDrawing({"S1", "S2", "S4", "S5", "*D"});
     click(f, "Command21");
-    selectRows(view(f), {1, 2, 3});
-    tickRow(view(f), 4); // row 5 off: the selected rows 2 and 4 follow, the detail row stays off
-    EXPECT_EQ(rows(f), "+S1 -S2 -D/A0001 -S4 -S5 ");
+    selectRows(view(f), {1, 2, 4});
+    tickRow(view(f), 3); // row 4 off: the selected rows 2 and 3 follow, the detail row stays off
+    EXPECT_EQ(rows(f), "+S1 -S2 -S4 -S5 -D/A0001 ");
 }
 
 TEST_F(SheetTabTest, DragsMoveRowsAndKeepDetailsAtTheEnd) {
@@ -95,8 +95,11 @@ TEST_F(SheetTabTest, DragsMoveRowsAndKeepDetailsAtTheEnd) {
         EXPECT_EQ(order, c.order) << c.from << "->" << c.to;
         restart();
     }
-    Form1& f = withDrawing({"S1", "*D", "S3"});
+    Form1& f = withDrawing({"S1", "S3", "*D"});
     click(f, "Command21");
+    dragRow(view(f), 1, 0);
+    EXPECT_EQ(rows(f), "+S3 +S1 -D/A0001 ");
+    // A detail row dragged to the top stays behind the drawing sheets.
     dragRow(view(f), 2, 0);
     EXPECT_EQ(rows(f), "+S3 +S1 -D/A0001 ");
 }
@@ -106,14 +109,14 @@ TEST_F(SheetTabTest, PressesButTheRightOneWriteTheSortKeys) {
         Qt::MouseButton button;
         const char* keys;
     };
-    const Case cases[] = {{Qt::LeftButton, "0001 A0001 0003 "},
-                          {Qt::MiddleButton, "0001 A0001 0003 "},
+    const Case cases[] = {{Qt::LeftButton, "0001 0002 A0001 "},
+                          {Qt::MiddleButton, "0001 0002 A0001 "},
                           {Qt::RightButton, "   "}};
     for (const Case& c : cases) {
-        Form1& f = withDrawing({"S1", "*D", "S3"});
+        Form1& f = withDrawing({"S1", "S3", "*D"});
         click(f, "Command21");
-        QTest::mousePress(view(f)->viewport(), c.button, {}, rowPlace(view(f), 2));
-        QTest::mouseRelease(view(f)->viewport(), c.button, {}, rowPlace(view(f), 2));
+        QTest::mousePress(view(f)->viewport(), c.button, {}, rowPlace(view(f), 1));
+        QTest::mouseRelease(view(f)->viewport(), c.button, {}, rowPlace(view(f), 1));
         f.findChild<QMenu*>("m_sheets")->close();
         std::string keys;
         for (int r = 0; r < 3; ++r)
@@ -237,15 +240,15 @@ TEST_F(SheetTabTest, LowerStripSheetButtons) {
 }
 
 TEST_F(SheetTabTest, BatchActionsOnTheSheetList) {
-    Form1& f = withDrawing({"S1", "*D", "S3"});
+    Form1& f = withDrawing({"S1", "S3", "*D"});
     QString out;
     const QString error = runBatch(f, dialogs,
                                    "click Command21\n"
                                    "tick ListView3 1 off\n"
-                                   "select ListView3 3\n"
+                                   "select ListView3 2\n"
                                    "press ListView3 right\n"
                                    "click m_Sheet_pridej\n"
-                                   "drag ListView3 3 1\n"
+                                   "drag ListView3 2 1\n"
                                    "click ListView3 1\n"
                                    "text Text5 n\n"
                                    "key Text5 enter\n"

@@ -20,6 +20,18 @@ std::string startFailure(HRESULT hr) {
     return (why.empty() ? std::string("server automatizace se nespustil") : why) + ", " + code;
 }
 
+// The IDispatch of the class's object registered as running, or null when none is.
+IDispatch* runningObject(const CLSID& clsid) {
+    IUnknown* unknown = nullptr;
+    if (FAILED(GetActiveObject(clsid, nullptr, &unknown)) || !unknown)
+        return nullptr;
+    IDispatch* dispatch = nullptr;
+    if (FAILED(unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch))))
+        dispatch = nullptr;
+    unknown->Release();
+    return dispatch;
+}
+
 class ComBackend : public AutomationBackend {
 public:
     explicit ComBackend(ComServer server) : m_server(server) {}
@@ -31,13 +43,17 @@ public:
         CLSID clsid{};
         if (FAILED(CLSIDFromProgID(name.c_str(), &clsid)))
             throwCannotCreate(progId, "trida neni registrovana");
-        IDispatch* dispatch = nullptr;
-        const DWORD context =
-            m_server == ComServer::Local ? CLSCTX_LOCAL_SERVER : CLSCTX_INPROC_SERVER;
-        const HRESULT hr = CoCreateInstance(clsid, nullptr, context, IID_IDispatch,
-                                            reinterpret_cast<void**>(&dispatch));
-        if (FAILED(hr) || !dispatch)
-            throwCannotCreate(progId, startFailure(hr));
+        // Join the running application first, as GetObject(, class) does; start one only
+        // when none runs.
+        IDispatch* dispatch = runningObject(clsid);
+        if (!dispatch) {
+            const DWORD context =
+                m_server == ComServer::Local ? CLSCTX_LOCAL_SERVER : CLSCTX_INPROC_SERVER;
+            const HRESULT hr = CoCreateInstance(clsid, nullptr, context, IID_IDispatch,
+                                                reinterpret_cast<void**>(&dispatch));
+            if (FAILED(hr) || !dispatch)
+                throwCannotCreate(progId, startFailure(hr));
+        }
         Object object = ComDispatch::wrap(m_apartment, dispatch);
         dispatch->Release();
         return object;

@@ -10,8 +10,9 @@ namespace polozkar::catia::com {
 // own that the program joins) or a DLL in the program's own process (tests).
 enum class ComServer { Local, InProcess };
 
-// The real automation backend on Windows: creates the object of a class by its name through
-// COM (CLSIDFromProgID and CoCreateInstance) and drives it by IDispatch late binding. COM is
+// The real automation backend on Windows: joins the running object of a class named by its
+// name (CLSIDFromProgID and GetActiveObject), or creates one (CoCreateInstance) when none runs,
+// and drives it by IDispatch late binding. COM is
 // initialised on the thread of the first createObject, the user-interface thread.
 std::unique_ptr<AutomationBackend> createComBackend(ComServer server = ComServer::Local);
 

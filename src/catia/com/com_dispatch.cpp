@@ -155,10 +155,10 @@ Value ComDispatch::invoke(std::string_view member, CallKind kind, std::span<cons
     params.rgvarg = arguments.data();
     params.cArgs = arguments.count();
     DISPID putId = DISPID_PROPERTYPUT;
+    // Every read goes as both a method and a property read, as VB and VBScript send it: the
+    // automation interface declares some plain reads (DrawingSheet.IsDetail) as methods.
     WORD flags = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
-    if (kind == CallKind::PropertyGet) {
-        flags = DISPATCH_PROPERTYGET;
-    } else if (kind == CallKind::PropertyPut) {
+    if (kind == CallKind::PropertyPut) {
         // The new value is the last argument, rgvarg[0], named as the put value.
         flags = DISPATCH_PROPERTYPUT;
         params.rgdispidNamedArgs = &putId;

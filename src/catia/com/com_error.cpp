@@ -36,6 +36,8 @@ long errorNumber(HRESULT hr) {
         return errc::ObjectNoSuchMember;
     case DISP_E_TYPEMISMATCH:
         return errc::TypeMismatch;
+    case DISP_E_OVERFLOW:
+        return errc::Overflow;
     default:
         return static_cast<long>(hr);
     }

@@ -56,6 +56,25 @@ std::optional<SimDocument::Place> SimDocument::locate(const Dispatch* wanted) co
     return std::nullopt;
 }
 
+namespace {
+
+// CATIA keeps detail sheets behind every drawing sheet, and refuses any other order.
+void requireDetailSheetsLast(const SessionInput& in,
+                             const std::vector<std::shared_ptr<SimSheet>>& sheets,
+                             const std::string& path) {
+    const SimSheet* detail = nullptr;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i]->isDetail())
+            detail = detail ? detail : sheets[i].get();
+        else if (detail)
+            in.fail(errc::InvalidProcedureCall, in.item(path, i),
+                    "vykresovy list \"" + sheets[i]->name + "\" je za detailnim listem \"" +
+                        detail->name + "\" (detailni listy patri az za vykresove)");
+    }
+}
+
+} // namespace
+
 std::shared_ptr<SimDocument> SimDocument::read(const SessionInput& in, const Json& d,
                                                const std::string& p) {
     in.requireObject(d, p);
@@ -75,6 +94,7 @@ std::shared_ptr<SimDocument> SimDocument::read(const SessionInput& in, const Jso
         in.requireArray(*list, sp);
         for (std::size_t i = 0; i < list->size(); ++i)
             doc->sheets.push_back(SimSheet::read(in, (*list)[i], in.item(sp, i), i));
+        requireDetailSheetsLast(in, doc->sheets, sp);
     }
     if (const Json* a = in.find(d, "activeSheet")) {
         std::size_t s = in.position(*a, in.child(p, "activeSheet"), doc->sheets.size());
@@ -83,7 +103,7 @@ std::shared_ptr<SimDocument> SimDocument::read(const SessionInput& in, const Jso
         doc->activeSheet = doc->sheets.front();
     }
     if (const Json* w = in.find(d, "selectionLineWidth"))
-        doc->selectionLineWidth = in.number(*w, in.child(p, "selectionLineWidth"));
+        doc->selectionLineWidth = in.longValue(*w, in.child(p, "selectionLineWidth"));
     if (const Json* s = in.find(d, "selection"))
         doc->readSelection(in, *s, in.child(p, "selection"));
     return doc;
@@ -153,9 +173,9 @@ Json SimDocument::toJson() const {
         for (const auto& s : sheets)
             j["sheets"].push_back(s->toJson());
     }
-    if (isDrawing || !selection.empty() || selectionLineWidth != 0.0) {
+    if (isDrawing || !selection.empty() || selectionLineWidth != 0) {
         j["selection"] = selectionJson();
-        j["selectionLineWidth"] = jsonNumber(selectionLineWidth);
+        j["selectionLineWidth"] = selectionLineWidth;
     }
     return j;
 }

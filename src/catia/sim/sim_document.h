@@ -49,7 +49,7 @@ public:
     std::shared_ptr<SimSheet> activeSheet;
     // Tables, texts, views or sheets of this document, in selection order.
     std::vector<SimObject*> selection;
-    double selectionLineWidth = 0.0;
+    long long selectionLineWidth = 0; // an index of the thickness table
 
 private:
     void readSelection(const SessionInput& in, const Json& j, const std::string& path);

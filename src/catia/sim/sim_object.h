@@ -3,6 +3,7 @@
 #include "catia/automation_errors.h"
 #include "catia/dispatch.h"
 #include "catia/sim/sim_args.h"
+#include "catia/sim/sim_contract.h"
 
 #include <cstddef>
 #include <memory>
@@ -80,15 +81,26 @@ public:
 protected:
     Value dispatch(std::string_view member, CallKind kind, std::span<const Value> args) final {
         T& self = static_cast<T&>(*this);
-        for (const Member<T>& m : T::members()) {
+        const MemberTable<T>& table = T::members();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const Member<T>& m = table[i];
             if (!matches(member, kind, m.name, m.kind))
                 continue;
             if (m.available && !m.available(self))
                 break;
             expectArgCount(member, args, m.arity);
+            checkDeclaredArguments(*declarations()[i], member, args);
             return m.handler(self, Call{member, args});
         }
         noSuchMember(member);
+    }
+
+public:
+    // The declaration of each member, in the order of the class's table.
+    static const std::vector<const MemberContract*>& declarations() {
+        static const std::vector<const MemberContract*> rows =
+            declarationsOf(T::kTypeName, T::members());
+        return rows;
     }
 };
 

@@ -12,7 +12,7 @@ const MemberTable<SimSheet>& SimSheet::members() {
     static const MemberTable<Self> table{
         getter<Self, &Self::name>("Name"),
         textSetter<Self, &Self::name>("Name"),
-        {"IsDetail", MemberKind::Get, 0, [](Self& s, const Call&) { return s.detailFlag(); }},
+        {"IsDetail", MemberKind::Method, 0, [](Self& s, const Call&) { return s.detailFlag(); }},
         child<Self, &Self::m_views>("Views"),
     };
     return table;

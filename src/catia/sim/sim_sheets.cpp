@@ -3,6 +3,8 @@
 #include "catia/sim/sim_context.h"
 #include "core/error.h"
 
+#include <algorithm>
+
 namespace polozkar::catia::sim {
 
 const MemberTable<SimSheets>& SimSheets::members() {
@@ -47,7 +49,11 @@ Value SimSheets::itemNamed(const Call& call, const std::string& name) {
 
 Value SimSheets::add(const Call& call) {
     auto sheet = SimSheet::makeNew(context(), textArg(call.member, call.args[0]));
-    items().push_back(sheet);
+    // A new sheet is a drawing sheet: it lands before the detail sheets, as in CATIA.
+    auto& sheets = items();
+    auto firstDetail =
+        std::find_if(sheets.begin(), sheets.end(), [](const auto& s) { return s->isDetail(); });
+    sheets.insert(firstDetail, sheet);
     return handle(sheet);
 }
 

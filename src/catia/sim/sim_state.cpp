@@ -54,7 +54,38 @@ std::shared_ptr<SimDocument> referenceDocument(SimContext& context, ProductDef& 
     return doc;
 }
 
+// Far deeper than any product structure a session file describes, and shallow enough for
+// everything that walks the parsed value recursively (copies, the writer, the readers).
+constexpr std::size_t kMaxNesting = 512;
+
+// The byte (from 1) of the first bracket nested deeper than kMaxNesting, or 0. Brackets inside
+// texts do not count; whatever else is wrong with the text is the parser's to say.
+std::size_t tooDeepAt(const std::string& text) {
+    std::size_t depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                return i + 1;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return 0;
+}
+
 Json parse(const SessionInput& in, const std::string& text) {
+    if (const std::size_t byte = tooDeepAt(text))
+        syntaxError(in, text, byte,
+                    ("vnoreni hlubsi nez " + std::to_string(kMaxNesting) + " urovni").c_str());
     Json root;
     DomParser parser(root);
     if (!Json::sax_parse(text, &parser))

@@ -1,5 +1,6 @@
 #include "catia/sim/sim_table.h"
 
+#include "catia/automation_contract.h"
 #include "catia/sim/sim_members.h"
 #include "core/error.h"
 
@@ -13,6 +14,17 @@ using Self = SimTable;
 
 // Every cell is an object of its own; this keeps a mistyped size from exhausting memory.
 constexpr std::size_t kMaxTableCells = 1'000'000;
+
+// A CatTablePosition, in the range its declaration gives.
+long long readAnchorPoint(const SessionInput& in, const Json& j, const std::string& path) {
+    const long long code = in.longValue(j, path);
+    const Parameter& declared = findMember(SimTable::kTypeName, "AnchorPoint", true)->parameters[0];
+    if (code < *declared.min || code > *declared.max)
+        in.fail(errc::InvalidProcedureCall, path,
+                "kotva " + std::to_string(code) + " neexistuje (platne " +
+                    std::to_string(*declared.min) + " az " + std::to_string(*declared.max) + ")");
+    return code;
+}
 
 } // namespace
 
@@ -135,9 +147,9 @@ std::shared_ptr<SimTable> SimTable::read(const SessionInput& in, const Json& j,
     if (const Json* y = in.find(j, "y"))
         table->y = in.number(*y, in.child(path, "y"));
     if (const Json* a = in.find(j, "anchorPoint"))
-        table->anchorPoint = in.longValue(*a, in.child(path, "anchorPoint"));
+        table->anchorPoint = readAnchorPoint(in, *a, in.child(path, "anchorPoint"));
     if (const Json* w = in.find(j, "lineWidth"))
-        table->lineWidth = in.number(*w, in.child(path, "lineWidth"));
+        table->lineWidth = in.longValue(*w, in.child(path, "lineWidth"));
     if (cells)
         for (std::size_t r = 0; r < cells->size(); ++r) {
             const Json& row = (*cells)[r];
@@ -152,7 +164,7 @@ Json SimTable::toJson() const {
     j["x"] = jsonNumber(x);
     j["y"] = jsonNumber(y);
     j["anchorPoint"] = anchorPoint;
-    j["lineWidth"] = jsonNumber(lineWidth);
+    j["lineWidth"] = lineWidth;
     j["rowSizes"] = jsonNumbers(rowSizes);
     j["columnSizes"] = jsonNumbers(columnSizes);
     Json rowList = Json::array();

@@ -34,7 +34,7 @@ public:
     double x = 0.0;
     double y = 0.0;
     long long anchorPoint = 0;
-    double lineWidth = kDefaultTableLineWidth;
+    long long lineWidth = kDefaultTableLineWidth; // an index of the thickness table
     std::vector<double> rowSizes;
     std::vector<double> columnSizes;
     std::vector<std::shared_ptr<SimTextObject>> cells; // row by row

@@ -21,7 +21,8 @@ const MemberTable<SimVisProperties>& SimVisProperties::members() {
         // SetRealWidth(width, inheritance): every selected table takes the width.
         {"SetRealWidth", MemberKind::Method, 2,
          [](Self& p, const Call& c) -> Value {
-             double width = sizeArg(c.member, c.args[0]);
+             // A whole number, as the argument is declared.
+             const long long width = wholeArg(c.member, c.args[0]);
              wholeArg(c.member, c.args[1]);
              for (SimObject* o : p.owner().selection)
                  if (auto* t = dynamic_cast<SimTable*>(o))

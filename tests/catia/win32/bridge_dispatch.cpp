@@ -1,5 +1,6 @@
 #include "bridge_dispatch.h"
 
+#include "catia/automation_contract.h"
 #include "catia/automation_errors.h"
 #include "catia/com/com_error.h"
 #include "catia/com/variant_value.h"
@@ -44,12 +45,83 @@ public:
     IDispatch* toDispatch(const Object& object) override { return BridgeDispatch::expose(object); }
 };
 
-CallKind callKind(WORD flags) {
+// How the session sees (and logs) the call. A read sent as both a method and a property read,
+// as VB sends it, is a property read where the member is declared a property or a function
+// read without arguments (DrawingSheet.IsDetail), and a call otherwise.
+CallKind sessionKind(WORD flags, const MemberContract* declared, UINT argumentCount) {
     if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF))
         return CallKind::PropertyPut;
-    if (flags & DISPATCH_METHOD)
+    if (!(flags & DISPATCH_METHOD))
+        return CallKind::PropertyGet;
+    if (!(flags & DISPATCH_PROPERTYGET) || !declared)
         return CallKind::Method;
-    return CallKind::PropertyGet;
+    const bool read = declared->form == MemberForm::Property ||
+                      (argumentCount == 0 && declared->result != ArgType::None);
+    return read ? CallKind::PropertyGet : CallKind::Method;
+}
+
+VARTYPE declaredType(ArgType type) {
+    switch (type) {
+    case ArgType::Long:
+        return VT_I4;
+    case ArgType::Double:
+        return VT_R8;
+    case ArgType::Text:
+        return VT_BSTR;
+    case ArgType::Boolean:
+        return VT_BOOL;
+    case ArgType::Object:
+        return VT_DISPATCH;
+    default:
+        return VT_EMPTY; // passed on as it is
+    }
+}
+
+bool reachedAsDeclared(const MemberContract& declared, WORD flags) {
+    switch (declared.form) {
+    case MemberForm::Method:
+        return (flags & DISPATCH_METHOD) != 0;
+    case MemberForm::Property:
+        return (flags & DISPATCH_PROPERTYGET) != 0;
+    case MemberForm::PropertyPut:
+        return (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
+    }
+    return false;
+}
+
+// What a dispatch driven by a type library checks before the member runs: the form it was
+// reached by, the number of arguments, the type of every variable written back, and whether
+// every value argument converts to its declared type under the caller's locale.
+HRESULT checkAsDeclared(const MemberContract& declared, LCID locale, WORD flags,
+                        const DISPPARAMS* params, UINT* argumentError) {
+    if (!reachedAsDeclared(declared, flags))
+        return DISP_E_MEMBERNOTFOUND;
+    const UINT count = params ? params->cArgs : 0;
+    if (count != declared.parameters.size())
+        return DISP_E_BADPARAMCOUNT;
+    for (UINT i = 0; i < count; ++i) {
+        const UINT place = count - 1 - i; // rgvarg holds the arguments last first
+        const VARIANT& v = params->rgvarg[place];
+        const Parameter& p = declared.parameters[i];
+        const VARTYPE type = declaredType(p.type);
+        HRESULT hr = S_OK;
+        if (p.byRef) {
+            const bool fits = v.vt == (VT_BYREF | type) || (v.vt == (VT_BYREF | VT_VARIANT) &&
+                                                            v.pvarVal && v.pvarVal->vt == type);
+            hr = fits ? S_OK : DISP_E_TYPEMISMATCH;
+        } else if (type != VT_EMPTY) {
+            VARIANT converted;
+            VariantInit(&converted);
+            hr = VariantChangeTypeEx(&converted, const_cast<VARIANT*>(&v), locale, 0, type);
+            VariantClear(&converted);
+        }
+        if (FAILED(hr)) {
+            if (argumentError)
+                *argumentError = place;
+            return hr;
+        }
+    }
+    return S_OK;
 }
 
 } // namespace
@@ -132,13 +204,25 @@ HRESULT BridgeDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
     return S_OK;
 }
 
-HRESULT BridgeDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
-                               VARIANT* result, EXCEPINFO* info, UINT*) {
+HRESULT BridgeDispatch::Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPPARAMS* params,
+                               VARIANT* result, EXCEPINFO* info, UINT* argumentError) {
     const MemberNames& table = memberNames();
     if (id < 1 || static_cast<std::size_t>(id) > table.names.size())
         return DISP_E_MEMBERNOTFOUND;
     const std::string& member = table.names[static_cast<std::size_t>(id) - 1];
-    const CallKind kind = callKind(flags);
+    // Members outside the declared interface (the test control's) are the session's to judge;
+    // the values go on as the caller sent them, so the session logs what the program sent.
+    const bool put = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
+    const std::string_view type = m_object.typeName();
+    const MemberContract* declared = findMember(type, member, put);
+    if (declared) {
+        if (const HRESULT hr = checkAsDeclared(*declared, locale, flags, params, argumentError);
+            FAILED(hr))
+            return hr;
+    } else if (findMember(type, member, !put)) {
+        return DISP_E_MEMBERNOTFOUND; // a read-only property written, or the reverse
+    }
+    const CallKind kind = sessionKind(flags, declared, params ? params->cArgs : 0);
     ServerBridge bridge;
     try {
         // rgvarg holds the arguments last first; a put's value is the named argument.

@@ -1,0 +1,143 @@
+// Random action scripts against the sample session, as a person hammering at the window: every
+// script ends with a status of 0 or a script error (2), the window shuts down, and the
+// session's state reads back. Run under the sanitizers this is the probe of what no parser
+// fuzzer reaches. POLOZKAR_RANDOM_SCRIPTS sets how many scripts run (default 60).
+#include "catia/sim/sim_session.h"
+#include "catia/sim/simulated_catia.h"
+#include "core/error.h"
+#include "support/form_fixture.h"
+#include "ui/batch_runner.h"
+
+#include <QDir>
+#include <QTextStream>
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+
+namespace polozkar::ui::test {
+namespace {
+
+const char* const kButtons[] = {
+    "Command3",           "Command4",       "Command5",     "Command8",
+    "Command9",           "Command10",      "Command11",    "Command12",
+    "Command15",          "Command16",      "Command17",    "Command21",
+    "Command22",          "Command23",      "Command24",    "Command25",
+    "Command26",          "Command27",      "Command29",    "Command30",
+    "Command31",          "Command34",      "m_Pridat",     "m_poslat_jako_tabulku",
+    "m_Poslat_jako_text", "m_Sheet_pridej", "m_Sheet_smaz", "Check2"};
+const char* const kTextFields[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+// Values a person types, and the ones the probe found hostile.
+const char* const kTexts[] = {"",
+                              "abc",
+                              "7",
+                              "-5",
+                              "1e400",
+                              "3000000000",
+                              "2.5",
+                              "Ocel\\r\\n11 523",
+                              "/pozice;1e400;100",
+                              "/AnchorPoint;3000000000",
+                              "/AnchorPoint;9",
+                              "/tlouska_cary;0.35",
+                              "/sirka;abc",
+                              "/radek;100000",
+                              "=1+2",
+                              "Šroub M6 – žárově"};
+const char* const kAnswers[] = {"yes", "no", "cancel", "7-9", "abc", "", "0"};
+const char* const kDocuments[] = {"Drawing1.CATDrawing", "Product1.CATProduct"};
+const char* const kViews[] = {"ListView1", "ListView3"};
+
+template <typename T, std::size_t N> const T& pick(std::mt19937& random, const T (&items)[N]) {
+    return items[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
+}
+
+int number(std::mt19937& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+std::string randomAction(std::mt19937& random) {
+    switch (number(random, 0, 11)) {
+    case 0:
+    case 1:
+    case 2:
+        return std::string("click ") + pick(random, kButtons);
+    case 3:
+        return std::string("text ") + pick(random, kTextFields) + " " + pick(random, kTexts);
+    case 4:
+        return std::string("select ") + pick(random, kViews) + " " +
+               std::to_string(number(random, 1, 4));
+    case 5:
+        return std::string("tick ") + pick(random, kViews) + " " +
+               std::to_string(number(random, 1, 4)) + (number(random, 0, 1) ? " on" : " off");
+    case 6:
+        return std::string("drag ") + pick(random, kViews) + " " +
+               std::to_string(number(random, 1, 4)) + " " + std::to_string(number(random, 0, 4));
+    case 7:
+        return std::string("activate ") + pick(random, kDocuments);
+    case 8:
+        return std::string("answer ") + pick(random, kAnswers);
+    case 9:
+        return std::string("press ") + pick(random, kViews) + " right";
+    case 10:
+        return std::string("key ") + pick(random, kTextFields) + " enter";
+    default:
+        return "dump catia";
+    }
+}
+
+class RandomActionScripts : public FormFixture {};
+
+TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
+    const char* wanted = std::getenv("POLOZKAR_RANDOM_SCRIPTS");
+    const int scripts = wanted ? std::atoi(wanted) : 60;
+    const int actionsPerScript = 30;
+    // An answer a file dialog takes as a file name lands in the test's own folder.
+    const QString workingDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("."))));
+    const auto started = std::chrono::steady_clock::now();
+    int scriptErrors = 0;
+    int steps = 0;
+    const std::filesystem::path kSample =
+        std::filesystem::path(POLOZKAR_SOURCE_DIR) / "examples" / "session-sample.json";
+    for (int seed = 1; seed <= scripts; ++seed) {
+        std::mt19937 random(static_cast<unsigned>(seed));
+        auto session = catia::sim::openInProcess(kSample);
+        catia = &session->automation();
+        titles = catia::FixedTitleSource(session->windows());
+        Form1& f = form();
+        // Each step is a script of its own, so that a row out of range ends only that step; an
+        // answer goes with the action after it.
+        std::string script = "click Command3\nclick Command4\n";
+        for (int i = 0; i < actionsPerScript; ++i) {
+            std::string step = randomAction(random);
+            if (step.rfind("answer ", 0) == 0)
+                step += "\n" + randomAction(random);
+            script += step + "\n";
+            QString out, error;
+            QTextStream stream(&out);
+            BatchRunner runner(f, dialogs, stream, session.get());
+            const int status = runner.run(QString::fromStdString(step), error);
+            EXPECT_TRUE(status == 0 || status == 2) << "seed " << seed << "\n" << script;
+            scriptErrors += status == 2 ? 1 : 0;
+            if (status == 2 && std::getenv("POLOZKAR_RANDOM_SCRIPTS_ERRORS"))
+                std::cout << error.toStdString() << "\n";
+            ++steps;
+        }
+        restart();
+        dialogs = ScriptedDialogs();
+        const std::string state = session->toJson();
+        EXPECT_NO_THROW(catia::sim::SimSession::fromJson(state, "state")) << "seed " << seed << "\n"
+                                                                          << script;
+        catia = nullptr;
+    }
+    QDir::setCurrent(workingDir);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "random action scripts: " << scripts << " scripts, " << steps << " steps, "
+              << scriptErrors << " steps ended in a script error, " << seconds << " s\n";
+}
+
+} // namespace
+} // namespace polozkar::ui::test
