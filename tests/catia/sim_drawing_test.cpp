@@ -198,10 +198,10 @@ TEST_F(SimDrawing, SheetsByNameFollowRenamesAddsAndReorders) {
     first.setName("A");
     EXPECT_TRUE(sheets.Item("A").sameAs(first));
     EXPECT_THAT([&] { sheets.Item("Sheet.1"); }, ThrowsError(errc::InvalidArgument));
-    const Sheet added = sheets.Add("A");
+    const Sheet added = sheets.Add("A"); // before the detail sheet: now third of four
     EXPECT_TRUE(sheets.Item("A").sameAs(first));
     sheets.Item(2).setName("B");
-    document.DrawingRoot().reorder_Sheets({sheets.Item(2), added, sheets.Item(1), sheets.Item(3)});
+    document.DrawingRoot().reorder_Sheets({sheets.Item(2), added, sheets.Item(1), sheets.Item(4)});
     EXPECT_TRUE(sheets.Item("A").sameAs(added));
     first.setName("C");
     EXPECT_TRUE(sheets.Item("C").sameAs(first));
