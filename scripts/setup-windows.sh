@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the Windows cross build and its tests under Wine need, on top of scripts/setup.sh:
-# the mingw-w64 compiler, Wine, Debian's GoogleTest sources, and the Czech locale that gives
-# Wine the code page 1250 (setup.sh makes it already). Only missing packages are installed.
+# the mingw-w64 compiler, Wine, Debian's GoogleTest sources, the unpackers of the source
+# tarballs (xz, bzip2), and the Czech locale that gives Wine the code page 1250 (setup.sh makes
+# it already). Only missing packages are installed.
 set -euo pipefail
 
 packages=(
-  g++-mingw-w64-x86-64 wine64 wine googletest locales zip xz-utils
+  g++-mingw-w64-x86-64 wine64 wine googletest locales zip xz-utils bzip2
   qt6-base-dev-tools qt6-translations-l10n nlohmann-json3-dev ninja-build cmake
 )
 
