@@ -1,6 +1,7 @@
 #include "storage/workbook_file.h"
 #include "support/form_fixture.h"
 #include "support/grid_menu.h"
+#include "support/parts_rows.h"
 #include "support/window_reading.h"
 #include "ui/qt_dialogs.h"
 
@@ -84,9 +85,8 @@ TEST_F(SpreadsheetExportTest, CancelAndFailuresEndInTheSaveErrorAndKeepTheOldFil
 // would run as a formula is written as text, a number such as -5 stays a number.
 TEST_F(SpreadsheetExportTest, ACsvKeepsEveryCharacterAndWritesFormulaTextsAsTexts) {
     Form1& f = form();
-    PartsRow a;
-    a.cells = {"=1+2", "0001", "-5", "", "ø20 Ø30", "@SUM(1+1)", "+cmd|' /C calc'!A0"};
-    partsList(f).replaceRows({a});
+    partsList(f).replaceRows({polozkar::test::makeRow(
+        {"=1+2", "0001", "-5", "", "ø20 Ø30", "@SUM(1+1)", "+cmd|' /C calc'!A0"})});
     const QString target = path("sestava.csv");
     dialogs.queueAnswer(target);
     chooseFromGridMenu(f, "m_Sesit");

@@ -1,5 +1,6 @@
 #include "support/form_fixture.h"
 #include "support/grid_menu.h"
+#include "support/parts_rows.h"
 #include "support/window_reading.h"
 #include "support/xlsx_reader.h"
 #include "ui/qt_paths.h"
@@ -10,6 +11,7 @@
 namespace polozkar::ui::test {
 namespace {
 
+using polozkar::test::makeRow;
 using polozkar::test::readXlsxCells;
 using polozkar::test::XlsxCell;
 using SpreadsheetExportXlsxTest = FormFixture;
@@ -43,11 +45,8 @@ TEST_F(SpreadsheetExportXlsxTest, FormulaTextsStayStringsAndACzechDecimalCountIs
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     Form1& f = form();
-    PartsRow a;
-    a.cells = {"=1+2", "0001", "2,5", "", "ø20", "@SUM(1+1)", "-2+3"};
-    PartsRow b;
-    b.cells = {"Deska", "0002", "-5", "", "", "", ""};
-    partsList(f).replaceRows({a, b});
+    partsList(f).replaceRows({makeRow({"=1+2", "0001", "2,5", "", "ø20", "@SUM(1+1)", "-2+3"}),
+                              makeRow({"Deska", "0002", "-5", "", "", "", ""})});
     const QString target = path("sestava.xlsx");
     dialogs.queueAnswer(target);
     chooseFromGridMenu(f, "m_Sesit");
