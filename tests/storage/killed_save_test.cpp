@@ -81,12 +81,14 @@ void killSavesOf(const fs::path& file) {
         std::chrono::steady_clock::now() - start);
     EXPECT_EQ(readBytes(file), newBytes);
 
+    // The kills spread over twice the measured time: a loaded machine (the sanitizer suite runs
+    // many tests at once) makes a later save slower than the measured one.
     constexpr int kPoints = 30;
     int oldSeen = 0;
     int newSeen = 0;
     for (int point = 0; point <= kPoints; ++point) {
         writeRowsFile(file, oldRows);
-        const bool killed = saveInKilledChild(file, newRows, whole * point / kPoints);
+        const bool killed = saveInKilledChild(file, newRows, whole * 2 * point / kPoints);
         const std::string bytes = readBytes(file);
         EXPECT_TRUE(bytes == oldBytes || bytes == newBytes)
             << "a mix of " << bytes.size() << " bytes after a kill at " << point << "/" << kPoints;
