@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catia/automation_backend.h"
-#include "catia/window_title_source.h"
+#include "catia/automation/automation_backend.h"
+#include "catia/session_test/window_title_source.h"
 #include "ui/dialogs.h"
 #include "ui/form1.h"
 

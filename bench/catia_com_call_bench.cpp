@@ -2,9 +2,9 @@
 // on Windows through COM from the test automation server, in-process (a DLL) and out of
 // process (a local server, as the real CATIA is); and the walk of a 10,000-occurrence product
 // structure each way.
-#include "catia/command_host.h"
+#include "catia/commands/command_host.h"
+#include "catia/commands/tree_loading.h"
 #include "catia/sim/sim_session.h"
-#include "catia/tree_loading.h"
 #include "string_host.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@
 #include <string>
 
 #ifdef _WIN32
-#include "catia/com/com_backend.h"
+#include "catia/automation/com/com_backend.h"
 #include "test_server_registration.h"
 #endif
 

@@ -1,7 +1,7 @@
 // "Přesun Sheetu v Catii" over a drawing of 100,000 sheets: each row's sheet looked up by name,
 // one reorder_Sheets with all of them. The list's reload afterwards is refused (the list holds
 // 9,999 rows), so the figure is the reorder alone plus that refusal.
-#include "catia/sheet_order_commands.h"
+#include "catia/commands/sheet_order_commands.h"
 #include "catia/sim/sim_session.h"
 #include "core/sheet_list.h"
 #include "string_host.h"

@@ -1,7 +1,7 @@
-#include "catia/automation_backend.h"
-#include "catia/dispatch.h"
+#include "catia/automation/automation_backend.h"
+#include "catia/automation/dispatch.h"
+#include "catia/commands/table_create.h"
 #include "catia/sim/sim_session.h"
-#include "catia/table_create.h"
 #include "core/parameter_text.h"
 #include "string_host.h"
 

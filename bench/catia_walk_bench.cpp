@@ -1,6 +1,6 @@
-#include "catia/dispatch.h"
+#include "catia/automation/dispatch.h"
+#include "catia/commands/tree_loading.h"
 #include "catia/sim/sim_session.h"
-#include "catia/tree_loading.h"
 #include "core/tree.h"
 #include "string_host.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catia/command_host.h"
+#include "catia/commands/command_host.h"
 
 #include <string>
 #include <string_view>

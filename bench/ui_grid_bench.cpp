@@ -1,8 +1,8 @@
 // Grid editing on a large selection through the main window: its model, view and selection
 // model, as a check-box click and a combo's apply button drive them.
 #include "bench_window.h"
-#include "catia/fixed_title_source.h"
-#include "catia/none_automation_backend.h"
+#include "catia/automation/none_automation_backend.h"
+#include "catia/session_test/fixed_title_source.h"
 #include "core/sheet_numbering.h"
 #include "sample_grid.h"
 #include "ui/form1.h"

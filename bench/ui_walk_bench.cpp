@@ -2,7 +2,7 @@
 // the batch mode runs it: "Načtení stromu" (walk, Text1, tree) and "Naplň list" (parts list),
 // the call log on. "peak_MB" is the process's peak resident memory so far.
 #include "bench_window.h"
-#include "catia/fixed_title_source.h"
+#include "catia/session_test/fixed_title_source.h"
 #include "catia/sim/sim_session.h"
 #include "peak_memory.h"
 #include "ui/exact_text_edit.h"

@@ -1,9 +1,9 @@
 #include "ui/application.h"
 
-#include "catia/fixed_title_source.h"
+#include "catia/automation/system_backend.h"
+#include "catia/session_test/fixed_title_source.h"
+#include "catia/session_test/window_title_source.h"
 #include "catia/sim/simulated_catia.h"
-#include "catia/system_backend.h"
-#include "catia/window_title_source.h"
 #include "core/error.h"
 #include "storage/atomic_file.h"
 #include "ui/batch_runner.h"

@@ -1,7 +1,7 @@
 #include "ui/export_tab.h"
 
-#include "catia/table_create.h"
-#include "catia/table_fill.h"
+#include "catia/commands/table_create.h"
+#include "catia/commands/table_fill.h"
 #include "core/parameter_text.h"
 #include "ui/catia_host.h"
 #include "ui/exact_text_edit.h"

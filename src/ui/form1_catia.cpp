@@ -1,5 +1,5 @@
 // The session test.
-#include "catia/session_detection.h"
+#include "catia/session_test/session_detection.h"
 #include "ui/form1.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ui/import_tab.h"
 
-#include "catia/table_read_back.h"
+#include "catia/commands/table_read_back.h"
 #include "ui/catia_host.h"
 #include "ui/exact_text_edit.h"
 #include "ui/parts_list_model.h"

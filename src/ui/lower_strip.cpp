@@ -1,8 +1,8 @@
 #include "ui/lower_strip.h"
 
-#include "catia/table_create.h"
-#include "catia/table_fill.h"
-#include "catia/text_export.h"
+#include "catia/commands/table_create.h"
+#include "catia/commands/table_fill.h"
+#include "catia/commands/text_export.h"
 #include "core/parts_list_builder.h"
 #include "core/row_move.h"
 #include "ui/catia_host.h"

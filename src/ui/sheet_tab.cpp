@@ -1,8 +1,8 @@
 #include "ui/sheet_tab.h"
 
-#include "catia/sheet_load.h"
-#include "catia/sheet_naming_commands.h"
-#include "catia/sheet_order_commands.h"
+#include "catia/commands/sheet_load.h"
+#include "catia/commands/sheet_naming_commands.h"
+#include "catia/commands/sheet_order_commands.h"
 #include "core/error.h"
 #include "core/sheet_drag.h"
 #include "core/sheet_naming.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catia/midnight_clock.h"
+#include "catia/commands/midnight_clock.h"
 #include "core/sheet_list.h"
 #include "ui/tab_context.h"
 

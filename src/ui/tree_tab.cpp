@@ -1,6 +1,6 @@
 #include "ui/tree_tab.h"
 
-#include "catia/tree_loading.h"
+#include "catia/commands/tree_loading.h"
 #include "core/parts_list_builder.h"
 #include "core/tree_text.h"
 #include "ui/busy_pointer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catia/tree_loading.h"
+#include "catia/commands/tree_loading.h"
 #include "ui/tab_context.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 // The contract every automation backend keeps, checked on the simulated session directly and,
 // on Windows, through real COM marshalling (test automation server in-process and as a local
 // server): the values of every kind, identities, by-reference slots, arrays and errors.
+#include "catia/automation/value.h"
 #include "catia/backends_under_test.h"
-#include "catia/value.h"
 #include "support/throws_error.h"
 
 #include <functional>

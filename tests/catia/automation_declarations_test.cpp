@@ -1,7 +1,7 @@
 // The typed description of the automation members: every member the simulated session answers
 // is declared there with its form and argument count, every declared member is answered, and
 // every row names the public text it comes from.
-#include "catia/automation_contract.h"
+#include "catia/automation/automation_contract.h"
 #include "catia/sim/sim_application.h"
 #include "catia/sim/sim_document.h"
 #include "catia/sim/sim_drawing_root.h"

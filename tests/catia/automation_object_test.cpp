@@ -1,7 +1,7 @@
-#include "catia/automation_errors.h"
-#include "catia/dispatch.h"
-#include "catia/facade.h"
-#include "catia/none_automation_backend.h"
+#include "catia/automation/automation_errors.h"
+#include "catia/automation/dispatch.h"
+#include "catia/automation/none_automation_backend.h"
+#include "catia/facade/facade.h"
 #include "core/error.h"
 #include "support/throws_error.h"
 

@@ -1,4 +1,4 @@
-#include "catia/value.h"
+#include "catia/automation/value.h"
 #include "core/error.h"
 #include "support/throws_error.h"
 

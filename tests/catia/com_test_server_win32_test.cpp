@@ -6,9 +6,9 @@
 
 #ifdef _WIN32
 #include "bridge_dispatch.h"
-#include "catia/com/com_backend.h"
+#include "catia/automation/com/com_backend.h"
+#include "catia/automation/value.h"
 #include "catia/sim/sim_session.h"
-#include "catia/value.h"
 #include "simulated_catia_through_com.h"
 #include "test_server_registration.h"
 #endif

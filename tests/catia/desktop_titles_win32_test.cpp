@@ -1,13 +1,13 @@
 // The Win32 window-title source with real windows of this process: hidden ones count, titles
 // come through the ANSI code page (1250 for the Czech users), and the session test cuts them.
-#include "catia/session_detection.h"
-#include "catia/window_title_source.h"
+#include "catia/session_test/session_detection.h"
+#include "catia/session_test/window_title_source.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
-#include "catia/com/windows_include.h"
+#include "catia/automation/com/windows_include.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "catia/session_detection.h"
-#include "catia/window_title_source.h"
+#include "catia/session_test/session_detection.h"
+#include "catia/session_test/window_title_source.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "catia/prologue.h"
+#include "catia/commands/prologue.h"
 #include "catia/sim/sim_session.h"
 #include "mock/fake_command_host.h"
 #include "support/throws_error.h"

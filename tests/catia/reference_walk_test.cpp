@@ -2,8 +2,8 @@
 // and without documents of their own, repeats, inline components (some with a reference's part
 // number), empty sub-products and faults.
 
+#include "catia/commands/tree_loading.h"
 #include "catia/sim/sim_session.h"
-#include "catia/tree_loading.h"
 #include "core/error.h"
 #include "mock/fake_command_host.h"
 

@@ -1,4 +1,4 @@
-#include "catia/run_command.h"
+#include "catia/commands/run_command.h"
 #include "core/error.h"
 #include "mock/fake_command_host.h"
 

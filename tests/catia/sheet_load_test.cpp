@@ -1,4 +1,4 @@
-#include "catia/sheet_load.h"
+#include "catia/commands/sheet_load.h"
 #include "mock/fake_command_host.h"
 #include "support/sheet_list_builder.h"
 #include "support/sheet_session.h"

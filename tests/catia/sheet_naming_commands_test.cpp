@@ -1,4 +1,4 @@
-#include "catia/sheet_naming_commands.h"
+#include "catia/commands/sheet_naming_commands.h"
 #include "mock/fake_command_host.h"
 #include "support/sheet_list_builder.h"
 #include "support/sheet_session.h"

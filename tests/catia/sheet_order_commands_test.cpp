@@ -1,4 +1,4 @@
-#include "catia/sheet_order_commands.h"
+#include "catia/commands/sheet_order_commands.h"
 #include "core/sheet_drag.h"
 #include "mock/fake_command_host.h"
 #include "support/sheet_list_builder.h"

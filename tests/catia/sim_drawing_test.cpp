@@ -1,4 +1,4 @@
-#include "catia/facade.h"
+#include "catia/facade/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
 #include "support/throws_error.h"

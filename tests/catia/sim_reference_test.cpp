@@ -1,7 +1,7 @@
 // Reference products and their documents in the simulated session, and faults bound to a part
 // number.
 
-#include "catia/facade.h"
+#include "catia/facade/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
 #include "support/throws_error.h"

@@ -1,6 +1,6 @@
 // What the simulated session writes (--save-session, dump catia) it reads back: over the fuzz
 // seeds, and after the values CATIA would refuse were offered to it.
-#include "catia/facade.h"
+#include "catia/facade/facade.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
 #include "support/throws_error.h"

@@ -1,4 +1,4 @@
-#include "catia/table_create.h"
+#include "catia/commands/table_create.h"
 #include "core/error.h"
 #include "core/parameter_text.h"
 #include "mock/fake_command_host.h"

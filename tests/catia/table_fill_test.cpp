@@ -1,5 +1,5 @@
-#include "catia/table_create.h"
-#include "catia/table_fill.h"
+#include "catia/commands/table_create.h"
+#include "catia/commands/table_fill.h"
 #include "core/parameter_text.h"
 #include "mock/fake_command_host.h"
 #include "support/drawing_session.h"

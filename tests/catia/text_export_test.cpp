@@ -1,5 +1,5 @@
-#include "catia/facade.h"
-#include "catia/text_export.h"
+#include "catia/commands/text_export.h"
+#include "catia/facade/facade.h"
 #include "mock/fake_command_host.h"
 #include "support/drawing_session.h"
 #include "support/plan_walk.h"

@@ -1,6 +1,6 @@
-#include "catia/none_automation_backend.h"
+#include "catia/automation/none_automation_backend.h"
+#include "catia/commands/tree_loading.h"
 #include "catia/sim/sim_session.h"
-#include "catia/tree_loading.h"
 #include "core/tree_text.h"
 #include "mock/fake_command_host.h"
 

@@ -1,6 +1,6 @@
+#include "catia/commands/tree_loading.h"
+#include "catia/commands/walk_progress.h"
 #include "catia/sim/sim_session.h"
-#include "catia/tree_loading.h"
-#include "catia/walk_progress.h"
 #include "mock/fake_command_host.h"
 
 #include <gtest/gtest.h>

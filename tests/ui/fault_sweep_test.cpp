@@ -1,7 +1,7 @@
 // Every command that talks to CATIA, with a fault at each of its automation calls in turn: the
 // call count and the calls come from a clean run of the same command on the same session.
+#include "catia/commands/tree_loading.h"
 #include "catia/sim/sim_session.h"
-#include "catia/tree_loading.h"
 #include "core/parameter_text.h"
 #include "core/text_util.h"
 #include "mock/fake_command_host.h"

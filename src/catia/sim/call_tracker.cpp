@@ -1,6 +1,6 @@
 #include "catia/sim/call_tracker.h"
 
-#include "catia/automation_errors.h"
+#include "catia/automation/automation_errors.h"
 #include "core/error.h"
 #include "core/text_util.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catia/dispatch.h"
+#include "catia/automation/dispatch.h"
 
 #include <cstddef>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catia/automation_contract.h"
-#include "catia/value.h"
+#include "catia/automation/automation_contract.h"
+#include "catia/automation/value.h"
 
 #include <span>
 #include <stdexcept>

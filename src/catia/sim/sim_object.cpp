@@ -1,6 +1,6 @@
 #include "catia/sim/sim_object.h"
 
-#include "catia/automation_errors.h"
+#include "catia/automation/automation_errors.h"
 #include "catia/sim/sim_context.h"
 
 namespace polozkar::catia::sim {

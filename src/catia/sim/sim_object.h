@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catia/automation_errors.h"
-#include "catia/dispatch.h"
+#include "catia/automation/automation_errors.h"
+#include "catia/automation/dispatch.h"
 #include "catia/sim/sim_args.h"
 #include "catia/sim/sim_contract.h"
 

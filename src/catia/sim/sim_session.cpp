@@ -1,6 +1,6 @@
 #include "catia/sim/sim_session.h"
 
-#include "catia/automation_errors.h"
+#include "catia/automation/automation_errors.h"
 #include "catia/sim/sim_state.h"
 #include "core/error.h"
 #include "storage/file_bytes.h"

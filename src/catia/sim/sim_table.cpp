@@ -1,6 +1,6 @@
 #include "catia/sim/sim_table.h"
 
-#include "catia/automation_contract.h"
+#include "catia/automation/automation_contract.h"
 #include "catia/sim/sim_members.h"
 #include "core/error.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catia/automation_backend.h"
+#include "catia/automation/automation_backend.h"
 
 #include <filesystem>
 #include <functional>

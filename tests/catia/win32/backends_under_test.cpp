@@ -1,6 +1,6 @@
 #include "catia/backends_under_test.h"
 
-#include "catia/com/com_backend.h"
+#include "catia/automation/com/com_backend.h"
 #include "catia/sim/sim_session.h"
 #include "test_server_registration.h"
 

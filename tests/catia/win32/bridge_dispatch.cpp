@@ -1,11 +1,11 @@
 #include "bridge_dispatch.h"
 
-#include "catia/automation_contract.h"
-#include "catia/automation_errors.h"
-#include "catia/com/com_error.h"
-#include "catia/com/variant_value.h"
-#include "catia/com/wide_text.h"
-#include "catia/dispatch.h"
+#include "catia/automation/automation_contract.h"
+#include "catia/automation/automation_errors.h"
+#include "catia/automation/com/com_error.h"
+#include "catia/automation/com/variant_value.h"
+#include "catia/automation/com/wide_text.h"
+#include "catia/automation/dispatch.h"
 #include "core/error.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catia/com/windows_include.h"
-#include "catia/object.h"
+#include "catia/automation/com/windows_include.h"
+#include "catia/automation/object.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catia/com/windows_include.h"
+#include "catia/automation/com/windows_include.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "simulated_catia_through_com.h"
 
-#include "catia/com/com_backend.h"
-#include "catia/com/windows_include.h"
+#include "catia/automation/com/com_backend.h"
+#include "catia/automation/com/windows_include.h"
 #include "catia/sim/sim_session.h"
 #include "test_server_registration.h"
 

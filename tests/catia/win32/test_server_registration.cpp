@@ -1,6 +1,6 @@
 #include "test_server_registration.h"
 
-#include "catia/com/windows_include.h"
+#include "catia/automation/com/windows_include.h"
 #include "core/error.h"
 #include "session_class_factory.h"
 

@@ -1,7 +1,7 @@
 #include "test_session_control.h"
 
-#include "catia/automation_errors.h"
-#include "catia/dispatch.h"
+#include "catia/automation/automation_errors.h"
+#include "catia/automation/dispatch.h"
 #include "core/text_util.h"
 
 #include <memory>

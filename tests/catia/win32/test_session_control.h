@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catia/object.h"
+#include "catia/automation/object.h"
 #include "catia/sim/sim_session.h"
 
 namespace polozkar::catia::test {

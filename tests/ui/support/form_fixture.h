@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catia/fixed_title_source.h"
-#include "catia/none_automation_backend.h"
+#include "catia/automation/none_automation_backend.h"
+#include "catia/session_test/fixed_title_source.h"
 #include "core/parts_row.h"
 #include "ui/form1.h"
 #include "ui/scripted_dialogs.h"

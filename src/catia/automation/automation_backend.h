@@ -1,0 +1,20 @@
+#pragma once
+
+#include "catia/automation/object.h"
+
+#include <string_view>
+
+namespace polozkar::catia {
+
+// Where automation objects come from: the real CATIA (COM on Windows), a simulated session, or
+// nothing at all.
+class AutomationBackend {
+public:
+    virtual ~AutomationBackend() = default;
+
+    // Creates (joins) the object of an automation class, "Catia.application" for CATIA; the
+    // class name compares ignoring case. Throws error 429 when that is impossible.
+    virtual Object createObject(std::string_view progId) = 0;
+};
+
+} // namespace polozkar::catia

@@ -1,0 +1,42 @@
+#include "catia/commands/sheet_load.h"
+
+#include "catia/commands/prologue.h"
+#include "catia/commands/run_command.h"
+#include "core/error.h"
+#include "core/sheet_order.h"
+
+#include <algorithm>
+
+namespace polozkar::catia {
+
+void loadSheetList(CommandHost& host, AutomationBackend& backend, SheetList& list,
+                   const PartsList& parts) {
+    if (parts.empty())
+        return;
+    runCommand(host, "nacitani listu", [&](CommandHost& h) {
+        std::optional<ActiveDocument> active = runPrologue(h, backend, prologue::kDrawingStrict);
+        if (!active)
+            return;
+        Sheets sheets = active->document.Sheets();
+        SheetLoad load(list);
+        h.stat("Nacitam Sheets");
+        const long count = sheets.Count();
+        // The drag's sort keys hold four digits: a longer list is refused as "Pridat Sheety"
+        // refuses it (the list is emptied, as by any failed load).
+        if (count > static_cast<long>(kMaxSheetRows))
+            throw Error(errc::Overflow, "Nacteni listu: vykres ma " + std::to_string(count) +
+                                            " listu, seznam listu pojme nejvyse " +
+                                            std::to_string(kMaxSheetRows) + " radku");
+        const std::size_t steps = static_cast<std::size_t>(std::max(count, 0L));
+        h.setProgress(0, steps);
+        for (long i = 1; i <= count; ++i) {
+            Sheet sheet = sheets.Item(i);
+            load.addSheet(sheet.Name());
+            load.takeDetailFlag(sheet.IsDetail().toDouble());
+            h.setProgress(static_cast<std::size_t>(i), steps);
+        }
+        h.stat(loadedStatus(list));
+    });
+}
+
+} // namespace polozkar::catia

@@ -1,0 +1,100 @@
+#include "catia/commands/table_fill.h"
+
+#include "catia/commands/current_row.h"
+#include "catia/commands/plan_argument.h"
+#include "catia/commands/prologue.h"
+#include "catia/commands/run_command.h"
+#include "catia/facade/facade.h"
+#include "core/table_fill.h"
+#include "core/table_import.h"
+
+#include <string>
+
+namespace polozkar::catia {
+
+namespace {
+
+// The opening both commands share after the session test: the selected table, or none after
+// the status that says why.
+std::optional<Table> selectedTable(CommandHost& host, AutomationBackend& backend) {
+    std::optional<ActiveDocument> active = openActiveDocument(host, backend, prologue::kDrawing);
+    if (!active)
+        return std::nullopt;
+    Selection selection = active->document.Selection();
+    if (selection.Count() == 0) {
+        host.stat("Nejsou vybrany zadny objekty");
+        return std::nullopt;
+    }
+    SelectedElement element = selection.Item(1);
+    Object object = element.Value();
+    if (element.Type() != DrawingTableType) {
+        host.stat("Spatny vyber");
+        return std::nullopt;
+    }
+    return Table(std::move(object));
+}
+
+} // namespace
+
+void fillOneRowTable(CommandHost& host, AutomationBackend& backend, const PartsList& grid,
+                     std::optional<std::size_t> current) {
+    if (grid.empty())
+        return;
+    runCommand(host, "vyplnovani tabulky radku", [&](CommandHost& h) {
+        if (!passSessionTest(h, prologue::kDrawing))
+            return;
+        std::optional<Table> table = selectedTable(h, backend);
+        if (!table)
+            return;
+        long columns = table->NumberOfColumns();
+        long rows = table->NumberOfRows();
+        if (!fitsOneRowTable(rows, columns)) {
+            h.stat("spatna velikost tabulky");
+            return;
+        }
+        h.stat("Vyplnovani tabulky ");
+        h.setProgress(0, 1);
+        PlanRow row = oneRowFill(currentRow(grid, current));
+        for (std::size_t j = 0; j < row.cells.size(); ++j)
+            table->SetCellString(row.row, static_cast<long>(j) + 1, toValue(row.cells[j]));
+        h.setProgress(1, 1);
+        h.stat("Vlozeni dat Ok");
+    });
+}
+
+void fillPartsTable(CommandHost& host, AutomationBackend& backend, const PartsList& grid) {
+    if (grid.empty())
+        return;
+    runCommand(host, "vyplnovani tabulky", [&](CommandHost& h) {
+        if (!passSessionTest(h, prologue::kDrawing))
+            return;
+        std::optional<Table> table = selectedTable(h, backend);
+        if (!table)
+            return;
+        long rows = table->NumberOfRows();
+        long columns = table->NumberOfColumns();
+        std::optional<std::vector<FillRow>> fill = partsTableFill(rows, columns, grid);
+        if (!fill) {
+            h.stat("spatna velikost tabulky");
+            return;
+        }
+        h.stat("Vyplnovani tabulky ");
+        std::size_t done = 0;
+        h.setProgress(done, fill->size());
+        for (const FillRow& row : *fill) {
+            const std::string place = std::to_string(row.row) + "/";
+            for (std::size_t j = 0; j < row.cells.size(); ++j) {
+                const long column = static_cast<long>(j) + 1;
+                table->SetCellString(row.row, column, toValue(row.cells[j]));
+                if (row.emptied)
+                    h.stat("Mazani tabulky " + place + std::to_string(column));
+            }
+            if (!row.emptied)
+                h.stat("Vyplnovani tabulky " + place);
+            h.setProgress(++done, fill->size());
+        }
+        h.stat("Vlozeni dat Ok");
+    });
+}
+
+} // namespace polozkar::catia

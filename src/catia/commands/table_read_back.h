@@ -1,0 +1,24 @@
+#pragma once
+
+#include "catia/automation/automation_backend.h"
+#include "catia/commands/command_host.h"
+#include "core/parts_row.h"
+
+#include <string>
+#include <string_view>
+
+namespace polozkar::catia {
+
+// "Parametry" (Command10): the layout of the selected table as the read-back text into text3
+// (Text3), numbers written with the regional decimal separator. Text3 is emptied once
+// something is selected and then grows line by line, so an error leaves the lines read so far.
+void readTableParameters(CommandHost& host, AutomationBackend& backend,
+                         std::string_view decimalSeparator, std::string& text3);
+
+// "Tabulka" (Command9): the same, then the parts of a selected seven-column table into the
+// grid, from the bottom row up. The grid is replaced only once the whole table has been read:
+// an error on the way leaves it as it was. A table of another column count empties it.
+void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
+                       std::string_view decimalSeparator, std::string& text3, PartsList& grid);
+
+} // namespace polozkar::catia

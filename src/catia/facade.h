@@ -1,4 +1,0 @@
-#pragma once
-
-// The whole typed facade over the automation objects.
-#include "catia/facade_application.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "catia/facade/facade_wrapper.h"
+
+#include <string>
+
+namespace polozkar::catia {
+
+// One element of a selection: its type name ("DrawingTable", ...) and the selected object.
+class SelectedElement : public Wrapper {
+public:
+    using Wrapper::Wrapper;
+
+    std::string Type() const { return m_object.get("Type").toText(); }
+    catia::Object Value() const { return m_object.get("Value").toObject(); }
+};
+
+} // namespace polozkar::catia
