@@ -66,20 +66,6 @@ bool isWriteProtected(const fs::path& target, fs::perms rights) {
 
 } // namespace
 
-bool folderWriteProtected(const fs::path& folder) {
-#ifdef _WIN32
-    (void)folder;
-    return false;
-#else
-    // A folder without its owner's write right keeps its files, also for root. (Windows marks
-    // folders read-only for other reasons, so there the system decides.)
-    std::error_code ec;
-    fs::file_status status = fs::status(folder, ec);
-    return fs::is_directory(status) &&
-           (status.permissions() & fs::perms::owner_write) == fs::perms::none;
-#endif
-}
-
 void refuseWriteProtected(const fs::path& target) {
     std::error_code ec;
     fs::file_status status = fs::status(target, ec);

@@ -18,8 +18,4 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
 // system lets write anything. Throws the error writeFileAtomically gives such a target.
 void refuseWriteProtected(const std::filesystem::path& target);
 
-// Whether a folder keeps its files by the same rule: without its owner's write right (not on
-// Windows, which marks folders read-only for other reasons).
-bool folderWriteProtected(const std::filesystem::path& folder);
-
 } // namespace polozkar

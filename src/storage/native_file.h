@@ -23,6 +23,10 @@ std::FILE* createNewFile(const std::filesystem::path& path);
 // read-only attribute on Windows); false when it may, or when the question fails otherwise.
 bool writeDenied(const std::filesystem::path& path);
 
+// Whether a folder keeps its files by the rule for files: without its owner's write right,
+// also for root; never on Windows, which marks folders read-only for other reasons.
+bool folderWriteProtected(const std::filesystem::path& folder);
+
 // Writes what the C runtime buffers and what the system caches to the disk.
 bool flushToDisk(std::FILE* file);
 

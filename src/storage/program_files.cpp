@@ -1,6 +1,7 @@
 #include "storage/program_files.h"
 
 #include "storage/atomic_file.h"
+#include "storage/native_file.h"
 #include "storage/path_text.h"
 
 #include <string>

@@ -1,22 +1,18 @@
 // The test automation server that the end-to-end scripts reach through COM: a running session
 // shared by every object the program creates, and a call log that shows each member as this
 // program spelled it, whatever earlier clients of the same server asked.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#ifdef _WIN32
 #include "bridge_dispatch.h"
 #include "catia/automation/com/com_backend.h"
 #include "catia/automation/value.h"
 #include "catia/sim/sim_session.h"
 #include "simulated_catia_through_com.h"
 #include "test_server_registration.h"
-#endif
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace polozkar::catia::test {
 namespace {
-
-#ifdef _WIN32
 
 using ::testing::ElementsAre;
 
@@ -104,14 +100,6 @@ TEST(TestServerWin32, WithoutARunningApplicationTheProgramStartsOne) {
     EXPECT_EQ(application.get("ActiveDocument").toObject().get("Name").toText(),
               "Drawing1.CATDrawing");
 }
-
-#else
-
-TEST(TestServerWin32, NotBuiltHere) {
-    GTEST_SKIP() << "the COM test server exists on Windows only";
-}
-
-#endif
 
 } // namespace
 } // namespace polozkar::catia::test

@@ -1,22 +1,16 @@
 // The Win32 window-title source with real windows of this process: hidden ones count, titles
 // come through the ANSI code page (1250 for the Czech users), and the session test cuts them.
+#include "catia/automation/com/windows_include.h"
 #include "catia/session_test/session_detection.h"
 #include "catia/session_test/window_title_source.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#ifdef _WIN32
-#include "catia/automation/com/windows_include.h"
-
 #include <string>
 #include <vector>
-#endif
 
 namespace polozkar::catia {
 namespace {
-
-#ifdef _WIN32
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -89,14 +83,6 @@ TEST(DesktopTitlesWin32, DestroyedWindowIsGone) {
     }
     EXPECT_THAT(desktopTitles(), Not(Contains("CATIA V5 docasne")));
 }
-
-#else
-
-TEST(DesktopTitlesWin32, NotBuiltHere) {
-    GTEST_SKIP() << "window titles are not read through Win32";
-}
-
-#endif
 
 } // namespace
 } // namespace polozkar::catia

@@ -1,13 +1,11 @@
 #include "catia/session_test/session_detection.h"
 #include "catia/session_test/window_title_source.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#ifdef POLOZKAR_XCB_TITLES
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
@@ -17,12 +15,9 @@
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
-#endif
 
 namespace polozkar::catia {
 namespace {
-
-#ifdef POLOZKAR_XCB_TITLES
 
 using ::testing::ElementsAre;
 
@@ -227,14 +222,6 @@ TEST(DesktopTitlesXcb, NoDesktopGivesNoTitles) {
         EXPECT_FALSE(windowSearch(*source).found);
     }
 }
-
-#else
-
-TEST(DesktopTitlesXcb, NotBuiltHere) {
-    GTEST_SKIP() << "window titles are not read through xcb";
-}
-
-#endif
 
 } // namespace
 } // namespace polozkar::catia

@@ -8,15 +8,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#ifdef _WIN32
 #include <windows.h>
-#endif
 
 namespace polozkar {
 namespace {
-
-#ifdef _WIN32
 
 namespace fs = std::filesystem;
 using test::readBytes;
@@ -68,14 +63,6 @@ TEST(AtomicFileWin32, WideNamesInACzechFolder) {
     EXPECT_EQ(pathToUtf8(fs::directory_iterator(dir)->path().filename()),
               "Přehled dílů – šrouby.tab");
 }
-
-#else
-
-TEST(AtomicFileWin32, NotBuiltHere) {
-    GTEST_SKIP() << "Windows file behaviour is tested on Windows";
-}
-
-#endif
 
 } // namespace
 } // namespace polozkar

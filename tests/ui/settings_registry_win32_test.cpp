@@ -3,16 +3,11 @@
 #include "ui/settings_store.h"
 
 #include <gtest/gtest.h>
-
-#ifdef _WIN32
 #include <string>
 #include <windows.h>
-#endif
 
 namespace polozkar::ui {
 namespace {
-
-#ifdef _WIN32
 
 const wchar_t* const settingsKey = L"Software\\VB and VBA Program Settings\\Brelak\\Mrizkovnik";
 
@@ -45,14 +40,6 @@ TEST(SettingsRegistryWin32, ExportIsTheRegistryValue) {
     EXPECT_EQ(SettingsStore().readExport(), QString::fromUtf8("stary člen"));
     RegDeleteKeyW(HKEY_CURRENT_USER, settingsKey);
 }
-
-#else
-
-TEST(SettingsRegistryWin32, NotBuiltHere) {
-    GTEST_SKIP() << "the registry is Windows'";
-}
-
-#endif
 
 } // namespace
 } // namespace polozkar::ui

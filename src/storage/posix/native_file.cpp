@@ -27,6 +27,14 @@ bool isRegularFile(std::FILE* file) {
     return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool folderWriteProtected(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::status(folder, ec);
+    return std::filesystem::is_directory(status) &&
+           (status.permissions() & std::filesystem::perms::owner_write) ==
+               std::filesystem::perms::none;
+}
+
 std::FILE* createNewFile(const std::filesystem::path& path) {
     int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)

@@ -41,6 +41,10 @@ bool writeDenied(const std::filesystem::path& path) {
     return _waccess(path.c_str(), 2) != 0 && errno == EACCES;
 }
 
+bool folderWriteProtected(const std::filesystem::path&) {
+    return false;
+}
+
 bool flushToDisk(std::FILE* file) {
     return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
 }
