@@ -6,6 +6,7 @@
 #include "ui/tree_model.h"
 #include "ui/window_reading.h"
 
+// The tests reach these controls themselves as well.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
