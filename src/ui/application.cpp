@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTextStream>
 #include <cstdio>
@@ -99,6 +100,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
     options.literalWalk = cl.literalWalk;
+    options.decimalSeparator = QLocale::system().decimalPoint().toStdString();
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
     options.catia = session ? &session->automation() : systemCatia.get();
     options.windowTitles = titles.get();

@@ -1,14 +1,10 @@
 #include "ui/batch_runner.h"
 
 #include "catia/sim/simulated_catia.h"
-#include "core/parts_row.h"
 #include "ui/exact_text_edit.h"
 #include "ui/grid_view.h"
-#include "ui/parts_list_model.h"
 #include "ui/scripted_dialogs.h"
-#include "ui/sheet_list_model.h"
 #include "ui/sheet_picture.h"
-#include "ui/summary_model.h"
 #include "ui/synthetic_input.h"
 #include "ui/tree_model.h"
 
@@ -16,15 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextStream>
-#include <QTreeView>
 #include <algorithm>
 
 namespace polozkar::ui {
@@ -316,97 +308,6 @@ void BatchRunner::render(const Arguments& args) {
         renderActiveSheet(QString::fromStdString(session("render").toJson()), file);
     if (!error.isEmpty())
         throw ScriptError("render: " + error.toStdString());
-}
-
-void BatchRunner::dump(const Arguments& args) {
-    const QString& what = args.rest;
-    auto line = [this](const QString& text) { m_out << text << '\n'; };
-    auto header = [&] { line(QStringLiteral("== ") + what); };
-    auto model = [&](const char* name) {
-        return qobject_cast<QAbstractItemView*>(widget(name))->model();
-    };
-
-    if (what == QLatin1String("status")) {
-        header();
-        line(QStringLiteral("panel1: ") + m_window.findChild<QLabel*>("StatusBar1_panel1")->text());
-        line(QStringLiteral("panel2: ") + m_window.findChild<QLabel*>("StatusBar1_panel2")->text());
-    } else if (what == QLatin1String("caption")) {
-        header();
-        line(QStringLiteral("caption: ") + m_window.windowTitle());
-    } else if (what == QLatin1String("TreeView1")) {
-        header();
-        const Tree& tree = static_cast<const TreeModel*>(model("TreeView1"))->tree();
-        std::vector<int> depth(tree.size(), 0);
-        for (std::size_t i = 0; i < tree.size(); ++i) {
-            const Node& n = tree.nodes()[i];
-            if (n.parent >= 0)
-                depth[i] = depth[static_cast<std::size_t>(n.parent)] + 1;
-            line(QStringLiteral("%1\t%2\t%3\t%4\t%5")
-                     .arg(i + 1)
-                     .arg(depth[i])
-                     .arg(n.kind == NodeKind::Assembly ? "A" : "P")
-                     .arg(n.ticked ? "1" : "0")
-                     .arg(QString::fromStdString(n.name)));
-        }
-    } else if (what == QLatin1String("ListView1")) {
-        header();
-        for (const PartsRow& r : static_cast<const PartsListModel*>(model("ListView1"))->rows()) {
-            QString text = r.checked ? QStringLiteral("1") : QStringLiteral("0");
-            // Escaped as the text fields are, so that a row stays one line of its cells.
-            for (const std::string& cell : r.cells)
-                text += QLatin1Char('\t') + escape(QString::fromStdString(cell));
-            line(text);
-        }
-    } else if (what == QLatin1String("ListView2")) {
-        header();
-        for (const SummaryRow& r : static_cast<const SummaryModel*>(model("ListView2"))->rows())
-            line(escape(QString::fromStdString(r.name)) + QLatin1Char('\t') +
-                 escape(QString::fromStdString(r.count)));
-    } else if (what == QLatin1String("ListView3")) {
-        header();
-        for (const SheetRow& r :
-             static_cast<const SheetListModel*>(model("ListView3"))->list().rows)
-            line(QStringLiteral("%1\t%2\t%3\t%4")
-                     .arg(r.checked ? "1" : "0", escape(QString::fromStdString(r.catiaName)),
-                          escape(QString::fromStdString(r.newName)),
-                          escape(QString::fromStdString(r.detailCode))));
-    } else if (what == QLatin1String("List1")) {
-        header();
-        auto* list = qobject_cast<QListWidget*>(widget(what));
-        for (int i = 0; i < list->count(); ++i)
-            line(list->item(i)->text());
-    } else if (what == QLatin1String("catia")) {
-        const QString state = QString::fromStdString(session("dump catia").toJson());
-        header();
-        m_out << state;
-        if (!state.endsWith(QLatin1Char('\n')))
-            m_out << '\n';
-    } else if (what == QLatin1String("calls")) {
-        const std::vector<std::string> calls = session("dump calls").takeCallLog();
-        header();
-        for (const std::string& call : calls)
-            line(QString::fromStdString(call));
-    } else if (what.startsWith(QLatin1String("items "))) {
-        auto* combo = qobject_cast<QComboBox*>(widget(what.mid(6)));
-        if (!combo)
-            throw ScriptError("\"" + what.mid(6).toStdString() + "\" has no items");
-        header();
-        for (int i = 0; i < combo->count(); ++i)
-            line(combo->itemText(i));
-    } else {
-        QWidget* w = widget(what);
-        QString value;
-        if (auto* edit = qobject_cast<ExactTextEdit*>(w))
-            value = edit->exactText();
-        else if (auto* lineEdit = qobject_cast<QLineEdit*>(w))
-            value = lineEdit->text();
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            value = combo->currentText();
-        else
-            throw ScriptError("nothing to dump for \"" + what.toStdString() + "\"");
-        header();
-        line(what + QStringLiteral(": ") + escape(value));
-    }
 }
 
 } // namespace polozkar::ui

@@ -49,6 +49,12 @@ private:
         Handler handler;
     };
     static const Action kActions[];
+    // What "dump" prints for a WHAT of its own; the others are "items COMBO" and text fields.
+    struct DumpTarget {
+        const char* what;
+        QStringList (BatchRunner::*lines)() const;
+    };
+    static const DumpTarget kDumpTargets[];
 
     void runLine(const Arguments& args);
     void click(const Arguments& args);
@@ -63,6 +69,16 @@ private:
     void screenshot(const Arguments& args);
     void activate(const Arguments& args);
     void render(const Arguments& args);
+    QStringList dumpLines(const QString& what) const; // all read before any is printed
+    QStringList statusLines() const;
+    QStringList captionLines() const;
+    QStringList treeLines() const;
+    QStringList gridLines() const;
+    QStringList summaryLines() const;
+    QStringList sheetLines() const;
+    QStringList processLines() const;
+    QStringList catiaLines() const;
+    QStringList callLines() const;
     catia::sim::SimulatedCatia& session(const char* action) const;
 
     void clickTab(int index);

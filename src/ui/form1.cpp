@@ -20,12 +20,10 @@
 #include "ui/twips.h"
 #include "ui/window_on_top.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -72,8 +70,12 @@ void Form1::buildControls() {
     m_Check2 = place(new QCheckBox("On Top", this), "Check2", 8520, 0, 915, 255);
 
     m_partsList = new PartsListModel(this);
-    const TabContext context{*this, *m_status, *m_partsList, *m_options.dialogs,
-                             m_options.programDir};
+    const TabContext context{*this,
+                             *m_status,
+                             *m_partsList,
+                             *m_options.dialogs,
+                             m_options.programDir,
+                             m_options.decimalSeparator};
     m_treeTab = new TreeTab(pages[0], context, *m_catiaHost, *m_options.catia);
     m_gridTab = new GridTab(pages[1], context, m_treeTab->tree());
     m_exportTab = new ExportTab(pages[2], context, *m_catiaHost, *m_options.catia);
@@ -86,7 +88,7 @@ void Form1::buildControls() {
 
     m_lowerStrip = new LowerStrip(context, *m_treeTab, *m_gridTab, *m_exportTab, *m_catiaHost,
                                   *m_options.catia);
-    m_sheetTab->connectLowerStrip(*this);
+    m_sheetTab->connectLowerStrip(*m_lowerStrip);
     // The strip starts at 6600 twips, under the status bar: the bar must lie on top of it.
     m_status->bar()->raise();
 
@@ -97,13 +99,10 @@ void Form1::buildControls() {
     m_SSTab1->installEventFilter(this);
 
     // The export entries of the grid's popup menu run the buttons of the lower strip.
-    const std::pair<const char*, QPushButton*> entries[] = {
-        {"m_poslat_jako_tabulku", m_lowerStrip->Command7()},
-        {"m_vlozit_do_tabulky", m_lowerStrip->Command16()},
-        {"m_Poslat_jako_text", m_lowerStrip->Command6()}};
-    for (auto [entry, button] : entries)
-        connect(m_gridTab->tableMenu()->findChild<QAction*>(QString::fromLatin1(entry)),
-                &QAction::triggered, button, &QPushButton::click);
+    connect(m_gridTab, &GridTab::sendAsTableChosen, m_lowerStrip->Command7(), &QPushButton::click);
+    connect(m_gridTab, &GridTab::sendIntoTableChosen, m_lowerStrip->Command16(),
+            &QPushButton::click);
+    connect(m_gridTab, &GridTab::sendAsTextChosen, m_lowerStrip->Command6(), &QPushButton::click);
 }
 
 void Form1::startup() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace polozkar::catia {
@@ -37,6 +38,7 @@ class TreeTab;
 struct Form1Options {
     QString programDir;                               // files beside the program
     QString settingsFile;                             // empty: the user's settings store
+    std::string decimalSeparator = ".";               // the regional one, read at start-up
     bool noticeAllowed = true;                        // the batch mode never shows the notice
     bool literalWalk = false;                         // for this run, whatever the setting says
     Dialogs* dialogs = nullptr;                       // required

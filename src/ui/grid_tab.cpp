@@ -132,10 +132,13 @@ void GridTab::buildMenu() {
     };
     m_Tabulka = new QMenu(QStringLiteral("Tabulka"), &m_context.window);
     m_Tabulka->setObjectName("m_Tabulka");
-    action("m_poslat_jako_tabulku", "Poslat jako tabulku");
-    action("m_vlozit_do_tabulky", "Poslat do tabulky");
+    connect(action("m_poslat_jako_tabulku", "Poslat jako tabulku"), &QAction::triggered, this,
+            &GridTab::sendAsTableChosen);
+    connect(action("m_vlozit_do_tabulky", "Poslat do tabulky"), &QAction::triggered, this,
+            &GridTab::sendIntoTableChosen);
     separator("m_od2");
-    action("m_Poslat_jako_text", "Poslat jako text");
+    connect(action("m_Poslat_jako_text", "Poslat jako text"), &QAction::triggered, this,
+            &GridTab::sendAsTextChosen);
     separator("m_od1");
     connect(action("m_Pridat", "Přidat"), &QAction::triggered, this, &GridTab::addRow);
     connect(action("m_Smazat", "Smazat"), &QAction::triggered, this, &GridTab::deleteRow);

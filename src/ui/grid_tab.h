@@ -28,13 +28,18 @@ class GridTab : public QObject {
 public:
     GridTab(QWidget* page, const TabContext& context, const TreeModel& tree);
 
-    QMenu* tableMenu() const { return m_Tabulka; }
     int currentRow() const; // -1: none
 
     // The pick list of a combo box (0 for Combo1) from and to its file beside the program.
     void Nacist_List(int combo);
     bool Ulozit_List(int combo); // false after its error exit
     TableFiles& files() { return m_files; }
+
+signals:
+    // The export entries of the popup menu, which others carry out.
+    void sendAsTableChosen();   // m_poslat_jako_tabulku
+    void sendIntoTableChosen(); // m_vlozit_do_tabulky
+    void sendAsTextChosen();    // m_Poslat_jako_text
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,19 +6,9 @@
 #include "ui/parts_list_model.h"
 #include "ui/twips.h"
 
-#include <QLocale>
 #include <QPushButton>
 
 namespace polozkar::ui {
-
-namespace {
-
-// Numbers of the read-back text take the regional form of the system.
-std::string regionalDecimalSeparator() {
-    return QLocale::system().decimalPoint().toStdString();
-}
-
-} // namespace
 
 ImportTab::ImportTab(QWidget* page, const TabContext& context, CatiaHost& host,
                      catia::AutomationBackend& catia)
@@ -34,14 +24,14 @@ ImportTab::ImportTab(QWidget* page, const TabContext& context, CatiaHost& host,
 
 void ImportTab::readParameters() {
     std::string text3 = m_Text3->exactText().toStdString();
-    catia::readTableParameters(m_host, m_catia, regionalDecimalSeparator(), text3);
+    catia::readTableParameters(m_host, m_catia, m_context.decimalSeparator, text3);
     m_Text3->setExactText(QString::fromStdString(text3));
 }
 
 void ImportTab::readTable() {
     std::string text3 = m_Text3->exactText().toStdString();
     PartsList grid = m_context.partsList.rows();
-    catia::readTableIntoGrid(m_host, m_catia, regionalDecimalSeparator(), text3, grid);
+    catia::readTableIntoGrid(m_host, m_catia, m_context.decimalSeparator, text3, grid);
     m_Text3->setExactText(QString::fromStdString(text3));
     if (grid != m_context.partsList.rows())
         m_context.partsList.replaceRows(std::move(grid));

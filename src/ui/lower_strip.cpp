@@ -22,6 +22,7 @@ namespace {
 struct ButtonDef {
     const char* name;
     const char* caption;
+    QPushButton** member = nullptr; // where others reach it, if they do
 };
 
 } // namespace
@@ -33,25 +34,28 @@ LowerStrip::LowerStrip(const TabContext& context, TreeTab& tree, GridTab& grid,
     QWidget* window = &context.window;
     auto row = [window](const ButtonDef* defs, std::size_t count, int top, int width, int height) {
         std::vector<QPushButton*> buttons;
-        for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t i = 0; i < count; ++i) {
             buttons.push_back(place(new QPushButton(QString::fromUtf8(defs[i].caption), window),
                                     defs[i].name, static_cast<int>(i) * width, top, width, height));
+            if (defs[i].member)
+                *defs[i].member = buttons.back();
+        }
         return buttons;
     };
     const ButtonDef upper[] = {{"Command1", "generator"},
                                {"Command2", "test rovnani"},
                                {"Command5", "naplneni tree"},
                                {"Command8", "text"}};
-    const ButtonDef lower[] = {
-        {"Command25", "Sheet nazvy"},       {"Command24", "Sheet cislovani"},
-        {"Command29", "Sheet prehazovani"}, {"Command7", "Export 1 tabulky"},
-        {"Command6", "Export jako text"},   {"Command16", "Export do tabulky"},
-        {"Command31", "Sheet Vytvorit"},    {"Command35", "Sheet generovat"}};
+    const ButtonDef lower[] = {{"Command25", "Sheet nazvy", &m_Command25},
+                               {"Command24", "Sheet cislovani", &m_Command24},
+                               {"Command29", "Sheet prehazovani", &m_Command29},
+                               {"Command7", "Export 1 tabulky", &m_Command7},
+                               {"Command6", "Export jako text", &m_Command6},
+                               {"Command16", "Export do tabulky", &m_Command16},
+                               {"Command31", "Sheet Vytvorit", &m_Command31},
+                               {"Command35", "Sheet generovat", &m_Command35}};
     const std::vector<QPushButton*> top = row(upper, std::size(upper), 6600, 1215, 255);
-    const std::vector<QPushButton*> bottom = row(lower, std::size(lower), 6960, 1185, 495);
-    m_Command7 = bottom[3];
-    m_Command6 = bottom[4];
-    m_Command16 = bottom[5];
+    row(lower, std::size(lower), 6960, 1185, 495);
 
     connect(top[0], &QPushButton::clicked, this, &LowerStrip::generateRows);
     connect(top[1], &QPushButton::clicked, this, &LowerStrip::testSort);

@@ -9,6 +9,7 @@
 #include "core/sheet_order.h"
 #include "ui/catia_host.h"
 #include "ui/grid_view.h"
+#include "ui/lower_strip.h"
 #include "ui/parts_list_model.h"
 #include "ui/selected_rows.h"
 #include "ui/sheet_list_model.h"
@@ -22,7 +23,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 
@@ -115,20 +115,17 @@ void SheetTab::buildFrames(QWidget* page) {
                         390, 1215, 375);
 }
 
-void SheetTab::connectLowerStrip(QWidget& window) {
-    auto button = [&window](const char* name) {
-        return window.findChild<QPushButton*>(QString::fromLatin1(name));
-    };
+void SheetTab::connectLowerStrip(const LowerStrip& strip) {
     const PartsListModel& parts = m_context.partsList;
-    connect(button("Command24"), &QPushButton::clicked, this,
+    connect(strip.Command24(), &QPushButton::clicked, this,
             [this, &parts] { catia::numberSheetsByRange(m_host, m_catia, parts.rows()); });
-    connect(button("Command25"), &QPushButton::clicked, this,
+    connect(strip.Command25(), &QPushButton::clicked, this,
             [this, &parts] { catia::nameSheetsByPosition(m_host, m_catia, parts.rows()); });
-    connect(button("Command29"), &QPushButton::clicked, this,
+    connect(strip.Command29(), &QPushButton::clicked, this,
             [this, &parts] { catia::swapFirstSheets(m_host, m_catia, parts.rows()); });
-    connect(button("Command31"), &QPushButton::clicked, this,
+    connect(strip.Command31(), &QPushButton::clicked, this,
             [this] { catia::createClockSheet(m_host, m_catia, m_clock); });
-    connect(button("Command35"), &QPushButton::clicked, this,
+    connect(strip.Command35(), &QPushButton::clicked, this,
             [this] { m_model->editRows([](SheetList& list) { fillTestRows(list); }); });
 }
 
@@ -231,11 +228,11 @@ void SheetTab::deleteRow() {
 
 void SheetTab::numberRows() {
     const std::string first = m_Text6->text().toStdString();
-    // The numbers are written as the regional settings write them ("2,5" in Czech).
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
     try {
-        std::optional<std::string> status = m_model->editCells(
-            [&](SheetList& list) { return numberCheckedSheets(list, first, separator); });
+        // The numbers are written as the regional settings write them ("2,5" in Czech).
+        std::optional<std::string> status = m_model->editCells([&](SheetList& list) {
+            return numberCheckedSheets(list, first, m_context.decimalSeparator);
+        });
         if (status)
             m_context.status.stat(QString::fromStdString(*status));
     } catch (const Error& e) {

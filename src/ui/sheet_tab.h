@@ -22,6 +22,7 @@ namespace polozkar::ui {
 
 class CatiaHost;
 class GridView;
+class LowerStrip;
 class SheetListModel;
 
 // "Sheet": the sheet list of the active drawing (ListView3) with its popup menu m_sheets, and
@@ -33,7 +34,7 @@ public:
              catia::AutomationBackend& catia);
 
     // The sheet buttons of the lower strip (Command24, 25, 29, 31, 35) run here.
-    void connectLowerStrip(QWidget& window);
+    void connectLowerStrip(const LowerStrip& strip);
     void setClock(catia::MidnightClock clock) { m_clock = std::move(clock); }
 
     const SheetListModel& sheets() const { return *m_model; }

@@ -10,7 +10,6 @@
 #include "ui/tree_model.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 namespace polozkar::ui {
 
@@ -54,7 +53,7 @@ void SpreadsheetExport::save() {
         }
         const std::filesystem::path file = toPath(*chosen);
         writeSpreadsheetFile(file, spreadsheetFormatFor(file), grid.rows(),
-                             QLocale().decimalPoint().toStdString());
+                             m_context.decimalSeparator);
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -17,6 +18,8 @@ struct TabContext {
     PartsListModel& partsList; // ListView1's rows, read by every tab
     Dialogs& dialogs;
     QString programDir; // files beside the program
+    // Of the regional settings ("," in Czech): numbers the user reads and writes take it.
+    std::string decimalSeparator;
 };
 
 } // namespace polozkar::ui

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -175,6 +174,7 @@ TEST_F(SheetTabTest, NumberingRefusesNumbersItCannotWrite) {
 }
 
 TEST_F(SheetTabTest, NamingNumberingAndCountingOnTheTab) {
+    decimalSeparator = ",";
     Form1& f = withDrawing({"S1", "S2", "S3"});
     click(f, "Command21");
     f.findChild<QLineEdit*>("Text6")->setText("5");
@@ -183,8 +183,7 @@ TEST_F(SheetTabTest, NamingNumberingAndCountingOnTheTab) {
     EXPECT_EQ(statusText(f), "Ocislovano: 7");
     f.findChild<QLineEdit*>("Text6")->setText("2.5");
     click(f, "Command20");
-    const std::string comma = QLocale::system().decimalPoint().toStdString();
-    EXPECT_EQ(rows(f), "+S1=2" + comma + "5 +S2=3" + comma + "5 +S3=4" + comma + "5 ");
+    EXPECT_EQ(rows(f), "+S1=2,5 +S2=3,5 +S3=4,5 ");
     click(f, "Command22");
     EXPECT_EQ(rows(f), "+S1=2.A +S2=3.C +S3 ");
     EXPECT_EQ(statusText(f), "Pojmenovano: 3");

@@ -6,7 +6,6 @@
 #include "ui/qt_paths.h"
 
 #include <QDir>
-#include <QLocale>
 
 namespace polozkar::ui::test {
 namespace {
@@ -42,15 +41,13 @@ TEST_F(SpreadsheetExportXlsxTest, AnXlsxNameGivesAWorkbookOfTheGrid) {
 // Texts stay texts whatever they begin with, every character is kept, and under Czech
 // regional settings a count with a decimal comma is a number.
 TEST_F(SpreadsheetExportXlsxTest, FormulaTextsStayStringsAndACzechDecimalCountIsANumber) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    decimalSeparator = ",";
     Form1& f = form();
     partsList(f).replaceRows({makeRow({"=1+2", "0001", "2,5", "", "ø20", "@SUM(1+1)", "-2+3"}),
                               makeRow({"Deska", "0002", "-5", "", "", "", ""})});
     const QString target = path("sestava.xlsx");
     dialogs.queueAnswer(target);
     chooseFromGridMenu(f, "m_Sesit");
-    QLocale::setDefault(before);
     const std::map<std::string, XlsxCell> cells = readXlsxCells(toPath(target));
     const std::pair<const char*, XlsxCell> expected[] = {
         {"A2", {false, "=1+2"}},      {"C2", {true, "2.5"}},   {"E2", {false, "ø20"}},

@@ -4,7 +4,6 @@
 #include "support/form_fixture.h"
 #include "support/window_reading.h"
 
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -112,12 +111,12 @@ TEST_F(TableTabsTest, PopupEntriesWorkOnTheCurrentRow) {
 
 TEST_F(TableTabsTest, ImportTabReadsTheTableBack) {
     run("click Export tabulky\nclick Command11");
+    decimalSeparator = ","; // for the window selectTable starts
     selectTable();
     Form1& f = form();
     run("click Import tabulky\nclick Command10");
     EXPECT_EQ(statusText(f), "Nacteni parametru Ok");
-    const QString comma = QLocale::system().decimalPoint();
-    EXPECT_TRUE(exactText(f, "Text3").contains("/sirka;13" + comma + "88;43" + comma + "67;"))
+    EXPECT_TRUE(exactText(f, "Text3").contains("/sirka;13,88;43,67;"))
         << exactText(f, "Text3").toStdString();
     EXPECT_EQ(partsList(f).rows().size(), 1u);
 

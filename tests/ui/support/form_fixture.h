@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
             o.settingsFile = m_dir.filePath("settings.ini");
             o.noticeAllowed = noticeAllowed;
             o.literalWalk = literalWalk;
+            o.decimalSeparator = decimalSeparator;
             o.dialogs = otherDialogs ? otherDialogs : &dialogs;
             o.catia = catia ? catia : m_none.get();
             o.windowTitles = &titles;
@@ -89,6 +91,8 @@ protected:
     catia::AutomationBackend* catia = nullptr;
     bool literalWalk = false;   // as --literal-walk gives it
     bool noticeAllowed = false; // started from a folder without the development markers
+    // As the program takes it at start-up, unless a test sets another.
+    std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
 
 private:
     QTemporaryDir m_dir;

@@ -4,7 +4,9 @@
 #include "ui/parts_list_model.h"
 #include "ui/summary_model.h"
 #include "ui/tree_model.h"
+#include "ui/window_reading.h"
 
+// The tests reach these controls themselves as well.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -14,30 +16,17 @@
 
 namespace polozkar::ui::test {
 
-// What the main window shows, read from its controls by their names.
+// What the main window shows, read as the batch mode's dump reads it (ui/window_reading.h:
+// statusText, rowCountText, partsList, treeModel, summary, sheetList), and in the forms the
+// tests compare.
 
-inline QString statusText(const QWidget& window) {
-    return window.findChild<QLabel*>("StatusBar1_panel1")->text();
-}
-
-inline QString rowCountText(const QWidget& window) {
-    return window.findChild<QLabel*>("StatusBar1_panel2")->text();
-}
-
+// The whole text of a text field or combo box.
 inline QString exactText(const QWidget& window, const char* name) {
-    return window.findChild<ExactTextEdit*>(name)->exactText();
+    return fieldText(*window.findChild<QWidget*>(name)).value();
 }
 
 inline QString treeText(const QWidget& window) {
     return exactText(window, "Text1");
-}
-
-template <class Model> Model& modelOf(const QWidget& window, const char* view) {
-    return *qobject_cast<Model*>(window.findChild<QAbstractItemView*>(view)->model());
-}
-
-inline PartsListModel& partsList(const QWidget& window) {
-    return modelOf<PartsListModel>(window, "ListView1");
 }
 
 // The grid's names, top to bottom, one after another.
@@ -48,20 +37,12 @@ inline std::string gridNames(const QWidget& window) {
     return out;
 }
 
-inline TreeModel& treeModel(const QWidget& window) {
-    return modelOf<TreeModel>(window, "TreeView1");
-}
-
-inline const SummaryModel& summary(const QWidget& window) {
-    return modelOf<SummaryModel>(window, "ListView2");
-}
-
 // The items of a combo box's pick list.
 inline std::vector<std::string> comboItems(const QWidget& window, const char* combo) {
+    const QStringList list = pickList(*window.findChild<QWidget*>(combo)).value();
     std::vector<std::string> items;
-    auto* box = window.findChild<QComboBox*>(combo);
-    for (int i = 0; i < box->count(); ++i)
-        items.push_back(box->itemText(i).toStdString());
+    for (const QString& item : list)
+        items.push_back(item.toStdString());
     return items;
 }
 
