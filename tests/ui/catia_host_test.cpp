@@ -1,6 +1,7 @@
 #include "support/form_fixture.h"
 #include "support/window_reading.h"
 #include "ui/catia_host.h"
+#include "ui/tree_text_buffer.h"
 
 namespace polozkar::ui::test {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(CatiaHostTest, QuestionsGoToTheDialogs) {
         {Buttons::YesNo, "no", Answer::No},
         {Buttons::YesNo, "cancel", Answer::No},
     };
-    CatiaHost host(form(), dialogs);
+    CatiaHost& host = form().catiaHost();
     for (const Case& c : cases) {
         dialogs.queueAnswer(c.reply);
         EXPECT_EQ(host.ask("Je prvni sheet sestava?", c.buttons), c.answer) << c.reply;
@@ -39,11 +40,12 @@ TEST_F(CatiaHostTest, QuestionsGoToTheDialogs) {
 
 TEST_F(CatiaHostTest, TreeTextReachesText1WhenTheCommandEnds) {
     Form1& f = form();
-    CatiaHost host(f, dialogs);
+    CatiaHost& host = f.catiaHost();
+    TreeTextBuffer& walkText = f.treeTextBuffer();
     QString before = treeText(f);
-    host.clearTreeText();
-    host.zapsat("0\tP");
-    host.zapsat("1\tA\tP");
+    walkText.clearTreeText();
+    walkText.zapsat("0\tP");
+    walkText.zapsat("1\tA\tP");
     EXPECT_EQ(treeText(f), before); // set once, not per line
     host.commandEnded();
     EXPECT_EQ(treeText(f), "\r\n0\tP\r\n1\tA\tP");

@@ -5,6 +5,7 @@
 #include "core/parts_row.h"
 #include "ui/form1.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/status_panels.h"
 #include "window_reading.h"
 
 #include <QByteArray>
