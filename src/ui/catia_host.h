@@ -12,9 +12,9 @@ class SessionTest;
 class StatusPanels;
 class TreeTextBuffer;
 
-// The main window as the CATIA commands see it: its status panels, its dialogs (the questions
-// take the window's caption), the session test and the walk's tree text, which Text1 gets when
-// a command ends. The window itself keeps its commands enabled or not and stays on top.
+// The main window as the CATIA commands see it, from the parts it is given: the status panels,
+// the dialogs, the session test and the walk's tree text, which Text1 takes when a command
+// ends. The window keeps its own state: whether its commands are enabled, its caption, On Top.
 class CatiaHost : public catia::CommandHost {
 public:
     CatiaHost(Form1& window, StatusPanels& status, Dialogs& dialogs, SessionTest& sessionTest,

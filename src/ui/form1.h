@@ -5,9 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <cstddef>
 #include <memory>
-#include <string_view>
 
 namespace polozkar::catia {
 class AutomationBackend;
@@ -62,8 +60,8 @@ public:
     bool shutdown();
     QString shutdownFailure() const { return m_shutdownFailure; }
 
-    // What the tabs share: the status bar; what the CATIA commands run on, and the walk's tree
-    // text before Text1 takes it.
+    // The window's parts the commands use, reached here by the tests: the status bar, the host
+    // the CATIA commands run on and the walk's tree text before Text1 takes it.
     StatusPanels& statusPanels() { return *m_status; }
     CatiaHost& catiaHost() { return *m_catiaHost; }
     TreeTextBuffer& treeTextBuffer() { return *m_treeText; }

@@ -3,6 +3,10 @@
 #include "ui/catia_host.h"
 #include "ui/tree_text_buffer.h"
 
+#include <QCheckBox>
+#include <QListWidget>
+#include <QSignalSpy>
+
 namespace polozkar::ui::test {
 namespace {
 
@@ -51,6 +55,23 @@ TEST_F(CatiaHostTest, TreeTextReachesText1WhenTheCommandEnds) {
     EXPECT_EQ(treeText(f), "\r\n0\tP\r\n1\tA\tP");
     host.showRowCount(4);
     EXPECT_EQ(rowCountText(f), "Pozic: 4");
+}
+
+// The session test lists the titles it read in List1 and makes the window topmost again
+// where On Top is ticked.
+TEST_F(CatiaHostTest, SessionTestListsTheWindowsAndKeepsOnTop) {
+    titles = catia::FixedTitleSource({"Editor", "CATIA V5 - [Product1]"});
+    Form1& f = form();
+    auto* onTop = f.findChild<QCheckBox*>("Check2");
+    for (bool ticked : {true, false}) {
+        onTop->setChecked(ticked);
+        f.findChild<QListWidget*>("List1")->clear();
+        QSignalSpy topmost(&f, &Form1::topmostApplied);
+        EXPECT_TRUE(f.catiaHost().Spusteni_Catie()) << ticked;
+        EXPECT_EQ(statusText(f), "Zjistuju spusteni Catie") << ticked;
+        EXPECT_EQ(f.findChild<QListWidget*>("List1")->count(), 2) << ticked;
+        EXPECT_EQ(topmost.count(), ticked ? 1 : 0) << ticked;
+    }
 }
 
 } // namespace

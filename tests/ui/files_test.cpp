@@ -100,7 +100,7 @@ TEST_F(FilesTest, SaveTableProposesTheTextOfTheTreesFirstNode) {
         Form1& f = form();
         f.findChild<QPushButton*>("Command1")->click();
         if (c.treeText) {
-            f.findChild<ExactTextEdit*>("Text1")->setExactText(QString::fromUtf8(c.treeText));
+            setTreeText(f, QString::fromUtf8(c.treeText));
             f.findChild<QPushButton*>("Command5")->click();
         }
         dialogs.queueAnswer("cancel");

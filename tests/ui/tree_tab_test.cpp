@@ -96,11 +96,10 @@ TEST_F(TreeTabTest, TreeTextCases) {
     };
     Form1& f = form();
     for (const Case& c : cases) {
-        f.findChild<ExactTextEdit*>("Text1")->setExactText(
-            QString::fromStdString(sampleTreeText()));
+        setTreeText(f, QString::fromStdString(sampleTreeText()));
         click(f, "Command5");
         f.statusPanels().stat("-");
-        f.findChild<ExactTextEdit*>("Text1")->setExactText(QString::fromUtf8(c.text));
+        setTreeText(f, QString::fromUtf8(c.text));
         click(f, "Command5");
         EXPECT_EQ(static_cast<int>(treeModel(f).tree().size()), c.nodesAfter) << c.text;
         EXPECT_EQ(statusText(f) != "-", c.errorShown)
@@ -110,7 +109,7 @@ TEST_F(TreeTabTest, TreeTextCases) {
 
 TEST_F(TreeTabTest, TreeBuildErrorNamesTheLineAndKeepsNodesUnticked) {
     Form1& f = form();
-    f.findChild<ExactTextEdit*>("Text1")->setExactText("\r\n0\tA\r\n1\tB\tA\r\n1\tC\tNobody");
+    setTreeText(f, "\r\n0\tA\r\n1\tB\tA\r\n1\tC\tNobody");
     click(f, "Command5");
     EXPECT_TRUE(statusText(f).contains("4")) << statusText(f).toStdString();
     EXPECT_TRUE(statusText(f).contains("Nobody")) << statusText(f).toStdString();

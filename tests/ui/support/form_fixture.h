@@ -71,6 +71,11 @@ protected:
         return f;
     }
 
+    // Text1 as the user would type it, without the walk.
+    static void setTreeText(Form1& f, const QString& text) {
+        f.findChild<ExactTextEdit*>("Text1")->setExactText(text);
+    }
+
     // A file's bytes, or "<missing>" when it cannot be read.
     static QByteArray read(const QString& file) {
         QFile f(file);
