@@ -50,7 +50,7 @@ void oneCall(benchmark::State& state, AutomationBackend& backend) {
 void walk(benchmark::State& state, AutomationBackend& backend) {
     StringHost host;
     for (auto _ : state)
-        loadProductTree(host, backend);
+        loadProductTree(host, host, backend);
     if (host.status != "Sestav: 101 Partu: 9900")
         throw std::runtime_error("walk failed: " + host.status);
     state.counters["occurrences"] = 10000;

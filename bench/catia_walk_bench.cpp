@@ -101,7 +101,7 @@ void walk(benchmark::State& state, sim::SimSession& s) {
     std::uint64_t calls = 0;
     for (auto _ : state) {
         std::uint64_t before = s.callCount();
-        loadProductTree(host, s, mode);
+        loadProductTree(host, host, s, mode);
         calls = s.callCount() - before;
     }
     checkWalk(host);
@@ -127,8 +127,8 @@ void BM_WalksAgree(benchmark::State& state) {
     StringHost literal(false);
     StringHost byReference(false);
     for (auto _ : state) {
-        loadProductTree(literal, s, WalkMode::Literal);
-        loadProductTree(byReference, s, WalkMode::ByReference);
+        loadProductTree(literal, literal, s, WalkMode::Literal);
+        loadProductTree(byReference, byReference, s, WalkMode::ByReference);
     }
     checkWalk(byReference);
     if (literal.text != byReference.text)
@@ -143,7 +143,7 @@ void BM_WalkWithCallLog(benchmark::State& state) {
     s.setCallLogEnabled(true);
     for (auto _ : state) {
         s.clearCallLog();
-        loadProductTree(host, s, mode);
+        loadProductTree(host, host, s, mode);
     }
     state.counters["logged"] = static_cast<double>(s.callLog().size());
     s.clearCallLog();
@@ -157,7 +157,7 @@ void BM_WalkAndBuildTree(benchmark::State& state) {
     sim::SimSession& s = session();
     StringHost host(true);
     for (auto _ : state)
-        loadProductTree(host, s, mode);
+        loadProductTree(host, host, s, mode);
     checkWalk(host);
     state.counters["nodes"] = static_cast<double>(host.nodes);
 }

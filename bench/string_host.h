@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catia/commands/command_host.h"
+#include "catia/commands/tree_text_sink.h"
 
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@ namespace polozkar::bench {
 
 // The main window reduced to the minimum for timing commands: the status text and the tree
 // text are kept in strings, everything else does nothing.
-class StringHost : public catia::CommandHost {
+class StringHost : public catia::CommandHost, public catia::TreeTextSink {
 public:
     void stat(const std::string& message) override { status = message; }
     void showRowCount(std::size_t) override {}

@@ -8,12 +8,19 @@ namespace polozkar::ui {
 
 class Dialogs;
 class Form1;
+class SessionTest;
+class StatusPanels;
+class TreeTextBuffer;
 
-// The main window as the CATIA commands see it. It keeps the tree text while the walk writes
-// it, so that Text1 is set once, and asks its questions through the window's dialogs.
+// The main window as the CATIA commands see it, from the parts it is given: the status panels,
+// the dialogs, the session test and the walk's tree text, which Text1 takes when a command
+// ends. The window keeps its own state: whether its commands are enabled, its caption, On Top.
 class CatiaHost : public catia::CommandHost {
 public:
-    CatiaHost(Form1& form, Dialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
+    CatiaHost(Form1& window, StatusPanels& status, Dialogs& dialogs, SessionTest& sessionTest,
+              TreeTextBuffer& treeText)
+        : m_window(window), m_status(status), m_dialogs(dialogs), m_sessionTest(sessionTest),
+          m_treeText(treeText) {}
 
     void stat(const std::string& text) override;
     void showRowCount(std::size_t rows) override;
@@ -31,17 +38,12 @@ public:
     catia::Answer ask(const std::string& text, catia::Buttons buttons) override;
     std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) override;
 
-    void clearTreeText() override;
-    void zapsat(std::string_view line) override;
-    void rebuildTree() override;
-
 private:
-    void showTreeText();
-
-    Form1& m_form;
+    Form1& m_window;
+    StatusPanels& m_status;
     Dialogs& m_dialogs;
-    std::string m_treeText;       // the tree text while a command writes it
-    bool m_treeTextDirty = false; // Text1 must show m_treeText
+    SessionTest& m_sessionTest;
+    TreeTextBuffer& m_treeText;
 };
 
 } // namespace polozkar::ui

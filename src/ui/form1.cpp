@@ -13,10 +13,12 @@
 #include "ui/notice_window.h"
 #include "ui/parts_list_model.h"
 #include "ui/qt_paths.h"
+#include "ui/session_test.h"
 #include "ui/settings_store.h"
 #include "ui/sheet_tab.h"
 #include "ui/status_panels.h"
 #include "ui/tree_tab.h"
+#include "ui/tree_text_buffer.h"
 #include "ui/twips.h"
 #include "ui/window_on_top.h"
 
@@ -42,8 +44,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_options(options), m_settings(std::make_unique<SettingsStore>(options.settingsFile)),
-      m_catiaHost(std::make_unique<CatiaHost>(*this, *options.dialogs)) {
+      m_options(options), m_settings(std::make_unique<SettingsStore>(options.settingsFile)) {
     setObjectName("Form1");
     buildControls();
     m_SSTab1->setCurrentIndex(0);
@@ -69,6 +70,10 @@ void Form1::buildControls() {
     m_Command18 = place(new QPushButton("min", this), "Command18", 7920, 0, 495, 255);
     m_Check2 = place(new QCheckBox("On Top", this), "Check2", 8520, 0, 915, 255);
 
+    m_sessionTest = new SessionTest(*m_status, *m_options.windowTitles, this);
+    m_treeText = std::make_unique<TreeTextBuffer>();
+    m_catiaHost = std::make_unique<CatiaHost>(*this, *m_status, *m_options.dialogs, *m_sessionTest,
+                                              *m_treeText);
     m_partsList = new PartsListModel(this);
     const TabContext context{*this,
                              *m_status,
@@ -76,7 +81,7 @@ void Form1::buildControls() {
                              *m_options.dialogs,
                              m_options.programDir,
                              m_options.decimalSeparator};
-    m_treeTab = new TreeTab(pages[0], context, *m_catiaHost, *m_options.catia);
+    m_treeTab = new TreeTab(pages[0], context, *m_catiaHost, *m_treeText, *m_options.catia);
     m_gridTab = new GridTab(pages[1], context, m_treeTab->tree());
     m_exportTab = new ExportTab(pages[2], context, *m_catiaHost, *m_options.catia);
     m_importTab = new ImportTab(pages[3], context, *m_catiaHost, *m_options.catia);
@@ -85,6 +90,11 @@ void Form1::buildControls() {
     // Right of the client area: they exist and work but the user does not see them.
     m_List1 = place(new QListWidget(this), "List1", 9720, 1800, 3975, 2985);
     m_Command26 = place(new QPushButton("procesy", this), "Command26", 11400, 4920, 855, 375);
+    connect(m_sessionTest, &SessionTest::windowsListed, m_List1,
+            [list = m_List1](const QStringList& titles) {
+                list->clear();
+                list->addItems(titles);
+            });
 
     m_lowerStrip = new LowerStrip(context, *m_treeTab, *m_gridTab, *m_exportTab, *m_catiaHost,
                                   *m_options.catia);
@@ -94,7 +104,7 @@ void Form1::buildControls() {
 
     connect(m_Check2, &QCheckBox::clicked, this, &Form1::onCheck2Clicked);
     connect(m_Command18, &QPushButton::clicked, this, &Form1::onCommand18Clicked);
-    connect(m_Command26, &QPushButton::clicked, this, &Form1::listWindows);
+    connect(m_Command26, &QPushButton::clicked, m_sessionTest, &SessionTest::listWindows);
     m_SSTab1->tabBar()->installEventFilter(this);
     m_SSTab1->installEventFilter(this);
 
@@ -208,22 +218,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Form1::stat(const QString& text) {
-    m_status->stat(text);
-}
-
-void Form1::showRowCount(std::size_t rows) {
-    m_status->showRowCount(rows);
-}
-
-void Form1::setTreeText(const QString& text) {
-    m_treeTab->setTreeText(text);
-}
-
-void Form1::rebuildTree(std::string_view text, bool throwOnError) {
-    m_treeTab->rebuildTree(text, throwOnError);
-}
-
 void Form1::setCommandsEnabled(bool enabled) {
     m_commandRunning = !enabled;
     m_SSTab1->setEnabled(enabled);
@@ -261,6 +255,11 @@ void Form1::setTopmost(bool on) {
     setGeometry(place);
     if (visible)
         show();
+}
+
+void Form1::refreshOnTop() {
+    if (m_Check2->isChecked())
+        setTopmost(true);
 }
 
 void Form1::onCheck2Clicked() {

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,10 +29,12 @@ class ImportTab;
 class LowerStrip;
 class NoticeWindow;
 class PartsListModel;
+class SessionTest;
 class SettingsStore;
 class SheetTab;
 class StatusPanels;
 class TreeTab;
+class TreeTextBuffer;
 
 struct Form1Options {
     QString programDir;                               // files beside the program
@@ -62,16 +63,17 @@ public:
     bool shutdown();
     QString shutdownFailure() const { return m_shutdownFailure; }
 
-    // What the CATIA commands see of the window (CatiaHost).
-    void stat(const QString& text);
-    void showRowCount(std::size_t rows);
+    // The window's parts the commands use, reached here by the tests: the status bar, the host
+    // the CATIA commands run on and the walk's tree text before Text1 takes it.
     StatusPanels& statusPanels() { return *m_status; }
-    void setTreeText(const QString& text);
-    void rebuildTree(std::string_view text, bool throwOnError);
+    CatiaHost& catiaHost() { return *m_catiaHost; }
+    TreeTextBuffer& treeTextBuffer() { return *m_treeText; }
+
     // Off while a command lets window messages run; a close asked for meanwhile is carried out
     // when they are on again.
     void setCommandsEnabled(bool enabled);
-    bool Spusteni_Catie();
+    // Topmost again if On Top is checked: after the session test looked at other windows.
+    void refreshOnTop();
 
 signals:
     // The window was made topmost or not topmost (also when it already was).
@@ -92,13 +94,13 @@ private:
     void onCommand18Clicked(); // collapse and restore
     void onTabControlMouse();
     QStringList saveAtShutdown(std::array<bool, 6>& pending); // failures, in the common form
-    void listWindows();                                       // Command26
-    bool searchWindows();                                     // refills List1
 
     Form1Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<CatiaHost> m_catiaHost;
     std::unique_ptr<StatusPanels> m_status;
+    std::unique_ptr<TreeTextBuffer> m_treeText;
+    std::unique_ptr<CatiaHost> m_catiaHost;
+    SessionTest* m_sessionTest = nullptr;
     PartsListModel* m_partsList = nullptr;
     QTabWidget* m_SSTab1 = nullptr;
     QPushButton* m_Command18 = nullptr;

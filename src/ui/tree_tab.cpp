@@ -11,6 +11,7 @@
 #include "ui/status_panels.h"
 #include "ui/summary_model.h"
 #include "ui/tree_model.h"
+#include "ui/tree_text_buffer.h"
 #include "ui/twips.h"
 
 #include <QHeaderView>
@@ -20,8 +21,8 @@
 namespace polozkar::ui {
 
 TreeTab::TreeTab(QWidget* page, const TabContext& context, CatiaHost& host,
-                 catia::AutomationBackend& catia)
-    : QObject(page), m_context(context), m_host(host), m_catia(catia) {
+                 TreeTextBuffer& treeText, catia::AutomationBackend& catia)
+    : QObject(page), m_context(context), m_host(host), m_walkText(treeText), m_catia(catia) {
     // Right of the client area: it exists and works but the user does not see it.
     m_Text1 = place(new ExactTextEdit(&context.window), "Text1", 9720, 0, 3975, 1695);
 
@@ -47,6 +48,7 @@ TreeTab::TreeTab(QWidget* page, const TabContext& context, CatiaHost& host,
     connect(m_Command4, &QPushButton::clicked, this, &TreeTab::fillPartsList);
 
     setTreeText(QString::fromStdString(sampleTreeText()));
+    m_walkText.showIn(*this);
 }
 
 QString TreeTab::treeText() const {
@@ -82,7 +84,7 @@ void TreeTab::rebuildTree(std::string_view text, bool throwOnError) {
 }
 
 void TreeTab::loadProductTree() {
-    catia::loadProductTree(m_host, m_catia, m_walkMode);
+    catia::loadProductTree(m_host, m_walkText, m_catia, m_walkMode);
 }
 
 void TreeTab::fillPartsList() {

@@ -19,14 +19,16 @@ class CatiaHost;
 class ExactTextEdit;
 class SummaryModel;
 class TreeModel;
+class TreeTextBuffer;
 
 // "Načtení stromu": the tree of nodes (TreeView1), the summary (ListView2), the walk of the
 // product structure (Command3) and the parts-list building (Command4). It also keeps the tree
-// text (Text1, outside the client area) the tree is built from.
+// text (Text1, outside the client area) the tree is built from; the walk writes it through
+// `treeText`, which shows it here.
 class TreeTab : public QObject {
     Q_OBJECT
 public:
-    TreeTab(QWidget* page, const TabContext& context, CatiaHost& host,
+    TreeTab(QWidget* page, const TabContext& context, CatiaHost& host, TreeTextBuffer& treeText,
             catia::AutomationBackend& catia);
 
     const TreeModel& tree() const { return *m_tree; }
@@ -50,6 +52,7 @@ private:
 
     TabContext m_context;
     CatiaHost& m_host;
+    TreeTextBuffer& m_walkText;
     catia::AutomationBackend& m_catia;
     catia::WalkMode m_walkMode = catia::WalkMode::ByReference;
     TreeModel* m_tree = nullptr;

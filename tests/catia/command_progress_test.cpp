@@ -62,7 +62,7 @@ SheetList renamedList() {
 struct Case {
     const char* name;
     // Runs the command on a fresh session with the faults given.
-    std::function<void(CommandHost&, const Json& faults)> run;
+    std::function<void(FakeCommandHost&, const Json& faults)> run;
     Progress progress;      // to the end of a run without faults
     Json faults;            // one fault in the middle of the work
     Progress faultProgress; // to the end of that run
@@ -73,15 +73,15 @@ const std::vector<Case>& cases() {
         // The walk gives its share of 10,000 at the start of each product (where messages run):
         // A and S share the bar alike when A is reached (S not known yet), so S starts at half.
         {"walk by reference",
-         [](CommandHost& h, const Json& f) {
-             loadProductTree(h, *productSession(f), WalkMode::ByReference);
+         [](FakeCommandHost& h, const Json& f) {
+             loadProductTree(h, h, *productSession(f), WalkMode::ByReference);
          },
          {"0/10000", "5000/10000", "end"},
          fault("PartNumber", 2),
          {"0/10000", "end"}},
         {"literal walk",
-         [](CommandHost& h, const Json& f) {
-             loadProductTree(h, *productSession(f), WalkMode::Literal);
+         [](FakeCommandHost& h, const Json& f) {
+             loadProductTree(h, h, *productSession(f), WalkMode::Literal);
          },
          {"0/10000", "5000/10000", "end"},
          fault("PartNumber", 2),

@@ -108,7 +108,7 @@ struct WalkRun {
 WalkRun walk(const Json& session, WalkMode mode) {
     auto s = SimSession::fromJson(session.dump(), "generated");
     WalkRun run;
-    loadProductTree(run.host, *s, mode);
+    loadProductTree(run.host, run.host, *s, mode);
     for (const auto& c : s->callLog())
         run.itemCalls += c.member == "Item" ? 1 : 0;
     return run;

@@ -67,7 +67,7 @@ std::vector<std::string> sampleLines() {
 TEST(TreeLoading, SampleSessionGivesTheSampleTreeText) {
     auto session = sampleSession();
     FakeCommandHost host;
-    loadProductTree(host, *session);
+    loadProductTree(host, host, *session);
 
     std::vector<std::string> expected = sampleLines();
     ASSERT_EQ(expected.size(), 32u);
@@ -81,7 +81,7 @@ TEST(TreeLoading, SampleSessionGivesTheSampleTreeText) {
 TEST(TreeLoading, SampleSessionCallOrderAndStatuses) {
     auto session = sampleSession();
     FakeCommandHost host;
-    loadProductTree(host, *session);
+    loadProductTree(host, host, *session);
 
     const auto& e = host.events;
     ASSERT_GE(e.size(), 6u);
@@ -111,7 +111,7 @@ TEST(TreeLoading, SampleSessionCallOrderAndStatuses) {
 TEST(TreeLoading, LiteralWalkFetchesEachComponentsValuesOnce) {
     auto session = sampleSession();
     FakeCommandHost host;
-    loadProductTree(host, *session, WalkMode::Literal);
+    loadProductTree(host, host, *session, WalkMode::Literal);
 
     std::map<std::string, int> calls;
     for (const auto& c : session->callLog())
@@ -128,9 +128,9 @@ TEST(TreeLoading, LiteralWalkFetchesEachComponentsValuesOnce) {
 TEST(TreeLoading, TwoLoadingsInARowGiveTheSameText) {
     auto session = sampleSession();
     FakeCommandHost first;
-    loadProductTree(first, *session);
+    loadProductTree(first, first, *session);
     FakeCommandHost second;
-    loadProductTree(second, *session);
+    loadProductTree(second, second, *session);
     EXPECT_EQ(first.treeText, second.treeText);
     EXPECT_EQ(second.statuses.back(), "Sestav: 5 Partu: 27");
 }
@@ -149,7 +149,7 @@ TEST_P(TreeLoadingStructure, WritesTheLinesAndCounts) {
     const StructureCase& c = GetParam();
     auto session = productSession(c.documentName, c.product);
     FakeCommandHost host;
-    loadProductTree(host, *session);
+    loadProductTree(host, host, *session);
     EXPECT_THAT(host.lines(), ElementsAreArray(c.lines));
     EXPECT_EQ(host.statuses.back(), c.finalStatus);
     EXPECT_EQ(host.count("rebuild"), 1);
@@ -212,7 +212,7 @@ TEST(TreeLoading, DrawingActiveEndsWithStatusAndEmptyText) {
             "sheets": []}]})",
         "test");
     FakeCommandHost host;
-    loadProductTree(host, *drawing);
+    loadProductTree(host, host, *drawing);
     EXPECT_THAT(host.events, ElementsAre("session", "busy:1", "clear", "stat:Cekam na Catii",
                                          "busy:0", "stat:Neni aktivni CATProduct"));
     EXPECT_EQ(host.treeText, "");
@@ -222,7 +222,7 @@ TEST(TreeLoading, NoSessionEndsSilently) {
     auto session = sampleSession();
     FakeCommandHost host;
     host.sessionFound = false;
-    loadProductTree(host, *session);
+    loadProductTree(host, host, *session);
     EXPECT_THAT(host.events, ElementsAre("session"));
     EXPECT_EQ(host.treeText, "old text");
     EXPECT_TRUE(session->callLog().empty());
@@ -237,7 +237,7 @@ TEST(TreeLoading, FaultInTheWalkKeepsTheLinesWritten) {
                         "description": "Metoda PartNumber selhala"}]})",
         "test");
     FakeCommandHost host;
-    loadProductTree(host, *faulty);
+    loadProductTree(host, host, *faulty);
     EXPECT_EQ(host.lines().size(), 6u); // root line and five parts
     EXPECT_THAT(std::vector<std::string>(host.events.end() - 2, host.events.end()),
                 ElementsAre("busy:0", "stat:-2147467259 Metoda PartNumber selhala"));
@@ -260,7 +260,7 @@ TEST(TreeLoading, ErrorsTakeTheErrorExit) {
     for (const Case& c : cases) {
         auto session = SimSession::fromJson(c.session, "test");
         FakeCommandHost host;
-        loadProductTree(host, *session);
+        loadProductTree(host, host, *session);
         EXPECT_EQ(host.statuses.back(), c.status) << c.name;
         EXPECT_FALSE(host.busy) << c.name;
         EXPECT_EQ(host.count("rebuild"), 0) << c.name;
@@ -270,7 +270,7 @@ TEST(TreeLoading, ErrorsTakeTheErrorExit) {
 TEST(TreeLoading, NoCatiaOnThisSystem) {
     auto none = createNoneBackend();
     FakeCommandHost host;
-    loadProductTree(host, *none);
+    loadProductTree(host, host, *none);
     EXPECT_EQ(host.statuses.back(),
               "429 ActiveX komponenta nemuze vytvorit objekt Catia.application (na tomto "
               "pocitaci neni CATIA)");
@@ -281,7 +281,7 @@ TEST(TreeLoading, TreeBuildErrorTakesTheErrorExitAfterTheCounts) {
     auto session = sampleSession();
     FakeCommandHost host;
     host.onRebuild = [] { throw Error(errc::KeyNotUnique, "klic uz ma jiny uzel"); };
-    loadProductTree(host, *session);
+    loadProductTree(host, host, *session);
     EXPECT_THAT(std::vector<std::string>(host.events.end() - 4, host.events.end()),
                 ElementsAre("stat:Sestav: 5 Partu: 27", "rebuild", "busy:0",
                             "stat:35602 klic uz ma jiny uzel"));
@@ -296,7 +296,7 @@ TEST(TreeLoading, OutOfMemoryTakesTheErrorExit) {
         if (++lines == 4)
             throw std::bad_alloc();
     };
-    loadProductTree(host, *session);
+    loadProductTree(host, host, *session);
     EXPECT_EQ(host.lines().size(), 3u);
     EXPECT_EQ(host.statuses.back(), "7 Nedostatek pameti pri nacitani stromu");
     EXPECT_FALSE(host.busy);
@@ -318,7 +318,7 @@ TEST(TreeLoading, DeepStructureIsWalkedWithoutRecursion) {
         productSession("Deep.CATProduct", R"({"partNumber": "Top", "components": [{"ref": "L1"}]})",
                        "\"products\": {" + products + "}, ");
     FakeCommandHost host;
-    loadProductTree(host, *session);
+    loadProductTree(host, host, *session);
 
     EXPECT_EQ(host.statuses.back(),
               "Sestav: " + std::to_string(depth + 1) + " Partu: " + std::to_string(depth));

@@ -43,7 +43,7 @@ WalkSeen walk(const Json& top, const Json& products, WalkMode mode) {
     auto s = sim::SimSession::fromJson(session.dump(), "generated");
     s->setCallLogEnabled(false);
     ProgressLog host;
-    loadProductTree(host, *s, mode);
+    loadProductTree(host, host, *s, mode);
     EXPECT_EQ(host.statuses.back().rfind("Sestav: ", 0), 0u) << host.statuses.back();
     WalkSeen seen;
     // The root's line is written before the walk; it is no work of the walk's.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catia/commands/command_host.h"
+#include "catia/commands/tree_text_sink.h"
 #include "core/error.h"
 
 #include <deque>
@@ -15,7 +16,8 @@ namespace polozkar::catia::test {
 // "caption:...", "ask:...", "input:...", "clear", "line:...", "rebuild"; `calls` holds those and
 // also how the command is run: "commands:0", "commands:1", "ended". `progress` holds the
 // progress bar's calls apart, "done/total" and "end", and `calls` notes where the bar ended.
-class FakeCommandHost : public CommandHost {
+// It also takes the walk's tree text, so that the lines come among the host's events.
+class FakeCommandHost : public CommandHost, public TreeTextSink {
 public:
     bool sessionFound = true;
     std::function<void()> onRebuild;              // may throw, as a tree build error does

@@ -78,7 +78,7 @@ TEST_F(BatchRunnerTest, ActionsWorkThroughTheWidgets) {
 
 TEST_F(BatchRunnerTest, DumpsReadTheWidgets) {
     Form1& f = withSampleRows();
-    f.stat("ok");
+    f.statusPanels().stat("ok");
     QString out;
     ASSERT_EQ(runBatch(f, dialogs, "dump status\ndump ListView2\ndump Combo1", &out), "");
     EXPECT_EQ(out.toStdString(), "== status\npanel1: ok\npanel2: Pozic: 4\n"

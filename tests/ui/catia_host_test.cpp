@@ -1,6 +1,11 @@
 #include "support/form_fixture.h"
 #include "support/window_reading.h"
 #include "ui/catia_host.h"
+#include "ui/tree_text_buffer.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QSignalSpy>
 
 namespace polozkar::ui::test {
 namespace {
@@ -24,7 +29,7 @@ TEST_F(CatiaHostTest, QuestionsGoToTheDialogs) {
         {Buttons::YesNo, "no", Answer::No},
         {Buttons::YesNo, "cancel", Answer::No},
     };
-    CatiaHost host(form(), dialogs);
+    CatiaHost& host = form().catiaHost();
     for (const Case& c : cases) {
         dialogs.queueAnswer(c.reply);
         EXPECT_EQ(host.ask("Je prvni sheet sestava?", c.buttons), c.answer) << c.reply;
@@ -39,16 +44,34 @@ TEST_F(CatiaHostTest, QuestionsGoToTheDialogs) {
 
 TEST_F(CatiaHostTest, TreeTextReachesText1WhenTheCommandEnds) {
     Form1& f = form();
-    CatiaHost host(f, dialogs);
+    CatiaHost& host = f.catiaHost();
+    TreeTextBuffer& walkText = f.treeTextBuffer();
     QString before = treeText(f);
-    host.clearTreeText();
-    host.zapsat("0\tP");
-    host.zapsat("1\tA\tP");
+    walkText.clearTreeText();
+    walkText.zapsat("0\tP");
+    walkText.zapsat("1\tA\tP");
     EXPECT_EQ(treeText(f), before); // set once, not per line
     host.commandEnded();
     EXPECT_EQ(treeText(f), "\r\n0\tP\r\n1\tA\tP");
     host.showRowCount(4);
     EXPECT_EQ(rowCountText(f), "Pozic: 4");
+}
+
+// The session test lists the titles it read in List1 and makes the window topmost again
+// where On Top is ticked.
+TEST_F(CatiaHostTest, SessionTestListsTheWindowsAndKeepsOnTop) {
+    titles = catia::FixedTitleSource({"Editor", "CATIA V5 - [Product1]"});
+    Form1& f = form();
+    auto* onTop = f.findChild<QCheckBox*>("Check2");
+    for (bool ticked : {true, false}) {
+        onTop->setChecked(ticked);
+        f.findChild<QListWidget*>("List1")->clear();
+        QSignalSpy topmost(&f, &Form1::topmostApplied);
+        EXPECT_TRUE(f.catiaHost().Spusteni_Catie()) << ticked;
+        EXPECT_EQ(statusText(f), "Zjistuju spusteni Catie") << ticked;
+        EXPECT_EQ(f.findChild<QListWidget*>("List1")->count(), 2) << ticked;
+        EXPECT_EQ(topmost.count(), ticked ? 1 : 0) << ticked;
+    }
 }
 
 } // namespace

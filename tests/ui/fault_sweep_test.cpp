@@ -435,7 +435,7 @@ Sweep walkSweep(catia::WalkMode mode) {
     catia::test::FakeCommandHost host;
     std::vector<std::pair<std::uint64_t, std::string>> lines;
     host.onLine = [&](std::string_view line) { lines.emplace_back(session->callCount(), line); };
-    catia::loadProductTree(host, *session, mode);
+    catia::loadProductTree(host, host, *session, mode);
     EXPECT_EQ(host.statuses.back(), "Sestav: 6 Partu: 7");
     Sweep s{kProductSession, withTree, "Command3", {}, {}, {}};
     s.expected = [lines](std::size_t at, const Log&, const Shown& before, const Shown&) {

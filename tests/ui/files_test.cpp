@@ -100,7 +100,7 @@ TEST_F(FilesTest, SaveTableProposesTheTextOfTheTreesFirstNode) {
         Form1& f = form();
         f.findChild<QPushButton*>("Command1")->click();
         if (c.treeText) {
-            f.setTreeText(QString::fromUtf8(c.treeText));
+            setTreeText(f, QString::fromUtf8(c.treeText));
             f.findChild<QPushButton*>("Command5")->click();
         }
         dialogs.queueAnswer("cancel");
@@ -113,7 +113,7 @@ TEST_F(FilesTest, SaveTableProposesTheTextOfTheTreesFirstNode) {
 TEST_F(FilesTest, CancelIsAnErrorOnlyAfterTheSaveDialogWasShown) {
     Form1& f = form();
     f.findChild<QPushButton*>("Command1")->click();
-    f.stat("-");
+    f.statusPanels().stat("-");
     dialogs.queueAnswer("cancel");
     f.findChild<QPushButton*>("Command27")->click();
     EXPECT_EQ(statusText(f), "-");
@@ -131,7 +131,7 @@ TEST_F(FilesTest, CancelIsAnErrorOnlyAfterTheSaveDialogWasShown) {
 TEST_F(FilesTest, OpenTableKeepsRowsUpToTheBrokenLine) {
     write(path("t.tab"), "A@@True@@0007@@2@@@@@@@@\r\nB\r\nC@@False@@0003@@@@@@@@@@\r\n");
     Form1& f = form();
-    f.showRowCount(3);
+    f.statusPanels().showRowCount(3);
     const QString before = rowCountText(f);
     dialogs.queueAnswer(path("t.tab"));
     f.findChild<QPushButton*>("Command27")->click();

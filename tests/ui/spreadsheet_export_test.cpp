@@ -100,7 +100,7 @@ TEST_F(SpreadsheetExportTest, ACsvKeepsEveryCharacterAndWritesFormulaTextsAsText
 TEST_F(SpreadsheetExportTest, AnEmptyGridAsksNothing) {
     Form1& f = form();
     partsList(f).replaceRows({});
-    f.stat("-");
+    f.statusPanels().stat("-");
     f.findChild<QAction*>("m_Sesit")->trigger();
     EXPECT_TRUE(dialogs.asked().isEmpty());
     EXPECT_EQ(statusText(f), "-");

@@ -70,13 +70,13 @@ TEST_F(TooltipsTest, StatusPanelTooltipHoldsTheWholeText) {
     const QString text = QStringLiteral("53 Soubor nenalezen: ") + QString(40, 'x') +
                          QStringLiteral("/Tabulky/velmi dlouhy nazev <tabulky> & dalsi.tab") +
                          QString(300, 'y') + QStringLiteral(" konec");
-    f.stat(text);
+    f.statusPanels().stat(text);
     ASSERT_GT(panel->fontMetrics().horizontalAdvance(text), panel->width())
         << "the text must be longer than the panel shows";
     EXPECT_EQ(plain(tooltipShownOn(panel)), text);
     EXPECT_EQ(statusText(f), text); // shown as it is, markup-like signs included
 
-    f.stat(QStringLiteral("Ulozeni listu ok"));
+    f.statusPanels().stat(QStringLiteral("Ulozeni listu ok"));
     EXPECT_EQ(plain(tooltipShownOn(panel)), "Ulozeni listu ok");
 }
 

@@ -96,10 +96,10 @@ TEST_F(TreeTabTest, TreeTextCases) {
     };
     Form1& f = form();
     for (const Case& c : cases) {
-        f.setTreeText(QString::fromStdString(sampleTreeText()));
+        setTreeText(f, QString::fromStdString(sampleTreeText()));
         click(f, "Command5");
-        f.stat("-");
-        f.setTreeText(QString::fromUtf8(c.text));
+        f.statusPanels().stat("-");
+        setTreeText(f, QString::fromUtf8(c.text));
         click(f, "Command5");
         EXPECT_EQ(static_cast<int>(treeModel(f).tree().size()), c.nodesAfter) << c.text;
         EXPECT_EQ(statusText(f) != "-", c.errorShown)
@@ -109,7 +109,7 @@ TEST_F(TreeTabTest, TreeTextCases) {
 
 TEST_F(TreeTabTest, TreeBuildErrorNamesTheLineAndKeepsNodesUnticked) {
     Form1& f = form();
-    f.setTreeText("\r\n0\tA\r\n1\tB\tA\r\n1\tC\tNobody");
+    setTreeText(f, "\r\n0\tA\r\n1\tB\tA\r\n1\tC\tNobody");
     click(f, "Command5");
     EXPECT_TRUE(statusText(f).contains("4")) << statusText(f).toStdString();
     EXPECT_TRUE(statusText(f).contains("Nobody")) << statusText(f).toStdString();
@@ -120,7 +120,7 @@ TEST_F(TreeTabTest, TreeBuildErrorNamesTheLineAndKeepsNodesUnticked) {
 TEST_F(TreeTabTest, NaplnListWithoutNodesChangesNothing) {
     Form1& f = form();
     click(f, "Command1"); // generator rows A..J
-    f.stat("before");
+    f.statusPanels().stat("before");
     click(f, "Command4");
     EXPECT_EQ(partsList(f).rowCount(), 10);
     EXPECT_EQ(statusText(f), "before");

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace polozkar::catia {
 
@@ -41,11 +40,6 @@ public:
     virtual Answer ask(const std::string& text, Buttons buttons) = 0;
     // An input box with a default answer; Cancel gives an empty answer.
     virtual std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) = 0;
-
-    // The tree text (Text1) and the tree built from it.
-    virtual void clearTreeText() = 0;               // Text1 := ""
-    virtual void zapsat(std::string_view line) = 0; // Text1 += CR LF + line
-    virtual void rebuildTree() = 0;                 // throws polozkar::Error on a build error
 };
 
 } // namespace polozkar::catia

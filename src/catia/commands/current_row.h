@@ -13,11 +13,16 @@ inline const PartsRow* findCurrentRow(const PartsList& grid, std::optional<std::
     return current && *current < grid.size() ? &grid[*current] : nullptr;
 }
 
+// The error of a command that needs the row and has none.
+inline Error noCurrentRowError() {
+    return Error(errc::ObjectNotSet, "Neni vybrany zadny radek seznamu");
+}
+
 // The same for a command that needs the row: without one it fails here.
 inline const PartsRow& currentRow(const PartsList& grid, std::optional<std::size_t> current) {
     const PartsRow* row = findCurrentRow(grid, current);
     if (!row)
-        throw Error(errc::ObjectNotSet, "Neni vybrany zadny radek seznamu");
+        throw noCurrentRowError();
     return *row;
 }
 

@@ -57,10 +57,6 @@ public:
         return m_host.inputBox(prompt, defaultAnswer);
     }
 
-    void clearTreeText() override { m_host.clearTreeText(); }
-    void zapsat(std::string_view line) override { m_host.zapsat(line); }
-    void rebuildTree() override { m_host.rebuildTree(); }
-
     void errorExit(const Error& e) noexcept {
         // Out of memory the message itself may fail: the command still ends.
         try {
@@ -69,8 +65,8 @@ public:
         } catch (...) {
         }
     }
-    // The window takes what the command wrote (the tree text into Text1): that may need as
-    // much memory again as the command did, so it runs inside the error handling too.
+    // The window takes what the command wrote (the walk's tree text into Text1): that may need
+    // as much memory again as the command did, so it runs inside the error handling too.
     void handOver() { m_host.commandEnded(); }
     void endWork() {
         setBusyPointer(false);

@@ -1,7 +1,6 @@
 #include "catia/commands/sheet_load.h"
 
-#include "catia/commands/prologue.h"
-#include "catia/commands/run_command.h"
+#include "catia/commands/drawing_command.h"
 #include "core/error.h"
 #include "core/sheet_order.h"
 
@@ -11,13 +10,8 @@ namespace polozkar::catia {
 
 void loadSheetList(CommandHost& host, AutomationBackend& backend, SheetList& list,
                    const PartsList& parts) {
-    if (parts.empty())
-        return;
-    runCommand(host, "nacitani listu", [&](CommandHost& h) {
-        std::optional<ActiveDocument> active = runPrologue(h, backend, prologue::kDrawingStrict);
-        if (!active)
-            return;
-        Sheets sheets = active->document.Sheets();
+    auto readSheets = [&](CommandHost& h, const ActiveDocument& active) {
+        Sheets sheets = active.document.Sheets();
         SheetLoad load(list);
         h.stat("Nacitam Sheets");
         const long count = sheets.Count();
@@ -36,7 +30,8 @@ void loadSheetList(CommandHost& host, AutomationBackend& backend, SheetList& lis
             h.setProgress(static_cast<std::size_t>(i), steps);
         }
         h.stat(loadedStatus(list));
-    });
+    };
+    runDrawingCommand(host, backend, parts, "nacitani listu", prologue::kDrawingStrict, readSheets);
 }
 
 } // namespace polozkar::catia

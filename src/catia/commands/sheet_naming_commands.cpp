@@ -1,7 +1,6 @@
 #include "catia/commands/sheet_naming_commands.h"
 
-#include "catia/commands/prologue.h"
-#include "catia/commands/run_command.h"
+#include "catia/commands/drawing_command.h"
 #include "core/sheet_naming.h"
 
 namespace polozkar::catia {
@@ -9,12 +8,9 @@ namespace polozkar::catia {
 void renameSheetsInCatia(CommandHost& host, AutomationBackend& backend, const SheetList& list) {
     if (list.rows.empty())
         return;
-    runCommand(host, "prejmenovani listu", [&](CommandHost& h) {
-        std::optional<ActiveDocument> active = runPrologue(h, backend, prologue::kDrawingStrict);
-        if (!active)
-            return;
+    auto rename = [&](CommandHost& h, const ActiveDocument& active) {
         h.stat("Prejmenovavam Sheets");
-        Sheets sheets = active->document.Sheets();
+        Sheets sheets = active.document.Sheets();
         const std::vector<SheetRenameStep> steps = planSheetRename(list);
         std::size_t handled = 0;
         h.setProgress(0, steps.size());
@@ -26,15 +22,12 @@ void renameSheetsInCatia(CommandHost& host, AutomationBackend& backend, const Sh
             h.setProgress(++handled, steps.size());
         }
         h.stat(renamedStatus(handled));
-    });
+    };
+    runDrawingCommand(host, backend, "prejmenovani listu", prologue::kDrawingStrict, rename);
 }
 
 void numberSheetsByRange(CommandHost& host, AutomationBackend& backend, const PartsList& parts) {
-    runCommand(host, "cislovani listu", [&](CommandHost& h) {
-        std::optional<ActiveDocument> active =
-            runPrologue(h, backend, prologue::kDrawingExactCaseNoWait);
-        if (!active)
-            return;
+    auto number = [&](CommandHost& h, const ActiveDocument& active) {
         SheetRangeAnswer range =
             parseSheetRange(h.inputBox("Rozsah listu", defaultSheetRange(parts)));
         if (range.kind == SheetRangeAnswer::Kind::Cancel)
@@ -46,7 +39,7 @@ void numberSheetsByRange(CommandHost& host, AutomationBackend& backend, const Pa
         if (range.count <= 0)
             return;
         checkSheetNumbers("Sheet cislovani", range.first, range.count);
-        Sheets sheets = active->document.Sheets();
+        Sheets sheets = active.document.Sheets();
         // The sheet count is asked before every sheet; the name is given as the number itself,
         // and CATIA names the sheet with its text.
         for (long long j = 1; j <= range.count; ++j) {
@@ -54,30 +47,27 @@ void numberSheetsByRange(CommandHost& host, AutomationBackend& backend, const Pa
                 break;
             sheets.Item(static_cast<long>(j)).setName(rangeSheetNumber(range, j));
         }
-    });
+    };
+    runDrawingCommand(host, backend, "cislovani listu", prologue::kDrawingExactCaseNoWait, number);
 }
 
 void nameSheetsByPosition(CommandHost& host, AutomationBackend& backend, const PartsList& parts) {
-    if (parts.empty())
-        return;
-    runCommand(host, "pojmenovani listu", [&](CommandHost& h) {
-        std::optional<ActiveDocument> active =
-            runPrologue(h, backend, prologue::kDrawingStrictNoSession);
-        if (!active)
-            return;
+    auto name = [&](CommandHost& h, const ActiveDocument& active) {
         const Answer answer = h.ask("Je prvni sheet sestava?", Buttons::YesNoCancel);
         if (answer == Answer::Cancel)
             return;
         Sheets sheets;
         std::optional<std::vector<SheetPositionName>> names = planNamesByPosition(
             parts, answer == Answer::Yes ? YesNoCancel::Yes : YesNoCancel::No, [&] {
-                sheets = active->document.Sheets();
+                sheets = active.document.Sheets();
                 return sheets.Count();
             });
         if (names)
             for (const SheetPositionName& n : *names)
                 sheets.Item(n.position).setName(n.name);
-    });
+    };
+    runDrawingCommand(host, backend, parts, "pojmenovani listu", prologue::kDrawingStrictNoSession,
+                      name);
 }
 
 } // namespace polozkar::catia

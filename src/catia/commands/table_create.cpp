@@ -144,7 +144,7 @@ void createOneRowTable(CommandHost& host, AutomationBackend& backend,
         Tables tables = activeViewTables(*active);
         Table table = createFormatted(h, tables, plan, false);
         if (!row)
-            currentRow(grid, current); // fails
+            throw noCurrentRowError();
         for (const PlanRow& part : plan.partRows)
             writeRow(table, part);
         setLineThickness(h, *active, table, plan);

@@ -1,9 +1,8 @@
 #include "catia/commands/table_fill.h"
 
 #include "catia/commands/current_row.h"
+#include "catia/commands/drawing_command.h"
 #include "catia/commands/plan_argument.h"
-#include "catia/commands/prologue.h"
-#include "catia/commands/run_command.h"
 #include "catia/facade/facade.h"
 #include "core/table_fill.h"
 #include "core/table_import.h"
@@ -14,13 +13,10 @@ namespace polozkar::catia {
 
 namespace {
 
-// The opening both commands share after the session test: the selected table, or none after
-// the status that says why.
-std::optional<Table> selectedTable(CommandHost& host, AutomationBackend& backend) {
-    std::optional<ActiveDocument> active = openActiveDocument(host, backend, prologue::kDrawing);
-    if (!active)
-        return std::nullopt;
-    Selection selection = active->document.Selection();
+// The opening both commands share after the prologue: the selected table, or none after the
+// status that says why.
+std::optional<Table> selectedTable(CommandHost& host, const ActiveDocument& active) {
+    Selection selection = active.document.Selection();
     if (selection.Count() == 0) {
         host.stat("Nejsou vybrany zadny objekty");
         return std::nullopt;
@@ -38,12 +34,8 @@ std::optional<Table> selectedTable(CommandHost& host, AutomationBackend& backend
 
 void fillOneRowTable(CommandHost& host, AutomationBackend& backend, const PartsList& grid,
                      std::optional<std::size_t> current) {
-    if (grid.empty())
-        return;
-    runCommand(host, "vyplnovani tabulky radku", [&](CommandHost& h) {
-        if (!passSessionTest(h, prologue::kDrawing))
-            return;
-        std::optional<Table> table = selectedTable(h, backend);
+    auto fillRow = [&](CommandHost& h, const ActiveDocument& active) {
+        std::optional<Table> table = selectedTable(h, active);
         if (!table)
             return;
         long columns = table->NumberOfColumns();
@@ -59,16 +51,13 @@ void fillOneRowTable(CommandHost& host, AutomationBackend& backend, const PartsL
             table->SetCellString(row.row, static_cast<long>(j) + 1, toValue(row.cells[j]));
         h.setProgress(1, 1);
         h.stat("Vlozeni dat Ok");
-    });
+    };
+    runDrawingCommand(host, backend, grid, "vyplnovani tabulky radku", prologue::kDrawing, fillRow);
 }
 
 void fillPartsTable(CommandHost& host, AutomationBackend& backend, const PartsList& grid) {
-    if (grid.empty())
-        return;
-    runCommand(host, "vyplnovani tabulky", [&](CommandHost& h) {
-        if (!passSessionTest(h, prologue::kDrawing))
-            return;
-        std::optional<Table> table = selectedTable(h, backend);
+    auto fillTable = [&](CommandHost& h, const ActiveDocument& active) {
+        std::optional<Table> table = selectedTable(h, active);
         if (!table)
             return;
         long rows = table->NumberOfRows();
@@ -94,7 +83,8 @@ void fillPartsTable(CommandHost& host, AutomationBackend& backend, const PartsLi
             h.setProgress(++done, fill->size());
         }
         h.stat("Vlozeni dat Ok");
-    });
+    };
+    runDrawingCommand(host, backend, grid, "vyplnovani tabulky", prologue::kDrawing, fillTable);
 }
 
 } // namespace polozkar::catia

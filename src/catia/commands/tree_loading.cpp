@@ -42,7 +42,8 @@ struct Frame {
 
 class Walk {
 public:
-    Walk(CommandHost& host, WalkMode mode) : m_host(host), m_mode(mode) {}
+    Walk(CommandHost& host, TreeTextSink& tree, WalkMode mode)
+        : m_host(host), m_tree(tree), m_mode(mode) {}
 
     long assemblies() const { return m_assemblies; }
     long parts() const { return m_parts; }
@@ -122,13 +123,13 @@ private:
         m_line.append(depth).append("\t").append(name).append("\t").append(m_key);
         if (next.count <= 0) {
             ++m_parts;
-            m_host.zapsat(m_line);
+            m_tree.zapsat(m_line);
             return;
         }
         // The own key carries the ordinal this assembly line gets: the walks so far.
         appendAssemblyKey(m_key, name, m_assemblies);
         m_line.append("\t").append(m_key);
-        m_host.zapsat(m_line);
+        m_tree.zapsat(m_line);
         next.partNumber = std::move(name);
         enter(std::move(next)); // invalidates frame
     }
@@ -164,6 +165,7 @@ private:
     }
 
     CommandHost& m_host;
+    TreeTextSink& m_tree;
     WalkMode m_mode;
     std::vector<Frame> m_stack;
     std::string m_key;
@@ -185,24 +187,25 @@ std::string treeTextName(std::string_view partNumber) {
     return name;
 }
 
-void loadProductTree(CommandHost& host, AutomationBackend& backend, WalkMode mode) {
+void loadProductTree(CommandHost& host, TreeTextSink& tree, AutomationBackend& backend,
+                     WalkMode mode) {
     runCommand(host, "nacitani stromu", [&](CommandHost& h) {
         if (!passSessionTest(h, prologue::kProductTree))
             return;
         h.setBusyPointer(true);
-        h.clearTreeText();
+        tree.clearTreeText();
         std::optional<ActiveDocument> active =
             openActiveDocument(h, backend, prologue::kProductTree);
         if (!active)
             return;
         Product top = active->document.Product();
         std::string rootName = treeTextName(top.PartNumber());
-        h.zapsat("0\t" + rootName);
-        Walk walk(h, mode);
+        tree.zapsat("0\t" + rootName);
+        Walk walk(h, tree, mode);
         walk.run(top, std::move(rootName));
         h.stat("Sestav: " + std::to_string(walk.assemblies()) +
                " Partu: " + std::to_string(walk.parts()));
-        h.rebuildTree();
+        tree.rebuildTree();
         h.setBusyPointer(false);
     });
 }

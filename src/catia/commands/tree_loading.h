@@ -2,6 +2,7 @@
 
 #include "catia/automation/automation_backend.h"
 #include "catia/commands/command_host.h"
+#include "catia/commands/tree_text_sink.h"
 
 #include <string>
 #include <string_view>
@@ -14,10 +15,10 @@ namespace polozkar::catia {
 enum class WalkMode { ByReference, Literal };
 
 // "Nacteni stromu": walks the product structure of the active CATProduct depth first, writes
-// one tree-text line per component occurrence through the host, reports progress and counts
-// in the status text and has the tree rebuilt. Every error ends it through the error exit
-// (normal pointer, then the error in the common form); lines written so far stay.
-void loadProductTree(CommandHost& host, AutomationBackend& backend,
+// one tree-text line per component occurrence into `tree`, reports progress and counts in the
+// status text and has the tree rebuilt. Every error ends it through the error exit (normal
+// pointer, then the error in the common form); lines written so far stay.
+void loadProductTree(CommandHost& host, TreeTextSink& tree, AutomationBackend& backend,
                      WalkMode mode = WalkMode::ByReference);
 
 // A part number as it can stand in the tree text: TAB, CR and LF each become one blank.

@@ -5,6 +5,7 @@
 #include "core/parts_row.h"
 #include "ui/form1.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/status_panels.h"
 #include "window_reading.h"
 
 #include <QByteArray>
@@ -70,6 +71,11 @@ protected:
         }
         partsList(f).replaceRows(rows);
         return f;
+    }
+
+    // Text1 as the user would type it, without the walk.
+    static void setTreeText(Form1& f, const QString& text) {
+        f.findChild<ExactTextEdit*>("Text1")->setExactText(text);
     }
 
     // A file's bytes, or "<missing>" when it cannot be read.

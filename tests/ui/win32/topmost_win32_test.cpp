@@ -121,7 +121,7 @@ const OwnAccord ownAccordCases[] = {
      }},
     {"session test of a CATIA command",
      [](Form1& f) {
-         f.stat("-");
+         f.statusPanels().stat("-");
          QTest::mouseClick(f.findChild<QPushButton*>("Command3"), Qt::LeftButton);
          ASSERT_EQ(statusText(f), "Zjistuju spusteni Catie");
      }},
