@@ -36,16 +36,17 @@ struct Seen {
 
 TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
     const std::string product = R"("documents": [{"name": "P.CATProduct", "product":
-        {"partNumber": "P", "components": ["A", {"partNumber": "S", "components": ["B"]}]}}])";
+        {"partNumber": "P", "components": [{"partNumber": "S0", "components": ["A"]},
+                                            {"partNumber": "S", "components": ["B"]}]}}])";
     struct Case {
         const char* what;
         std::string faults;
         const char* status;
     };
     const Case cases[] = {
-        {"complete walk", "", "Sestav: 2 Partu: 2"},
+        {"complete walk", "", "Sestav: 3 Partu: 2"},
         {"error exit",
-         R"("faults": [{"member": "PartNumber", "after": 3, "number": 91,
+         R"("faults": [{"member": "PartNumber", "after": 4, "number": 91,
             "description": "Selhalo"}], )",
          "91 Selhalo"},
     };
@@ -66,24 +67,25 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
         const QRect panel2Before = panel2->geometry();
         const QString text2Before = panel2->text();
 
-        // The walk lets messages run at the start of each product. The first time the bar
-        // shows nothing done; a tenth of a second later, entering S, the share of A, half of
-        // the bar (A and S weigh alike when A is reached).
+        // The walk lets messages run at the start of each product, a tenth of a second apart
+        // here. Entering the top and S0 the bar shows nothing done (nothing tells S0's size
+        // before it is walked); entering S, S0's two occurrences of the four expected (S taken
+        // as large as S0).
         std::vector<Seen> seen;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, &f, [&] {
             seen.push_back({bar->isVisible(), bar->value(), bar->maximum(), panel1->geometry(),
                             panel2->geometry(), panel1->text(), panel2->text()});
-            if (seen.size() == 1)
+            if (seen.size() <= 2)
                 QTest::qSleep(150);
         });
         look.start(0);
         f.findChild<QPushButton*>("Command3")->click();
         look.stop();
 
-        ASSERT_GE(seen.size(), 2u);
-        const int expected[][2] = {{0, 10000}, {5000, 10000}};
-        for (int k = 0; k < 2; ++k) {
+        ASSERT_GE(seen.size(), 3u);
+        const int expected[][2] = {{0, 10000}, {0, 10000}, {5000, 10000}};
+        for (int k = 0; k < 3; ++k) {
             EXPECT_TRUE(seen[k].visible) << k;
             EXPECT_EQ(seen[k].value, expected[k][0]) << k;
             EXPECT_EQ(seen[k].maximum, expected[k][1]) << k;
@@ -92,7 +94,8 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
             EXPECT_EQ(seen[k].text2, text2Before) << k;
         }
         EXPECT_EQ(seen[0].text1, "Cekam na Catii");
-        EXPECT_EQ(seen[1].text1, "Product: P Part: S");
+        EXPECT_EQ(seen[1].text1, "Product: P Part: S0");
+        EXPECT_EQ(seen[2].text1, "Product: P Part: S");
         EXPECT_FALSE(bar->isVisible());
         EXPECT_EQ(statusText(f), c.status);
         QApplication::processEvents();
