@@ -104,6 +104,45 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
     }
 }
 
+// 99 parts, then a sub-assembly of 20 x 100 parts: the parts done first are no reason to show the
+// walk nearly done, as the bar did entering H (99 of 100 top-level components), before any of
+// its 2,020 occurrences were walked.
+TEST_F(ProgressBarTest, PartsBeforeABigSubAssemblyDoNotFillTheBar) {
+    std::string b = R"({"partNumber": "B", "components": [{"part": "Q", "count": 100}]})";
+    std::string h = R"({"partNumber": "H", "components": [)" + b;
+    for (int k = 1; k < 20; ++k)
+        h += ", " + b;
+    h += "]}";
+    useSession(R"({"windows": ["CATIA V5"], "active": "T.CATProduct", "documents": [{"name":
+        "T.CATProduct", "product": {"partNumber": "T", "components": [{"part": "P", "count": 99},
+        )" + h +
+               "]}}]}");
+    Form1& f = form();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto* bar = f.findChild<QProgressBar*>("StatusBar1_progress");
+    ASSERT_NE(bar, nullptr);
+
+    // The first looks, a tenth of a second apart so that each value shows: entering the top, H,
+    // the first B (nothing tells its size before it is walked), the second B: the 200
+    // occurrences complete of the 2,120 expected, where 202 are visited.
+    std::vector<int> values;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &f, [&] {
+        values.push_back(bar->value());
+        if (values.size() < 4)
+            QTest::qSleep(110);
+    });
+    look.start(0);
+    QTest::mouseClick(f.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    look.stop();
+
+    ASSERT_GE(values.size(), 4u);
+    EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 4),
+              (std::vector<int>{0, 0, 0, 943}));
+    EXPECT_EQ(statusText(f), "Sestav: 22 Partu: 2099");
+}
+
 // Commands that never let messages run still move the bar, at most every 100 ms.
 TEST(StatusPanelsProgress, ValuesShowWithoutAnEventLoopAtMostEveryInterval) {
     QWidget window;
