@@ -8,16 +8,17 @@ namespace polozkar::catia {
 
 // The walk's progress bar: the occurrences complete (parts, and assemblies walked to their
 // end) of an estimate of all occurrences, never moving back. Only complete work is claimed, so
-// the bar is never ahead as long as the estimate is not short of the truth; where the walk knows
-// too little to estimate, it claims nothing new. The estimate of a product is its own line, the
-// sizes of its components done, the estimate of the one being walked, and for each component not
-// reached yet the mean of those reached (the one being walked at its estimate). A product just
-// entered is taken at its count times an expected size of its components: from the assemblies
-// reached before it beside it, else from what its parent was expected to hold, else from the
-// assemblies walked so far anywhere; before any of these exists (the first descent) the total is
-// unknown. A replayed reference is taken at its exact size. The bar runs ahead only where what is
-// not reached yet is larger than what was reached beside it (small components first, a huge one
-// last): no estimate can see that without asking CATIA for the sizes first.
+// the bar is never ahead as long as the estimate is not short of the true total; where the walk
+// knows too little to estimate, it claims nothing new. The estimate of a product is its own line,
+// the sizes of its components done, the estimate of the one being walked, and for each component
+// not reached yet the mean of those reached (the one being walked at its estimate). A product
+// just entered is taken at its count times an expected size of its components: from the
+// assemblies done beside it, else from the component size expected of its parent, else from the
+// assemblies walked so far anywhere (parts tell nothing of an assembly's size); before any of
+// these exists (the first descent) the total is unknown. A replayed reference is taken at its
+// exact size. The bar runs ahead only where what is not reached yet is larger than what was done
+// beside it suggests (small components first, a huge one last): no estimate can see that without
+// asking CATIA for the sizes first.
 class WalkProgress {
 public:
     static constexpr std::size_t kScale = 10000; // the bar's steps
