@@ -1,5 +1,6 @@
 #include "catia/automation/dispatch.h"
 #include "catia/commands/tree_loading.h"
+#include "catia/commands/walk_progress.h"
 #include "catia/sim/sim_session.h"
 #include "core/tree.h"
 #include "string_host.h"
@@ -162,6 +163,32 @@ void BM_WalkAndBuildTree(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(host.nodes);
 }
 BENCHMARK(BM_WalkAndBuildTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The progress bar's own cost: its calls for the literal walk of the generated session, without
+// the walk (1,001 products entered, 99,000 parts).
+void BM_WalkProgress(benchmark::State& state) {
+    for (auto _ : state) {
+        WalkProgress progress;
+        progress.enterTop(100);
+        for (int a = 0; a < 100; ++a) {
+            progress.component(99, std::nullopt);
+            benchmark::DoNotOptimize(progress.done());
+            for (int b = 0; b < 9; ++b) {
+                progress.component(100, std::nullopt);
+                benchmark::DoNotOptimize(progress.done());
+                for (int p = 0; p < 100; ++p)
+                    progress.component(0, std::nullopt);
+                progress.leave();
+                for (int p = 0; p < 10; ++p)
+                    progress.component(0, std::nullopt);
+            }
+            progress.leave();
+        }
+        progress.leave();
+        benchmark::DoNotOptimize(progress.done());
+    }
+}
+BENCHMARK(BM_WalkProgress)->Unit(benchmark::kMicrosecond);
 
 // The layer's own cost: a dispatch that does nothing, reached through Object::call.
 class NullDispatch : public Dispatch {

@@ -71,19 +71,19 @@ struct Case {
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         // The walk gives its share of 10,000 at the start of each product (where messages run):
-        // A and S share the bar alike when A is reached (S not known yet), so S starts at half.
+        // entering S nothing tells its size yet (no assembly is walked), so A is not claimed.
         {"walk by reference",
          [](FakeCommandHost& h, const Json& f) {
              loadProductTree(h, h, *productSession(f), WalkMode::ByReference);
          },
-         {"0/10000", "5000/10000", "end"},
+         {"0/10000", "0/10000", "end"},
          fault("PartNumber", 2),
          {"0/10000", "end"}},
         {"literal walk",
          [](FakeCommandHost& h, const Json& f) {
              loadProductTree(h, h, *productSession(f), WalkMode::Literal);
          },
-         {"0/10000", "5000/10000", "end"},
+         {"0/10000", "0/10000", "end"},
          fault("PartNumber", 2),
          {"0/10000", "end"}},
         // 8 table rows get their fonts, then the 2 part rows their texts; the first part row's

@@ -19,20 +19,27 @@ public:
     struct Point {
         double shown;
         std::size_t lines;
+        std::size_t topLines; // lines of the top product's components
     };
     std::vector<Point> points;
     std::size_t lines = 0;
+    std::size_t topLines = 0;
 
     void setProgress(std::size_t done, std::size_t total) override {
-        points.push_back({static_cast<double>(done) / static_cast<double>(total), lines});
+        points.push_back({static_cast<double>(done) / static_cast<double>(total), lines, topLines});
     }
-    void zapsat(std::string_view) override { ++lines; }
+    void zapsat(std::string_view line) override {
+        ++lines;
+        topLines += line.rfind("1\t", 0) == 0 ? 1 : 0;
+    }
 };
 
-// The walk of the session's top product, with the share of the lines done at each value.
+// The walk of the session's top product: at each value the bar showed, the true share of the
+// work done (occurrences visited of all) and the share of the top product's components done.
 struct WalkSeen {
     std::vector<double> shown;
-    std::vector<double> done; // the true share: lines written of all lines
+    std::vector<double> done;
+    std::vector<double> topDone;
 };
 
 WalkSeen walk(const Json& top, const Json& products, WalkMode mode) {
@@ -48,9 +55,13 @@ WalkSeen walk(const Json& top, const Json& products, WalkMode mode) {
     WalkSeen seen;
     // The root's line is written before the walk; it is no work of the walk's.
     const double all = static_cast<double>(host.lines - 1);
+    const double topCount = static_cast<double>(host.topLines);
     for (const ProgressLog::Point& p : host.points) {
         seen.shown.push_back(p.shown);
         seen.done.push_back(static_cast<double>(p.lines - 1) / all);
+        // All but the last one written are done: each value is given entering a product.
+        seen.topDone.push_back(p.topLines > 0 ? static_cast<double>(p.topLines - 1) / topCount
+                                              : 0.0);
     }
     return seen;
 }
@@ -61,108 +72,172 @@ Json parts(const std::string& name, int count) {
 Json assembly(const std::string& name, Json components) {
     return {{"partNumber", name}, {"components", std::move(components)}};
 }
+Json ref(const std::string& name) {
+    return Json::object({{"ref", name}});
+}
+Json repeated(Json component, int count) {
+    Json all = Json::array();
+    for (int k = 0; k < count; ++k)
+        all.push_back(component);
+    return all;
+}
+Json joined(Json a, const Json& b) {
+    for (const Json& c : b)
+        a.push_back(c);
+    return a;
+}
 
-// Monotone, never ahead of the lines done (by more than a rounding step), and short of the
-// whole bar until the last product is entered.
-void expectHonest(const WalkSeen& seen, const char* shape) {
-    ASSERT_FALSE(seen.shown.empty()) << shape;
-    for (std::size_t k = 0; k < seen.shown.size(); ++k) {
-        if (k > 0) {
-            EXPECT_GE(seen.shown[k], seen.shown[k - 1]) << shape << " at " << k;
-        }
-        EXPECT_LE(seen.shown[k], seen.done[k] + 0.01) << shape << " at " << k;
-        EXPECT_LT(seen.shown[k], 1.0) << shape << " at " << k;
+Json chain(int depth, bool nextFirst) {
+    Json level = assembly("L" + std::to_string(depth), {parts("P", 3)});
+    for (int k = depth - 1; k >= 1; --k) {
+        Json next = assembly("L" + std::to_string(k), Json::array());
+        next["components"] =
+            nextFirst ? Json::array({level, parts("P", 3)}) : Json::array({parts("P", 3), level});
+        level = std::move(next);
     }
+    return level;
 }
 
-double largestLag(const WalkSeen& seen) {
-    double lag = 0;
-    for (std::size_t k = 0; k < seen.shown.size(); ++k)
-        lag = std::max(lag, seen.done[k] - seen.shown[k]);
-    return lag;
-}
+struct Shape {
+    const char* name;
+    Json top;
+    Json products;
+    // The most the bar may lag behind the work at any value it shows.
+    double lag;
+};
 
-TEST(WalkProgress, ManySmallSubAssembliesMoveTheBarEvenly) {
-    Json components = Json::array();
-    for (int k = 0; k < 200; ++k)
-        components.push_back(assembly("S" + std::to_string(k), {parts("P", 20)}));
-    const WalkSeen seen = walk(assembly("Top", components), Json::object(), WalkMode::Literal);
-    expectHonest(seen, "many small");
-    EXPECT_LT(largestLag(seen), 0.02);
-}
-
-// The huge first one cannot be told from its siblings before they are reached: the bar stays
-// behind while it is walked, never ahead, and catches up as the rest is seen.
-TEST(WalkProgress, OneHugeFirstSubAssemblyKeepsTheBarBehindNotAhead) {
-    Json components = Json::array({assembly("H", {parts("P", 2000)})});
-    for (int k = 0; k < 100; ++k)
-        components.push_back(assembly("S" + std::to_string(k), {parts("Q", 2)}));
-    const WalkSeen seen = walk(assembly("Top", components), Json::object(), WalkMode::Literal);
-    expectHonest(seen, "huge first");
-    // At the start of the second product the bar shows what the first was given when it was
-    // reached, 1/101, where the lines done are already 2,001 of 2,301.
-    ASSERT_GE(seen.shown.size(), 3u);
-    EXPECT_NEAR(seen.shown[2], 1.0 / 101, 0.001);
-}
-
-// Each level holds the next level first, then three parts: depth-first the parts of the deepest
-// levels come first.
-TEST(WalkProgress, DeepChainsNeverRunAhead) {
-    Json level = assembly("L200", {parts("P", 3)});
-    for (int k = 199; k >= 1; --k)
-        level = assembly("L" + std::to_string(k), {level, parts("P", 3)});
-    const WalkSeen seen =
-        walk(assembly("Top", {level, parts("P", 3)}), Json::object(), WalkMode::Literal);
-    expectHonest(seen, "deep chain");
-}
-
-// Repeated references: the walk by reference knows a replayed product's size to its last
-// line, where the literal walk takes it for 1 + its component count until it is walked; so the
-// walk by reference follows the work more closely. Both stay behind the work, never ahead.
-TEST(WalkProgress, RepeatedReferencesAreWeighedByTheirKnownSize) {
-    const Json products = {
+// Documents of their own, so the walk by reference replays them.
+Json referencedProducts() {
+    return {
+        {"B", {{"document", "C:\\P\\B.CATProduct"}, {"components", {parts("Q", 100)}}}},
+        {"A",
+         {{"document", "C:\\P\\A.CATProduct"},
+          {"components", Json::array({ref("B"), parts("P", 10)})}}},
         {"M", {{"document", "C:\\P\\M.CATProduct"}, {"components", {parts("P", 50)}}}},
         {"Big",
          {{"document", "C:\\P\\Big.CATProduct"}, {"components", {{{"ref", "M"}, {"count", 10}}}}}},
         {"Small", {{"document", "C:\\P\\Small.CATProduct"}, {"components", {parts("Q", 2)}}}}};
-    Json components = Json::array();
-    for (int k = 0; k < 12; ++k) {
-        components.push_back({{"ref", "Big"}});
-        components.push_back({{"ref", "Small"}});
+}
+
+// Sub-assemblies among parts at each level; by reference A and B are replayed.
+Shape subAssembliesAmongParts() {
+    Json a = Json::array();
+    for (int k = 0; k < 9; ++k)
+        a = joined(a, Json::array({ref("B"), parts("P", 10)}));
+    Json products = referencedProducts();
+    products["A"]["components"] = a;
+    return {"sub-assemblies among parts",
+            assembly("Top", Json::array({Json::object({{"ref", "A"}, {"count", 40}})})), products,
+            0.01};
+}
+
+std::vector<Shape> shapes() {
+    std::vector<Shape> all;
+    Json small = Json::array();
+    for (int k = 0; k < 200; ++k)
+        small.push_back(assembly("S" + std::to_string(k), {parts("P", 20)}));
+    all.push_back({"many small sub-assemblies", assembly("Top", small), Json::object(), 0.01});
+
+    // The case of the report: 54,000 parts below one sub-assembly that comes after 99 parts.
+    Json huge = repeated(assembly("B", {parts("Q", 100)}), 540);
+    all.push_back({"a huge sub-assembly after 99 parts",
+                   assembly("Top", Json::array({parts("P", 99), assembly("H", huge)})),
+                   Json::object(), 0.01});
+
+    all.push_back(subAssembliesAmongParts());
+
+    Json mixed = Json::array();
+    for (int k = 0; k < 12; ++k)
+        mixed = joined(mixed, Json::array({ref("Big"), ref("Small")}));
+    all.push_back(
+        {"repeated references, big and small", assembly("Top", mixed), referencedProducts(), 0.05});
+
+    // Depth first nothing below the top is complete before the deepest level: the bar holds
+    // at 0, and lags by the assembly lines written down to there.
+    all.push_back({"a deep chain, each level first",
+                   assembly("Top", {chain(200, true), parts("P", 3)}), Json::object(), 0.25});
+    // Each level ends with the next one: nothing is complete before the end, and nothing
+    // tells how deep the chain goes on, so any value but 0 could be ahead. The bar holds at 0.
+    all.push_back({"a deep chain, each level last",
+                   assembly("Top", {parts("P", 3), chain(200, false)}), Json::object(), 1.0});
+    return all;
+}
+
+void expectHonest(const WalkSeen& seen, const std::string& what, double lag) {
+    ASSERT_FALSE(seen.shown.empty()) << what;
+    for (std::size_t k = 0; k < seen.shown.size(); ++k) {
+        if (k > 0) {
+            EXPECT_GE(seen.shown[k], seen.shown[k - 1]) << what << " at " << k;
+        }
+        EXPECT_LE(seen.shown[k], seen.done[k]) << what << " at " << k;
+        EXPECT_GE(seen.shown[k], seen.done[k] - lag) << what << " at " << k;
     }
-    const Json top = assembly("Top", components);
-    const WalkSeen literal = walk(top, products, WalkMode::Literal);
-    const WalkSeen byReference = walk(top, products, WalkMode::ByReference);
-    expectHonest(literal, "literal");
-    expectHonest(byReference, "by reference");
+}
+
+TEST(WalkProgress, FollowsTheWorkNeverAheadInBothWalks) {
+    for (const Shape& shape : shapes()) {
+        for (WalkMode mode : {WalkMode::Literal, WalkMode::ByReference}) {
+            const std::string what = std::string(shape.name) +
+                                     (mode == WalkMode::Literal ? ", literal" : ", by reference");
+            expectHonest(walk(shape.top, shape.products, mode), what, shape.lag);
+        }
+    }
+}
+
+// A replayed reference is known to its last line, where the literal walk estimates it: the walk
+// by reference follows the work more closely.
+TEST(WalkProgress, KnownReferencesKeepTheBarCloser) {
     auto meanLag = [](const WalkSeen& seen) {
         double sum = 0;
         for (std::size_t k = 0; k < seen.shown.size(); ++k)
             sum += seen.done[k] - seen.shown[k];
         return sum / static_cast<double>(seen.shown.size());
     };
-    EXPECT_LT(meanLag(byReference), meanLag(literal) / 2)
-        << meanLag(byReference) << " " << meanLag(literal);
-    EXPECT_LT(largestLag(byReference), 0.1);
+    const Shape shape = subAssembliesAmongParts();
+    const double literal = meanLag(walk(shape.top, shape.products, WalkMode::Literal));
+    const double byReference = meanLag(walk(shape.top, shape.products, WalkMode::ByReference));
+    EXPECT_LT(byReference, literal / 2) << byReference << " " << literal;
 }
 
-// A product of four: a part, an assembly of three parts, two parts.
-TEST(WalkProgress, SharesFollowTheEstimates) {
+// Nothing tells that the siblings of a huge first one are small before they are reached: the
+// bar stays behind, never ahead, and moves with the share of the top's components done.
+TEST(WalkProgress, OneHugeFirstSubAssemblyMovesTheBarByTheComponentsDone) {
+    Json components = Json::array({assembly("H", {parts("P", 2000)})});
+    for (int k = 0; k < 100; ++k)
+        components.push_back(assembly("S" + std::to_string(k), {parts("Q", 2)}));
+    for (WalkMode mode : {WalkMode::Literal, WalkMode::ByReference}) {
+        const WalkSeen seen = walk(assembly("Top", components), Json::object(), mode);
+        expectHonest(seen, "huge first", 1.0);
+        for (std::size_t k = 0; k < seen.shown.size(); ++k)
+            EXPECT_GE(seen.shown[k], seen.topDone[k] - 1e-3) << k;
+        // Entering the last one, 100 of 101 are done.
+        EXPECT_GE(seen.shown.back(), 0.98);
+    }
+}
+
+// A top of three: S1 of two parts, S2 of two parts, and S3, a replay of two occurrences.
+TEST(WalkProgress, EstimatesFromWhatIsDoneBeside) {
     WalkProgress p;
-    p.enterTop(4);
+    p.enterTop(3);
     EXPECT_EQ(p.done(), 0u);
-    p.component(1, false, 0); // 1 of 1 + 3 x 1 (the others taken for the mean)
-    EXPECT_EQ(p.done(), 2500u);
-    p.component(4, true, 3); // the rest, 0.75, times 4 of 4 + 2 x 2.5: a slice of 1/3
-    EXPECT_EQ(p.done(), 2500u);
-    for (int k = 0; k < 3; ++k)
-        p.component(1, false, 0);
-    EXPECT_EQ(p.done(), 5833u); // the parts filled the slice
+    p.component(2, std::nullopt); // nothing is known of its parts yet
+    EXPECT_EQ(p.done(), 0u);
+    p.component(0, std::nullopt);
+    p.component(0, std::nullopt);
     p.leave();
-    EXPECT_EQ(p.done(), 5833u);
-    p.component(1, false, 0); // 0.4167 times 1 of 1 + 1 x 2
-    EXPECT_EQ(p.done(), 7222u);
-    p.component(1, false, 0); // the last one takes what is left
+    // S1 of 3 occurrences: S2 is taken as 3, and S3 as the mean of S1 and S2, 3: 3 of 9.
+    p.component(2, std::nullopt);
+    EXPECT_EQ(p.done(), 3333u);
+    p.component(0, std::nullopt);
+    p.component(0, std::nullopt);
+    p.leave();
+    p.component(2, 2u); // 6 of 9
+    EXPECT_EQ(p.done(), 6666u);
+    p.component(0, std::nullopt);
+    p.component(0, std::nullopt);
+    p.leave();
+    EXPECT_EQ(p.done(), 6666u); // claimed only where the bar is shown
+    p.leave();
     EXPECT_EQ(p.done(), 10000u);
 }
 

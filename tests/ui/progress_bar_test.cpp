@@ -36,16 +36,17 @@ struct Seen {
 
 TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
     const std::string product = R"("documents": [{"name": "P.CATProduct", "product":
-        {"partNumber": "P", "components": ["A", {"partNumber": "S", "components": ["B"]}]}}])";
+        {"partNumber": "P", "components": [{"partNumber": "S0", "components": ["A"]},
+                                            {"partNumber": "S", "components": ["B"]}]}}])";
     struct Case {
         const char* what;
         std::string faults;
         const char* status;
     };
     const Case cases[] = {
-        {"complete walk", "", "Sestav: 2 Partu: 2"},
+        {"complete walk", "", "Sestav: 3 Partu: 2"},
         {"error exit",
-         R"("faults": [{"member": "PartNumber", "after": 3, "number": 91,
+         R"("faults": [{"member": "PartNumber", "after": 4, "number": 91,
             "description": "Selhalo"}], )",
          "91 Selhalo"},
     };
@@ -66,24 +67,25 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
         const QRect panel2Before = panel2->geometry();
         const QString text2Before = panel2->text();
 
-        // The walk lets messages run at the start of each product. The first time the bar
-        // shows nothing done; a tenth of a second later, entering S, the share of A, half of
-        // the bar (A and S weigh alike when A is reached).
+        // The walk lets messages run at the start of each product, a tenth of a second apart
+        // here. Entering the top and S0 the bar shows nothing done (nothing tells S0's size
+        // before it is walked); entering S, S0's two occurrences of the four expected (S taken
+        // as large as S0).
         std::vector<Seen> seen;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, &f, [&] {
             seen.push_back({bar->isVisible(), bar->value(), bar->maximum(), panel1->geometry(),
                             panel2->geometry(), panel1->text(), panel2->text()});
-            if (seen.size() == 1)
+            if (seen.size() <= 2)
                 QTest::qSleep(150);
         });
         look.start(0);
         f.findChild<QPushButton*>("Command3")->click();
         look.stop();
 
-        ASSERT_GE(seen.size(), 2u);
-        const int expected[][2] = {{0, 10000}, {5000, 10000}};
-        for (int k = 0; k < 2; ++k) {
+        ASSERT_GE(seen.size(), 3u);
+        const int expected[][2] = {{0, 10000}, {0, 10000}, {5000, 10000}};
+        for (int k = 0; k < 3; ++k) {
             EXPECT_TRUE(seen[k].visible) << k;
             EXPECT_EQ(seen[k].value, expected[k][0]) << k;
             EXPECT_EQ(seen[k].maximum, expected[k][1]) << k;
@@ -92,13 +94,53 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
             EXPECT_EQ(seen[k].text2, text2Before) << k;
         }
         EXPECT_EQ(seen[0].text1, "Cekam na Catii");
-        EXPECT_EQ(seen[1].text1, "Product: P Part: S");
+        EXPECT_EQ(seen[1].text1, "Product: P Part: S0");
+        EXPECT_EQ(seen[2].text1, "Product: P Part: S");
         EXPECT_FALSE(bar->isVisible());
         EXPECT_EQ(statusText(f), c.status);
         QApplication::processEvents();
         EXPECT_EQ(panel1->geometry(), panel1Before);
         EXPECT_EQ(panel2->geometry(), panel2Before);
     }
+}
+
+// 99 parts, then a sub-assembly of 20 x 100 parts: the parts done first are no reason to show the
+// walk nearly done, as the bar did entering H (99 of 100 top-level components), before any of
+// its 2,020 occurrences were walked.
+TEST_F(ProgressBarTest, PartsBeforeABigSubAssemblyDoNotFillTheBar) {
+    std::string b = R"({"partNumber": "B", "components": [{"part": "Q", "count": 100}]})";
+    std::string h = R"({"partNumber": "H", "components": [)" + b;
+    for (int k = 1; k < 20; ++k)
+        h += ", " + b;
+    h += "]}";
+    useSession(R"({"windows": ["CATIA V5"], "active": "T.CATProduct", "documents": [{"name":
+        "T.CATProduct", "product": {"partNumber": "T", "components": [{"part": "P", "count": 99},
+        )" + h +
+               "]}}]}");
+    Form1& f = form();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto* bar = f.findChild<QProgressBar*>("StatusBar1_progress");
+    ASSERT_NE(bar, nullptr);
+
+    // The first looks, a tenth of a second apart so that each value shows: entering the top, H,
+    // the first B (nothing tells its size before it is walked), the second B: the 200
+    // occurrences complete of the 2,120 expected, where 202 are visited.
+    std::vector<int> values;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &f, [&] {
+        values.push_back(bar->value());
+        if (values.size() < 4)
+            QTest::qSleep(110);
+    });
+    look.start(0);
+    QTest::mouseClick(f.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    look.stop();
+
+    ASSERT_GE(values.size(), 4u);
+    EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 4),
+              (std::vector<int>{0, 0, 0, 943}));
+    EXPECT_EQ(statusText(f), "Sestav: 22 Partu: 2099");
 }
 
 // Commands that never let messages run still move the bar, at most every 100 ms.

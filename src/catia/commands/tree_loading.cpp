@@ -114,9 +114,8 @@ private:
         }
         m_host.stat("Product: " + frame.partNumber + " Part: " + name);
         // A product met before is known to its last line; another one only by its count.
-        const std::size_t below = next.replay ? next.replay->occurrences
-                                              : static_cast<std::size_t>(std::max(next.count, 0L));
-        m_progress.component(1.0 + static_cast<double>(below), next.count > 0, next.count);
+        m_progress.component(next.count,
+                             next.replay ? std::optional(next.replay->occurrences) : std::nullopt);
 
         std::string depth = std::to_string(m_stack.size());
         m_line.clear();

@@ -5,43 +5,108 @@
 
 namespace polozkar::catia {
 
+namespace {
+
+// A product's expected component size weighs as much as one component reached.
+constexpr double kExpectationWeight = 1.0;
+// Deep chains multiply the estimates level by level; beyond this the total is as good as
+// unknown, and the products stay finite.
+constexpr double kHuge = 1e18;
+
+} // namespace
+
 void WalkProgress::enterTop(long count) {
-    m_slices.clear();
+    m_stack.clear();
+    m_complete = 0;
+    m_completeBelow = 0;
+    m_completeComponents = 0;
     m_position = 0;
-    m_slices.push_back({0.0, 1.0, count, 0, 0.0, 0.0, 0.0});
+    m_stack.push_back({});
+    m_stack.back().count = count;
 }
 
-void WalkProgress::component(double estimate, bool assembly, long count) {
-    if (m_slices.empty())
+std::optional<double> WalkProgress::expectedComponentOfNext(const Product& parent,
+                                                            long count) const {
+    // Parts beside it tell nothing of an assembly's size.
+    std::optional<double> size;
+    if (parent.assemblies > 0)
+        size = parent.assemblySize / static_cast<double>(parent.assemblies);
+    else if (parent.expected)
+        size = parent.expected;
+    else if (m_completeComponents > 0)
+        return m_completeBelow / m_completeComponents;
+    if (!size)
+        return std::nullopt;
+    return std::max((*size - 1) / static_cast<double>(count), 1.0);
+}
+
+void WalkProgress::component(long count, std::optional<std::size_t> occurrences) {
+    if (m_stack.empty())
         return;
-    Slice& product = m_slices.back();
-    estimate = std::max(estimate, 1.0);
-    ++product.reached;
-    product.estimates += estimate;
-    product.lines += 1;
-    const double mean = product.estimates / static_cast<double>(product.reached);
-    const double unreached = static_cast<double>(std::max(product.count - product.reached, 0L));
-    const double left = std::max(product.start + product.width - m_position, 0.0);
-    const double share = left * estimate / (estimate + unreached * mean);
-    if (!assembly) {
-        m_position += share;
+    Product& parent = m_stack.back();
+    ++parent.reached;
+    if (count <= 0) {
+        parent.doneSize += 1;
+        ++parent.doneCount;
+        m_complete += 1;
         return;
     }
-    m_slices.push_back({m_position, share, count, 0, 0.0, estimate, 0.0});
+    Product next;
+    next.count = count;
+    next.expected = expectedComponentOfNext(parent, count);
+    if (occurrences)
+        next.exact = 1 + static_cast<double>(*occurrences);
+
+    // The parent's estimate as a line of the one entered: a = its estimate without it,
+    // b the weight the components not reached give it through their mean.
+    double a = 0;
+    double b = 0;
+    if (parent.exact) {
+        a = *parent.exact;
+    } else {
+        const double unreached = static_cast<double>(std::max(parent.count - parent.reached, 0L));
+        const double weight = parent.expected ? kExpectationWeight : 0;
+        const double seen = weight * parent.expected.value_or(0) + parent.doneSize;
+        const double among = weight + static_cast<double>(parent.doneCount) + 1;
+        a = 1 + parent.doneSize + unreached * seen / among;
+        b = 1 + unreached / among;
+    }
+    next.outerA = std::min(parent.outerA + parent.outerB * a, kHuge);
+    next.outerB = std::min(parent.outerB * b, kHuge);
+    m_stack.push_back(next);
+    claim(m_stack.back());
+}
+
+void WalkProgress::claim(const Product& entered) {
+    std::optional<double> own = entered.exact;
+    if (!own && entered.expected)
+        own = 1 + static_cast<double>(entered.count) * *entered.expected;
+    if (!own)
+        return;
+    // The top product's own line is no work of the walk's.
+    const double total = std::min(entered.outerA + entered.outerB * *own, kHuge) - 1;
+    if (total > 0)
+        m_position = std::max(m_position, std::min(m_complete / total, 1.0));
 }
 
 void WalkProgress::leave() {
-    if (m_slices.empty())
+    if (m_stack.empty())
         return;
-    const Slice done = m_slices.back();
-    m_slices.pop_back();
-    m_position = std::max(m_position, done.start + done.width);
-    if (m_slices.empty())
+    const Product done = m_stack.back();
+    m_stack.pop_back();
+    if (m_stack.empty()) {
+        m_position = 1;
         return;
-    // From now on the product counts among its siblings with the size it turned out to have.
-    Slice& parent = m_slices.back();
-    parent.lines += done.lines;
-    parent.estimates += 1 + done.lines - done.estimate;
+    }
+    m_completeBelow += done.doneSize;
+    m_completeComponents += static_cast<double>(done.count);
+    m_complete += 1;
+    Product& parent = m_stack.back();
+    const double size = 1 + done.doneSize;
+    parent.doneSize += size;
+    ++parent.doneCount;
+    parent.assemblySize += size;
+    ++parent.assemblies;
 }
 
 std::size_t WalkProgress::done() const {

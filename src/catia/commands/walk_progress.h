@@ -1,28 +1,34 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace polozkar::catia {
 
-// The walk's progress bar. Each product walked owns a slice of the bar; its components share
-// the slice in proportion to their estimated sizes in occurrences: a part 1, a product whose
-// structure the walk knows already (a repeated reference) its exact size, any other assembly
-// 1 + its component count, replaced by its true size once it is walked; components not reached
-// yet count as the mean of those reached in the same product. A component's share is fixed when it
-// is reached, and the position moves only forward, to the end of a slice only when its product is
-// done: the bar never goes back and never shows as done what is not. What cannot be known before it
-// is walked (one huge sub-assembly among small ones) leaves the bar behind, never ahead, until it
-// is reached.
+// The walk's progress bar: the occurrences complete (parts, and assemblies walked to their
+// end) of an estimate of all occurrences, never moving back. Only complete work is claimed, so
+// the bar is never ahead as long as the estimate is not short of the true total; where the walk
+// knows too little to estimate, it claims nothing new. The estimate of a product is its own line,
+// the sizes of its components done, the estimate of the one being walked, and for each component
+// not reached yet the mean of those reached (the one being walked at its estimate). A product
+// just entered is taken at its count times an expected size of its components: from the
+// assemblies done beside it, else from the component size expected of its parent, else from the
+// assemblies walked so far anywhere (parts tell nothing of an assembly's size); before any of
+// these exists (the first descent) the total is unknown. A replayed reference is taken at its
+// exact size. The bar runs ahead only where what is not reached yet is larger than what was done
+// beside it suggests (small components first, a huge one last): no estimate can see that without
+// asking CATIA for the sizes first.
 class WalkProgress {
 public:
     static constexpr std::size_t kScale = 10000; // the bar's steps
 
-    // The top product, with its component count: the whole bar.
+    // The top product, with its component count.
     void enterTop(long count);
-    // The next component of the product being walked, with its estimated size. An assembly
-    // is entered at once, with its component count (the walk walks it next).
-    void component(double estimate, bool assembly, long count);
+    // The next component of the product being walked: a part (count <= 0), or an assembly of
+    // count components, entered at once (the walk walks it next), with its size in occurrences
+    // below it where the walk knows it already.
+    void component(long count, std::optional<std::size_t> occurrences);
     // The product being walked is done.
     void leave();
 
@@ -30,17 +36,29 @@ public:
     std::size_t done() const;
 
 private:
-    struct Slice {
-        double start = 0;
-        double width = 0;
+    struct Product {
         long count = 0;
         long reached = 0;
-        double estimates = 0; // of the components reached; a walked one's by its true size
-        double estimate = 0;  // this product's own, when it was reached
-        double lines = 0;     // written under it so far
+        double doneSize = 0; // occurrences of the components done, each with its line
+        long doneCount = 0;
+        double assemblySize = 0; // of the assemblies among them
+        long assemblies = 0;
+        std::optional<double> expected; // size of one component, where anything tells it
+        std::optional<double> exact;    // the product's own size, where known
+        // The estimate of the whole is outerA + outerB times this product's own: the products
+        // above it are fixed while it is walked, and each is linear in its open component's.
+        double outerA = 0;
+        double outerB = 1;
     };
-    std::vector<Slice> m_slices;
-    double m_position = 0; // 0 to 1
+
+    std::optional<double> expectedComponentOfNext(const Product& parent, long count) const;
+    void claim(const Product& entered);
+
+    std::vector<Product> m_stack;
+    double m_complete = 0;           // occurrences complete below the top
+    double m_completeBelow = 0;      // of the assemblies walked to their end: occurrences below
+    double m_completeComponents = 0; // and their components
+    double m_position = 0;           // 0 to 1
 };
 
 } // namespace polozkar::catia
