@@ -215,7 +215,10 @@ void drawTable(QPainter& p, TextPen& pen, const SheetPicture::Table& t, const Pi
         }
     }
 
-    QPen line(Qt::black);
+    // A line thinner than a pixel is a pixel wide and as much lighter.
+    const double exact = frame.pixels(t.lineWidth * kThicknessPerWidthStep);
+    QPen line(exact >= 1 ? QColor(Qt::black) : QColor(0, 0, 0, static_cast<int>(
+                                                                   255 * std::max(0.4, exact))));
     line.setWidthF(thickness);
     line.setCapStyle(Qt::FlatCap);
     p.setPen(line);
