@@ -62,8 +62,8 @@ long anchorOf(const NewTablePlan& plan) {
         return 0;
     const long long anchor = wholeOf(*plan.anchorPoint, "/AnchorPoint");
     if (anchor < 0 || anchor > kLastAnchorPoint)
-        throw Error(errc::InvalidArgument,
-                    "/AnchorPoint: kotva " + std::to_string(anchor) + " neexistuje (platne 0 az 8)");
+        throw Error(errc::InvalidArgument, "/AnchorPoint: kotva " + std::to_string(anchor) +
+                                               " neexistuje (platne 0 az 8)");
     return static_cast<long>(anchor);
 }
 
@@ -85,12 +85,11 @@ WrittenTable writtenTable(const NewTablePlan& plan) {
     if (!plan.anchorBeforeRowSize)
         t.anchorPoint = anchorOf(plan);
     for (std::size_t j = 0; j < columns; ++j)
-        t.columnSizes[j] =
-            sizeOf(plan.columnWidths[j], "/sirka sloupec " + std::to_string(j + 1));
+        t.columnSizes[j] = sizeOf(plan.columnWidths[j], "/sirka sloupec " + std::to_string(j + 1));
     t.fontSizes.resize(rows);
     for (std::size_t i = 0; i < rows; ++i)
-        t.fontSizes[i] = sizeOf(plan.fontSize(static_cast<long>(i) + 1),
-                                i == 0 ? "/fontsize1" : "/fontsize2");
+        t.fontSizes[i] =
+            sizeOf(plan.fontSize(static_cast<long>(i) + 1), i == 0 ? "/fontsize1" : "/fontsize2");
     t.cells.assign(rows * columns, std::string());
     for (std::size_t j = 0; j < columns && rows > 0; ++j)
         t.cells[j] = textOf(plan.headerTexts[j]);

@@ -13,7 +13,7 @@ namespace polozkar {
 struct WrittenTable {
     double x = 0;
     double y = 0;
-    long anchorPoint = 0;   // a CatTablePosition, 0 (top left) when the plan sets none
+    long anchorPoint = 0;    // a CatTablePosition, 0 (top left) when the plan sets none
     long long lineWidth = 1; // an index of CATIA's line-thickness table
     std::vector<double> rowSizes;
     std::vector<double> columnSizes;

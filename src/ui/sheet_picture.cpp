@@ -19,9 +19,9 @@ namespace polozkar::ui {
 
 namespace {
 
-constexpr double kMargin = 5;      // drawing units around what is drawn
-constexpr double kLongSide = 1600; // pixels the longer side of a rendered picture gets at most
-constexpr double kMaxScale = 10;   // pixels per drawing unit at most in a rendered picture
+constexpr double kMargin = 5;           // drawing units around what is drawn
+constexpr double kLongSide = 1600;      // pixels the longer side of a rendered picture gets at most
+constexpr double kMaxScale = 10;        // pixels per drawing unit at most in a rendered picture
 constexpr double kTextWidthRatio = 0.6; // width of a letter per font size, for the bounds
 // A line width is an index of CATIA's thickness table, not millimetres; without the table at
 // hand each step counts as its first entry's 0.13 mm.
@@ -90,8 +90,8 @@ SheetPicture::Table readTable(const QJsonObject& o) {
     for (qsizetype r = 0; r < cells.size(); ++r) {
         const QJsonArray row = cells[r].toArray();
         for (qsizetype c = 0; c < row.size(); ++c) {
-            const std::size_t i = static_cast<std::size_t>(r) * t.columnSizes.size() +
-                                  static_cast<std::size_t>(c);
+            const std::size_t i =
+                static_cast<std::size_t>(r) * t.columnSizes.size() + static_cast<std::size_t>(c);
             readCell(row[c], t.texts[i], t.fontSizes[i]);
         }
     }
@@ -217,8 +217,8 @@ void drawTable(QPainter& p, TextPen& pen, const SheetPicture::Table& t, const Pi
 
     // A line thinner than a pixel is a pixel wide and as much lighter.
     const double exact = frame.pixels(t.lineWidth * kThicknessPerWidthStep);
-    QPen line(exact >= 1 ? QColor(Qt::black) : QColor(0, 0, 0, static_cast<int>(
-                                                                   255 * std::max(0.4, exact))));
+    QPen line(exact >= 1 ? QColor(Qt::black)
+                         : QColor(0, 0, 0, static_cast<int>(255 * std::max(0.4, exact))));
     line.setWidthF(thickness);
     line.setCapStyle(Qt::FlatCap);
     p.setPen(line);

@@ -22,10 +22,10 @@ struct SheetPicture {
         int view = 0;  // positions in the sheet, from 1, as a selection names the table
         int table = 0; // within its view
         double x = 0, y = 0;
-        int anchorPoint = 0;   // which point of the table stands at (x, y): a CatTablePosition
+        int anchorPoint = 0;  // which point of the table stands at (x, y): a CatTablePosition
         double lineWidth = 1; // an index of CATIA's line-thickness table
         std::vector<double> rowSizes, columnSizes;
-        std::vector<QString> texts;     // row by row from the top
+        std::vector<QString> texts;    // row by row from the top
         std::vector<double> fontSizes; // one per cell, as texts
 
         double width() const;
@@ -54,8 +54,7 @@ public:
         : m_box(box), m_scale(scale), m_origin(origin) {}
     // The whole picture with a margin, as large as fits into target (pixels) without passing
     // maxScale pixels per drawing unit, at target's top left.
-    static PictureFrame fitting(const SheetPicture& picture, const QRectF& target,
-                                double maxScale);
+    static PictureFrame fitting(const SheetPicture& picture, const QRectF& target, double maxScale);
 
     QPointF toPixels(double x, double y) const;
     QPointF toDrawing(const QPointF& pixel) const;

@@ -6,8 +6,8 @@
 #include "core/written_table.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -55,8 +55,7 @@ void TablePreview::setFixedScale(double pixelsPerUnit) {
 }
 
 PictureFrame TablePreview::frame() const {
-    return PictureFrame::fitting(*m_picture, QRectF(rect()),
-                                 m_fixedScale ? *m_fixedScale : 1e9);
+    return PictureFrame::fitting(*m_picture, QRectF(rect()), m_fixedScale ? *m_fixedScale : 1e9);
 }
 
 void TablePreview::sizeToPicture() {

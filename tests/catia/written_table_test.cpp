@@ -54,8 +54,8 @@ TEST(WrittenTable, PredictsTheTableOrTheErrorOfVytvoreni) {
     } cases[] = {
         {"the default text", defaultParameterText(), true},
         {"an anchor point", withLine("/AnchorPoint", "/AnchorPoint;4"), true},
-        {"a thickness of a half goes to the even whole", withLine("/tlouska_cary", "/tlouska_cary;2.5"),
-         true},
+        {"a thickness of a half goes to the even whole",
+         withLine("/tlouska_cary", "/tlouska_cary;2.5"), true},
         {"no thickness line keeps the table's own width", withLine("/tlouska_cary", "-x;1"), true},
         {"no position: the origin", withLine("/pozice", "-x;1"), true},
         {"a number column and a free row less", withLine("/volny", "/volny;0"), true},

@@ -109,8 +109,8 @@ TEST(SheetPicture, ThickFramesKeepTheirCornersWhole) {
     sheet.tables = {cellTable(0, 0, 20, 10, 0, {}, 8)}; // lines 1.04 units thick
     const QImage image = painted(sheet);
     // Just inside the outer corner of the thick line: a bevelled join leaves it white.
-    for (QPointF corner : {QPointF(-0.4, 0.4), QPointF(20.4, 0.4), QPointF(-0.4, -10.4),
-                           QPointF(20.4, -10.4)})
+    for (QPointF corner :
+         {QPointF(-0.4, 0.4), QPointF(20.4, 0.4), QPointF(-0.4, -10.4), QPointF(20.4, -10.4)})
         EXPECT_TRUE(darkAt(image, corner.x(), corner.y())) << corner.x() << "," << corner.y();
 }
 
@@ -129,9 +129,8 @@ TEST(SheetPicture, CellTextsSitMiddleLeftInsetFromTheLinesAndAreNotCut) {
     sheet.tables = {cellTable(0, 0, 10, 10, 0, QStringLiteral("HHHHHHHHHH"))};
     const QImage image = painted(sheet);
     // Inside the cell, away from its lines: the text's capitals.
-    const QRect inside = QRectF(kFrame.toPixels(0.3, -0.3), kFrame.toPixels(9.7, -9.7))
-                             .toRect()
-                             .normalized();
+    const QRect inside =
+        QRectF(kFrame.toPixels(0.3, -0.3), kFrame.toPixels(9.7, -9.7)).toRect().normalized();
     const QRect text = inkBox(image, inside);
     ASSERT_FALSE(text.isNull());
     const double left = kFrame.toDrawing(text.topLeft()).x();
@@ -141,9 +140,8 @@ TEST(SheetPicture, CellTextsSitMiddleLeftInsetFromTheLinesAndAreNotCut) {
     EXPECT_NEAR(text.height() / kScale, 3.5, 0.5);
     EXPECT_NEAR(kFrame.toDrawing(text.center()).y(), -5, 0.5);
     // The long text runs on over the right line, as in the drawing.
-    const QRect beyond = QRectF(kFrame.toPixels(10.5, -3), kFrame.toPixels(20, -7))
-                             .toRect()
-                             .normalized();
+    const QRect beyond =
+        QRectF(kFrame.toPixels(10.5, -3), kFrame.toPixels(20, -7)).toRect().normalized();
     EXPECT_FALSE(inkBox(image, beyond).isNull());
 }
 
@@ -153,7 +151,9 @@ TEST(SheetPicture, OverlappingTablesAreBothSeenAndTheTopOneIsHit) {
     const QImage image = painted(sheet);
     EXPECT_TRUE(darkAt(image, 20, -15)); // the first's right line inside the second
     EXPECT_TRUE(darkAt(image, 15, -10)); // the second's top line inside the first
-    const auto hit = [&](double x, double y) { return tableAt(sheet, kFrame, kFrame.toPixels(x, y)); };
+    const auto hit = [&](double x, double y) {
+        return tableAt(sheet, kFrame, kFrame.toPixels(x, y));
+    };
     EXPECT_EQ(hit(5, -5), 0u);
     EXPECT_EQ(hit(15, -15), 1u);
     EXPECT_EQ(hit(25, -5), std::nullopt);

@@ -110,8 +110,9 @@ TEST_F(TablePreviewTest, FollowsTheGridAfterThePause) {
     waitForPreview([&] { return previewCell(f, 6, 1) == QStringLiteral("Příruba"); });
 
     // A tick on the grid tab numbers the sheet; back on the tab the preview has it at once.
-    ASSERT_EQ(runBatch(f, dialogs, "click Editace tabulky\ntick ListView1 1 on\n"
-                                   "click Export tabulky"),
+    ASSERT_EQ(runBatch(f, dialogs,
+                       "click Editace tabulky\ntick ListView1 1 on\n"
+                       "click Export tabulky"),
               QString());
     const std::string sheet = grid.rows()[0].cells[ColSheet];
     ASSERT_FALSE(sheet.empty());
@@ -157,7 +158,8 @@ TEST_F(TablePreviewTest, AClickOpensTheEnlargedPreviewThatFollowsToo) {
     // At four pixels a millimetre the default table (213 mm wide) is wider than 800 pixels.
     EXPECT_GT(large->width(), 800);
     typeLine(f, "/volny;1");
-    waitForPreview([&] { return large->picture() && large->picture()->tables[0].rowSizes.size() == 3; });
+    waitForPreview(
+        [&] { return large->picture() && large->picture()->tables[0].rowSizes.size() == 3; });
     large->window()->close();
 }
 
