@@ -79,7 +79,7 @@ void TablePreview::paintEvent(QPaintEvent* event) {
     }
     p.setPen(m_isError ? QColor(170, 0, 0) : palette().color(QPalette::PlaceholderText));
     QFont small = font();
-    if (!m_fixedScale)
+    if (!m_fixedScale && small.pointSizeF() > 0)
         small.setPointSizeF(small.pointSizeF() * 0.8);
     p.setFont(small);
     p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
