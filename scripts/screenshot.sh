@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes docs/main-window.png and docs/grid-tab.png from the real program under Xvfb: loads the
-# bundled session's product structure, builds the parts list, and grabs the window; then writes
-# the parts list into the session's drawing ("Vytvorení") and draws it as docs/parts-table.png.
+# Makes docs/main-window.png, docs/grid-tab.png and docs/export-tab.png (with the table's
+# preview) from the real program under Xvfb: loads the bundled session's product structure,
+# builds the parts list, and grabs the window; then writes the parts list into the session's
+# drawing ("Vytvorení") and draws it as docs/parts-table.png.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_BUILD_DIR:-$here/build}"
@@ -18,6 +19,8 @@ select ListView1 2
 tick ListView1 2 on
 press ListView1 left
 screenshot $here/docs/grid-tab.png
+click Export tabulky
+screenshot $here/docs/export-tab.png
 activate Drawing1.CATDrawing
 click Command11
 render $here/docs/parts-table.png
@@ -25,4 +28,4 @@ SCRIPT
 POLOZKAR_BATCH_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/src/app/polozkar" --catia-session "$here/examples/session-sample.json" \
   --program-dir "$work" --settings "$work/settings.ini" --batch "$work/shots.batch"
-echo "written: docs/main-window.png docs/grid-tab.png docs/parts-table.png"
+echo "written: docs/main-window.png docs/grid-tab.png docs/export-tab.png docs/parts-table.png"

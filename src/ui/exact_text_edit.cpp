@@ -11,6 +11,7 @@ ExactTextEdit::ExactTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
             return;
         m_exact = toPlainText();
         m_exact.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        emit exactTextChanged();
     });
 }
 
@@ -19,6 +20,7 @@ void ExactTextEdit::setExactText(const QString& text) {
     m_documentBehind = true;
     if (isVisible() && !visibleRegion().isEmpty())
         showExactText();
+    emit exactTextChanged();
 }
 
 void ExactTextEdit::showExactText() {

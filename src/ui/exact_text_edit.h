@@ -19,6 +19,8 @@ public:
 
 signals:
     void doubleClicked();
+    // The exact text changed: set by the program or edited by the user.
+    void exactTextChanged();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -2,10 +2,12 @@
 
 #include "catia/commands/table_create.h"
 #include "catia/commands/table_fill.h"
+#include "core/error.h"
 #include "core/parameter_text.h"
 #include "ui/catia_host.h"
 #include "ui/exact_text_edit.h"
 #include "ui/parts_list_model.h"
+#include "ui/table_preview.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
@@ -31,6 +33,74 @@ ExportTab::ExportTab(QWidget* page, const TabContext& context, CatiaHost& host,
             [this] { m_Text2->setExactText(m_Text4->exactText()); });
     connect(m_Command11, &QPushButton::clicked, this, &ExportTab::createPartsTable);
     connect(m_Command30, &QPushButton::clicked, this, &ExportTab::fillPartsTable);
+
+    // The free corner right of Reset, under the default text.
+    m_preview = place(new TablePreview(page), "TablePreview", 7215, 5040, 2160, 825);
+    m_previewTimer.setSingleShot(true);
+    m_previewTimer.setInterval(kPreviewDelayMs);
+    connect(&m_previewTimer, &QTimer::timeout, this, &ExportTab::updatePreview);
+    connect(m_Text2, &ExactTextEdit::exactTextChanged, this, &ExportTab::previewLater);
+    const PartsListModel* model = &m_context.partsList;
+    connect(model, &QAbstractItemModel::dataChanged, this, &ExportTab::previewLater);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ExportTab::previewLater);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ExportTab::previewLater);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &ExportTab::previewLater);
+    connect(model, &QAbstractItemModel::modelReset, this, &ExportTab::previewLater);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ExportTab::previewLater);
+    // A tab brought to front shows the table at once: nothing is being typed.
+    connect(m_preview, &TablePreview::shown, this, [this] {
+        if (m_previewStale)
+            updatePreview();
+    });
+    connect(m_preview, &TablePreview::clicked, this, &ExportTab::openPreviewWindow);
+    previewLater();
+}
+
+void ExportTab::previewLater() {
+    m_previewStale = true;
+    m_previewTimer.start();
+}
+
+// Drawn only while the tab is the one shown (the window itself may be hidden, as in batch
+// mode); a tab shown later draws then.
+void ExportTab::updatePreview() {
+    const bool windowOpen = m_previewWindow && m_previewWindow->isVisible();
+    if (!m_preview->isVisibleTo(m_preview->window()) && !windowOpen)
+        return;
+    m_previewStale = false;
+    auto show = [this](auto&& apply) {
+        apply(*m_preview);
+        if (m_previewWindow)
+            apply(m_previewWindow->preview());
+    };
+    const PartsList& grid = m_context.partsList.rows();
+    if (grid.empty()) {
+        show([](TablePreview& p) {
+            p.showText(QStringLiteral("Seznam je prazdny: Vytvorení tabulku nezapise"), false);
+        });
+        return;
+    }
+    try {
+        const SheetPicture picture = newTablePicture(parameterText().toStdString(), grid);
+        show([&picture](TablePreview& p) { p.showPicture(picture); });
+    } catch (const Error& e) {
+        const QString text = QString::fromStdString(commonForm(e));
+        show([&text](TablePreview& p) { p.showText(text, true); });
+    }
+}
+
+TablePreviewWindow* ExportTab::previewWindow() const {
+    return m_previewWindow;
+}
+
+void ExportTab::openPreviewWindow() {
+    if (!m_previewWindow) {
+        m_previewWindow = new TablePreviewWindow(&m_context.window);
+        m_previewWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_previewWindow->show();
+    m_previewWindow->raise();
+    updatePreview();
 }
 
 // The commands work on a copy of the grid: window messages may run while they do.

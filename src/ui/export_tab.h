@@ -3,6 +3,8 @@
 #include "ui/tab_context.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 class QPushButton;
 
@@ -14,9 +16,12 @@ namespace polozkar::ui {
 
 class CatiaHost;
 class ExactTextEdit;
+class TablePreview;
+class TablePreviewWindow;
 
 // "Export tabulky": the table parameter text (Text2), its default (Text4) and the commands
-// that write the parts list into a drawing table.
+// that write the parts list into a drawing table; beside them a preview of the table that
+// "Vytvorení" would write, kept up to date as the text and the grid change.
 class ExportTab : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +32,18 @@ public:
     QString parameterText() const;
     void setParameterText(const QString& text);
 
+    TablePreview& preview() { return *m_preview; }
+    // The enlarged preview, opened by a click on the small one; none until then.
+    TablePreviewWindow* previewWindow() const;
+    // How long the preview waits after the last change before it draws anew.
+    static constexpr int kPreviewDelayMs = 250;
+
 private:
     void createPartsTable(); // Command11
     void fillPartsTable();   // Command30
+    void previewLater();
+    void updatePreview();
+    void openPreviewWindow();
 
     TabContext m_context;
     CatiaHost& m_host;
@@ -39,6 +53,10 @@ private:
     QPushButton* m_Command11 = nullptr;
     QPushButton* m_Command19 = nullptr;
     QPushButton* m_Command30 = nullptr;
+    TablePreview* m_preview = nullptr;
+    QPointer<TablePreviewWindow> m_previewWindow;
+    QTimer m_previewTimer;
+    bool m_previewStale = true;
 };
 
 } // namespace polozkar::ui

@@ -1,64 +1,101 @@
 #include "ui/sheet_picture.h"
 
+#include "core/written_table.h"
+
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QRectF>
 #ifdef POLOZKAR_HAVE_SVG
 #include <QSvgGenerator>
 #endif
 #include <algorithm>
-#include <vector>
+#include <numeric>
 
 namespace polozkar::ui {
 
 namespace {
 
 constexpr double kMargin = 5;           // drawing units around what is drawn
-constexpr double kLongSide = 1600;      // pixels the longer side of the picture gets at most
-constexpr double kMaxScale = 10;        // pixels per drawing unit at most
+constexpr double kLongSide = 1600;      // pixels the longer side of a rendered picture gets at most
+constexpr double kMaxScale = 10;        // pixels per drawing unit at most in a rendered picture
 constexpr double kTextWidthRatio = 0.6; // width of a letter per font size, for the bounds
 // A line width is an index of CATIA's thickness table, not millimetres; without the table at
 // hand each step counts as its first entry's 0.13 mm.
 constexpr double kThicknessPerWidthStep = 0.13;
+// A cell's text keeps this far from the cell lines (drawing units), as a table style's margin.
+constexpr double kCellInset = 1.0;
+// Cell texts of a new table stand at the middle of the cell's left side (CatTableMiddleLeft).
+constexpr int kCellTextAnchor = 1;
+// A text whose capitals would be lower than this (pixels) cannot be read: a stroke stands in.
+constexpr double kSmallestReadableText = 3.0;
+// What the session file gives a table or a text that leaves these out.
+constexpr double kDefaultFontSize = 3.5;
+constexpr double kDefaultRowSize = 10;
+constexpr double kDefaultColumnSize = 20;
 
-struct Cell {
-    QString text;
-    double fontSize = 0;
-};
+// A CatTablePosition counts top, middle, bottom down each column of left, centre, right:
+// 0 top left, 1 middle left, 2 bottom left, 3 top centre, ..., 8 bottom right.
+double horizontalShare(int anchor) {
+    return (std::clamp(anchor, 0, 8) / 3) * 0.5;
+}
+double verticalShare(int anchor) {
+    return (std::clamp(anchor, 0, 8) % 3) * 0.5;
+}
 
-struct Table {
-    double x = 0, y = 0, lineWidth = 0;
-    std::vector<double> rowSizes, columnSizes;
-    std::vector<std::vector<Cell>> cells;
-    double width() const { return sum(columnSizes); }
-    double height() const { return sum(rowSizes); }
-    static double sum(const std::vector<double>& v) {
-        double s = 0;
-        for (double d : v)
-            s += d;
-        return s;
-    }
-};
-
-struct Text {
-    QString text;
-    double x = 0, y = 0, fontSize = 0;
-};
-
-struct Sheet {
-    std::vector<Table> tables;
-    std::vector<Text> texts;
-};
+double sum(const std::vector<double>& v) {
+    return std::accumulate(v.begin(), v.end(), 0.0);
+}
 
 std::vector<double> numbers(const QJsonValue& v) {
     std::vector<double> out;
     for (const QJsonValue& n : v.toArray())
         out.push_back(n.toDouble());
     return out;
+}
+
+// A cell is a text or an object of text and font.
+void readCell(const QJsonValue& cell, QString& text, double& fontSize) {
+    if (cell.isString()) {
+        text = cell.toString();
+        fontSize = kDefaultFontSize;
+        return;
+    }
+    text = cell.toObject().value("text").toString();
+    fontSize = cell.toObject().value("fontSize").toDouble(kDefaultFontSize);
+}
+
+SheetPicture::Table readTable(const QJsonObject& o) {
+    SheetPicture::Table t;
+    t.x = o.value("x").toDouble();
+    t.y = o.value("y").toDouble();
+    t.anchorPoint = o.value("anchorPoint").toInt();
+    t.lineWidth = o.value("lineWidth").toDouble(1);
+    const QJsonArray cells = o.value("cells").toArray();
+    std::size_t columns = 0;
+    for (const QJsonValue& row : cells)
+        columns = std::max(columns, static_cast<std::size_t>(row.toArray().size()));
+    t.rowSizes = numbers(o.value("rowSizes"));
+    t.columnSizes = numbers(o.value("columnSizes"));
+    if (t.rowSizes.size() < static_cast<std::size_t>(cells.size()))
+        t.rowSizes.resize(static_cast<std::size_t>(cells.size()), kDefaultRowSize);
+    if (t.columnSizes.size() < columns)
+        t.columnSizes.resize(columns, kDefaultColumnSize);
+    const std::size_t count = t.rowSizes.size() * t.columnSizes.size();
+    t.texts.assign(count, QString());
+    t.fontSizes.assign(count, kDefaultFontSize);
+    for (qsizetype r = 0; r < cells.size(); ++r) {
+        const QJsonArray row = cells[r].toArray();
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const std::size_t i =
+                static_cast<std::size_t>(r) * t.columnSizes.size() + static_cast<std::size_t>(c);
+            readCell(row[c], t.texts[i], t.fontSizes[i]);
+        }
+    }
+    return t;
 }
 
 QJsonObject activeSheet(const QJsonObject& state, QString& error) {
@@ -80,41 +117,13 @@ QJsonObject activeSheet(const QJsonObject& state, QString& error) {
     return {};
 }
 
-Sheet readSheet(const QJsonObject& sheet) {
-    Sheet out;
-    for (const QJsonValue& v : sheet.value("views").toArray()) {
-        const QJsonObject view = v.toObject();
-        for (const QJsonValue& t : view.value("tables").toArray()) {
-            const QJsonObject o = t.toObject();
-            Table& table = out.tables.emplace_back();
-            table.x = o.value("x").toDouble();
-            table.y = o.value("y").toDouble();
-            table.lineWidth = o.value("lineWidth").toDouble();
-            table.rowSizes = numbers(o.value("rowSizes"));
-            table.columnSizes = numbers(o.value("columnSizes"));
-            for (const QJsonValue& row : o.value("cells").toArray()) {
-                std::vector<Cell>& cells = table.cells.emplace_back();
-                for (const QJsonValue& c : row.toArray())
-                    cells.push_back({c.toObject().value("text").toString(),
-                                     c.toObject().value("fontSize").toDouble()});
-            }
-        }
-        for (const QJsonValue& t : view.value("texts").toArray()) {
-            const QJsonObject o = t.toObject();
-            out.texts.push_back({o.value("text").toString(), o.value("x").toDouble(),
-                                 o.value("y").toDouble(), o.value("fontSize").toDouble()});
-        }
-    }
-    return out;
-}
-
-// What the sheet covers, in drawing units; a table hangs down from its position.
-QRectF bounds(const Sheet& sheet) {
+// What the sheet covers, in drawing units, with the margin.
+QRectF bounds(const SheetPicture& sheet) {
     QRectF box;
     auto unite = [&box](const QRectF& r) { box = box.isNull() ? r : box.united(r); };
-    for (const Table& t : sheet.tables)
-        unite(QRectF(t.x, t.y - t.height(), t.width(), t.height()));
-    for (const Text& t : sheet.texts)
+    for (const SheetPicture::Table& t : sheet.tables)
+        unite(t.frame());
+    for (const SheetPicture::Text& t : sheet.texts)
         unite(QRectF(t.x, t.y,
                      kTextWidthRatio * t.fontSize *
                          static_cast<double>(std::max<qsizetype>(1, t.text.size())),
@@ -124,60 +133,222 @@ QRectF bounds(const Sheet& sheet) {
     return box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
 }
 
-class Drawing {
+// Draws texts by the height of their capitals, as a drawing gives a text's size.
+class TextPen {
 public:
-    Drawing(const QRectF& box, double scale) : m_box(box), m_scale(scale) {}
-
-    QPointF at(double x, double y) const {
-        return {(x - m_box.left()) * m_scale, (m_box.bottom() - y) * m_scale};
+    explicit TextPen(QPainter& p) : m_p(p) {
+        QFont probe(QStringLiteral("DejaVu Sans"));
+        probe.setPixelSize(100);
+        m_capShare = std::max(0.3, QFontMetricsF(probe).capHeight() / 100);
     }
-    double px(double units) const { return units * m_scale; }
 
-    void draw(QPainter& p, const Sheet& sheet) const {
-        p.fillRect(QRectF(QPointF(0, 0), QSizeF(px(m_box.width()), px(m_box.height()))), Qt::white);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        for (const Table& t : sheet.tables)
-            drawTable(p, t);
-        for (const Text& t : sheet.texts) {
-            setFont(p, t.fontSize);
-            p.drawText(at(t.x, t.y), t.text);
+    // The text with its capitals capHeight pixels high, the point of their band that anchor
+    // names at `at` (pixels).
+    void draw(const QString& text, double capHeight, const QPointF& at, int anchor) {
+        const double share = horizontalShare(anchor);
+        const double baseline = at.y() + (1 - verticalShare(anchor)) * capHeight;
+        if (capHeight < kSmallestReadableText) {
+            const double length = kTextWidthRatio * capHeight * static_cast<double>(text.size());
+            m_p.fillRect(QRectF(at.x() - share * length, baseline - 0.8 * capHeight, length,
+                                std::max(1.0, 0.6 * capHeight)),
+                         QColor(150, 150, 150));
+            return;
         }
+        use(capHeight);
+        const double width = share == 0 ? 0 : m_metrics->horizontalAdvance(text);
+        m_p.drawText(QPointF(at.x() - share * width, baseline), text);
     }
 
 private:
-    void setFont(QPainter& p, double fontSize) const {
+    void use(double capHeight) {
+        const int pixelSize = std::max(1, static_cast<int>(capHeight / m_capShare + 0.5));
+        if (pixelSize == m_pixelSize)
+            return;
+        m_pixelSize = pixelSize;
         QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(std::max(1, static_cast<int>(px(fontSize) + 0.5)));
-        p.setFont(font);
+        font.setPixelSize(pixelSize);
+        m_p.setFont(font);
+        m_metrics.emplace(font);
     }
 
-    void drawTable(QPainter& p, const Table& t) const {
-        QPen pen(Qt::black);
-        pen.setWidthF(std::max(1.0, px(t.lineWidth * kThicknessPerWidthStep)));
-        p.setPen(pen);
-        double top = t.y;
-        for (std::size_t r = 0; r < t.rowSizes.size(); ++r) {
-            double left = t.x;
-            for (std::size_t c = 0; c < t.columnSizes.size(); ++c) {
-                const QRectF cell(at(left, top), QSizeF(px(t.columnSizes[c]), px(t.rowSizes[r])));
-                p.drawRect(cell);
-                if (r < t.cells.size() && c < t.cells[r].size() && !t.cells[r][c].text.isEmpty()) {
-                    setFont(p, t.cells[r][c].fontSize);
-                    p.drawText(cell.adjusted(px(0.8), 0, -px(0.8), 0),
-                               Qt::AlignLeft | Qt::AlignVCenter, t.cells[r][c].text);
-                }
-                left += t.columnSizes[c];
+    QPainter& m_p;
+    double m_capShare = 0.73;
+    int m_pixelSize = 0;
+    std::optional<QFontMetricsF> m_metrics;
+};
+
+void drawTable(QPainter& p, TextPen& pen, const SheetPicture::Table& t, const PictureFrame& frame,
+               const QRectF& exposed) {
+    const QRectF box = t.frame();
+    const QRectF outline(frame.toPixels(box.left(), box.bottom()),
+                         frame.toPixels(box.right(), box.top()));
+    const double thickness = std::max(1.0, frame.pixels(t.lineWidth * kThicknessPerWidthStep));
+    if (!outline.adjusted(-thickness, -thickness, thickness, thickness).intersects(exposed))
+        return;
+    const std::size_t columns = t.columnSizes.size();
+
+    // Texts first, lines over them, as the drawing's lines lie over the texts.
+    p.setPen(Qt::black);
+    const double inset = kCellInset + t.lineWidth * kThicknessPerWidthStep / 2;
+    const double horizontal = horizontalShare(kCellTextAnchor);
+    const double vertical = verticalShare(kCellTextAnchor);
+    double top = box.bottom(); // QRectF's bottom is the larger y: the drawing's top
+    for (std::size_t r = 0; r < t.rowSizes.size(); ++r) {
+        const double height = t.rowSizes[r];
+        const double rowTop = frame.toPixels(0, top).y();
+        const double rowBottom = frame.toPixels(0, top - height).y();
+        top -= height;
+        if (rowBottom < exposed.top() - frame.pixels(height) ||
+            rowTop > exposed.bottom() + frame.pixels(height))
+            continue; // a text may reach a little over its row
+        double left = box.left();
+        for (std::size_t c = 0; c < columns; ++c) {
+            const double width = t.columnSizes[c];
+            const std::size_t i = r * columns + c;
+            if (i < t.texts.size() && !t.texts[i].isEmpty()) {
+                const QPointF at(left + inset + horizontal * (width - 2 * inset),
+                                 top + height - inset - vertical * (height - 2 * inset));
+                pen.draw(t.texts[i], frame.pixels(t.fontSizes[i]), frame.toPixels(at.x(), at.y()),
+                         kCellTextAnchor);
             }
-            top -= t.rowSizes[r];
+            left += width;
         }
     }
 
-    QRectF m_box;
-    double m_scale;
-};
+    // A line thinner than a pixel is a pixel wide and as much lighter.
+    const double exact = frame.pixels(t.lineWidth * kThicknessPerWidthStep);
+    QPen line(exact >= 1 ? QColor(Qt::black)
+                         : QColor(0, 0, 0, static_cast<int>(255 * std::max(0.4, exact))));
+    line.setWidthF(thickness);
+    line.setCapStyle(Qt::FlatCap);
+    p.setPen(line);
+    double y = box.bottom();
+    for (std::size_t r = 0; r + 1 < t.rowSizes.size(); ++r) {
+        y -= t.rowSizes[r];
+        const double py = frame.toPixels(0, y).y();
+        if (py >= exposed.top() - thickness && py <= exposed.bottom() + thickness)
+            p.drawLine(QPointF(outline.left(), py), QPointF(outline.right(), py));
+    }
+    double x = box.left();
+    for (std::size_t c = 0; c + 1 < columns; ++c) {
+        x += t.columnSizes[c];
+        const double px = frame.toPixels(x, 0).x();
+        p.drawLine(QPointF(px, std::max(outline.top(), exposed.top() - thickness)),
+                   QPointF(px, std::min(outline.bottom(), exposed.bottom() + thickness)));
+    }
+    // The frame in one piece with mitred joins: its corners stay whole.
+    line.setJoinStyle(Qt::MiterJoin);
+    p.setPen(line);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(outline);
+}
 
 } // namespace
+
+double SheetPicture::Table::width() const {
+    return sum(columnSizes);
+}
+
+double SheetPicture::Table::height() const {
+    return sum(rowSizes);
+}
+
+QRectF SheetPicture::Table::frame() const {
+    const double w = width();
+    const double h = height();
+    const double left = x - horizontalShare(anchorPoint) * w;
+    const double topY = y + verticalShare(anchorPoint) * h;
+    return QRectF(left, topY - h, w, h);
+}
+
+SheetPicture sheetPictureOf(const QJsonObject& sheet) {
+    SheetPicture out;
+    int viewPosition = 0;
+    for (const QJsonValue& v : sheet.value("views").toArray()) {
+        const QJsonObject view = v.toObject();
+        ++viewPosition;
+        int tablePosition = 0;
+        for (const QJsonValue& t : view.value("tables").toArray()) {
+            SheetPicture::Table& table = out.tables.emplace_back(readTable(t.toObject()));
+            table.view = viewPosition;
+            table.table = ++tablePosition;
+        }
+        for (const QJsonValue& t : view.value("texts").toArray()) {
+            const QJsonObject o = t.toObject();
+            out.texts.push_back({o.value("text").toString(), o.value("x").toDouble(),
+                                 o.value("y").toDouble(),
+                                 o.value("fontSize").toDouble(kDefaultFontSize)});
+        }
+    }
+    return out;
+}
+
+SheetPicture sheetPictureOf(const WrittenTable& written) {
+    SheetPicture out;
+    SheetPicture::Table& t = out.tables.emplace_back();
+    t.view = 1;
+    t.table = 1;
+    t.x = written.x;
+    t.y = written.y;
+    t.anchorPoint = static_cast<int>(written.anchorPoint);
+    t.lineWidth = static_cast<double>(written.lineWidth);
+    t.rowSizes = written.rowSizes;
+    t.columnSizes = written.columnSizes;
+    t.texts.reserve(written.cells.size());
+    t.fontSizes.reserve(written.cells.size());
+    for (std::size_t r = 0; r < written.rows(); ++r)
+        for (std::size_t c = 0; c < written.columns(); ++c) {
+            t.texts.push_back(QString::fromStdString(written.cell(r, c)));
+            t.fontSizes.push_back(written.fontSizes[r]);
+        }
+    return out;
+}
+
+PictureFrame PictureFrame::fitting(const SheetPicture& picture, const QRectF& target,
+                                   double maxScale) {
+    const QRectF box = bounds(picture);
+    const double scale =
+        std::min({maxScale, target.width() / box.width(), target.height() / box.height()});
+    return PictureFrame(box, std::max(scale, 1e-6), target.topLeft());
+}
+
+QPointF PictureFrame::toPixels(double x, double y) const {
+    return {m_origin.x() + (x - m_box.left()) * m_scale,
+            m_origin.y() + (m_box.bottom() - y) * m_scale};
+}
+
+QPointF PictureFrame::toDrawing(const QPointF& pixel) const {
+    return {m_box.left() + (pixel.x() - m_origin.x()) / m_scale,
+            m_box.bottom() - (pixel.y() - m_origin.y()) / m_scale};
+}
+
+QRectF PictureFrame::pixelRect() const {
+    return QRectF(m_origin, QSizeF(m_box.width() * m_scale, m_box.height() * m_scale));
+}
+
+void paintSheet(QPainter& p, const SheetPicture& picture, const PictureFrame& frame,
+                const QRectF& exposed) {
+    p.save();
+    p.fillRect(frame.pixelRect().intersected(exposed), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    TextPen pen(p);
+    for (const SheetPicture::Table& t : picture.tables)
+        drawTable(p, pen, t, frame, exposed);
+    p.setPen(Qt::black);
+    for (const SheetPicture::Text& t : picture.texts)
+        pen.draw(t.text, frame.pixels(t.fontSize), frame.toPixels(t.x, t.y), 2); // bottom left
+    p.restore();
+}
+
+std::optional<std::size_t> tableAt(const SheetPicture& picture, const PictureFrame& frame,
+                                   const QPointF& pixel) {
+    const QPointF at = frame.toDrawing(pixel);
+    for (std::size_t i = picture.tables.size(); i-- > 0;)
+        if (picture.tables[i].frame().contains(at))
+            return i;
+    return std::nullopt;
+}
 
 QString renderActiveSheet(const QString& sessionState, const QString& file) {
     QString error;
@@ -185,12 +356,13 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
         activeSheet(QJsonDocument::fromJson(sessionState.toUtf8()).object(), error);
     if (!error.isEmpty())
         return error;
-    const Sheet sheet = readSheet(sheetJson);
+    const SheetPicture sheet = sheetPictureOf(sheetJson);
     const QRectF box = bounds(sheet);
     const double scale = std::min(kMaxScale, kLongSide / std::max(box.width(), box.height()));
-    const Drawing drawing(box, scale);
-    const QSize size(static_cast<int>(drawing.px(box.width()) + 0.5),
-                     static_cast<int>(drawing.px(box.height()) + 0.5));
+    const PictureFrame frame(box, scale);
+    const QSize size(static_cast<int>(frame.pixels(box.width()) + 0.5),
+                     static_cast<int>(frame.pixels(box.height()) + 0.5));
+    const QRectF all(QPointF(0, 0), QSizeF(size));
 
     if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
 #ifndef POLOZKAR_HAVE_SVG
@@ -204,7 +376,7 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
         QPainter painter;
         if (!painter.begin(&svg))
             return QStringLiteral("cannot write the picture \"%1\"").arg(file);
-        drawing.draw(painter, sheet);
+        paintSheet(painter, sheet, frame, all);
         painter.end();
         return {};
 #endif
@@ -212,7 +384,7 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
     QImage image(size, QImage::Format_RGB32);
     {
         QPainter painter(&image);
-        drawing.draw(painter, sheet);
+        paintSheet(painter, sheet, frame, all);
     }
     if (!image.save(file, "PNG"))
         return QStringLiteral("cannot write the picture \"%1\"").arg(file);

@@ -1,8 +1,13 @@
-// The picture of the active sheet: what the drawing's line widths look like.
+// The picture of a sheet, judged by pixels at the places that matter: line thickness, where a
+// table stands by its anchor, whole corners, where cell texts sit and that they are not cut,
+// overlapping tables.
 #include "support/temp_folder.h"
 #include "ui/sheet_picture.h"
 
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace polozkar::ui::test {
@@ -16,6 +21,39 @@ QString sessionWithTable(int lineWidth) {
         "tables": [{"x": 0, "y": 0, "lineWidth": %1, "rowSizes": [10], "columnSizes": [10],
         "cells": [[{"text": ""}]]}]}]}]}]})")
         .arg(lineWidth);
+}
+
+// One table of one cell, width x height at (x, y) by that anchor point.
+SheetPicture::Table cellTable(double x, double y, double width, double height, int anchor = 0,
+                              QString text = {}, int lineWidth = 1) {
+    SheetPicture::Table t;
+    t.x = x;
+    t.y = y;
+    t.anchorPoint = anchor;
+    t.lineWidth = lineWidth;
+    t.rowSizes = {height};
+    t.columnSizes = {width};
+    t.texts = {std::move(text)};
+    t.fontSizes = {3.5};
+    return t;
+}
+
+// The drawing from (-40, -40) to (40, 40) at 10 pixels a unit: the origin at pixel (400, 400).
+constexpr double kScale = 10;
+const PictureFrame kFrame(QRectF(-40, -40, 80, 80), kScale);
+
+QImage painted(const SheetPicture& sheet) {
+    QImage image(800, 800, QImage::Format_RGB32);
+    QPainter p(&image);
+    paintSheet(p, sheet, kFrame, QRectF(image.rect()));
+    return image;
+}
+
+bool dark(const QImage& image, QPointF pixel) {
+    return qGray(image.pixel(pixel.toPoint())) < 128;
+}
+bool darkAt(const QImage& image, double x, double y) {
+    return dark(image, kFrame.toPixels(x, y));
 }
 
 // How many dark pixels the first line crossed from the left in the picture's middle row has.
@@ -35,12 +73,107 @@ int firstLineThickness(const QImage& picture) {
 TEST(SheetPicture, ALineWidthIsAThicknessIndexNotMillimetres) {
     polozkar::test::TempFolder folder;
     const QString file = QString::fromStdString((folder.path() / "sheet.png").string());
-    // The small sheet gets 10 pixels per millimetre; index 4 is 4 x 0.13 mm, some 5 pixels.
-    ASSERT_EQ(renderActiveSheet(sessionWithTable(4), file), QString());
-    const QImage picture(file);
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_GE(firstLineThickness(picture), 4);
-    EXPECT_LE(firstLineThickness(picture), 7);
+    // The small sheet gets 10 pixels per millimetre: width N is N x 1.3 pixels.
+    for (int width : {1, 4, 8}) {
+        SCOPED_TRACE(width);
+        ASSERT_EQ(renderActiveSheet(sessionWithTable(width), file), QString());
+        const QImage picture(file);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GE(firstLineThickness(picture), static_cast<int>(width * 1.3));
+        EXPECT_LE(firstLineThickness(picture), static_cast<int>(width * 1.3) + 2);
+    }
+}
+
+TEST(SheetPicture, ATableStandsWithItsAnchorPointAtItsPosition) {
+    // Anchor codes count down the left side, then the centre, then the right.
+    const struct {
+        int anchor;
+        double left, top; // where the table of 20 x 10 then stands
+    } cases[] = {{0, 0, 0}, {1, 0, 5}, {2, 0, 10}, {3, -10, 0}, {4, -10, 5}, {8, -20, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        SheetPicture sheet;
+        sheet.tables = {cellTable(0, 0, 20, 10, c.anchor)};
+        EXPECT_EQ(sheet.tables[0].frame(), QRectF(c.left, c.top - 10, 20, 10));
+        const QImage image = painted(sheet);
+        // The left and the top line pass where the frame says, and nothing a unit inside.
+        EXPECT_TRUE(darkAt(image, c.left, c.top - 5));
+        EXPECT_TRUE(darkAt(image, c.left + 10, c.top));
+        EXPECT_FALSE(darkAt(image, c.left + 1, c.top - 5));
+        EXPECT_FALSE(darkAt(image, c.left + 10, c.top + 1));
+    }
+}
+
+TEST(SheetPicture, ThickFramesKeepTheirCornersWhole) {
+    SheetPicture sheet;
+    sheet.tables = {cellTable(0, 0, 20, 10, 0, {}, 8)}; // lines 1.04 units thick
+    const QImage image = painted(sheet);
+    // Just inside the outer corner of the thick line: a bevelled join leaves it white.
+    for (QPointF corner :
+         {QPointF(-0.4, 0.4), QPointF(20.4, 0.4), QPointF(-0.4, -10.4), QPointF(20.4, -10.4)})
+        EXPECT_TRUE(darkAt(image, corner.x(), corner.y())) << corner.x() << "," << corner.y();
+}
+
+// The dark pixels of the picture inside the rectangle (pixels), as the box around them.
+QRect inkBox(const QImage& image, const QRect& within) {
+    QRect box;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+TEST(SheetPicture, CellTextsSitMiddleLeftInsetFromTheLinesAndAreNotCut) {
+    SheetPicture sheet;
+    sheet.tables = {cellTable(0, 0, 10, 10, 0, QStringLiteral("HHHHHHHHHH"))};
+    const QImage image = painted(sheet);
+    // Inside the cell, away from its lines: the text's capitals.
+    const QRect inside =
+        QRectF(kFrame.toPixels(0.3, -0.3), kFrame.toPixels(9.7, -9.7)).toRect().normalized();
+    const QRect text = inkBox(image, inside);
+    ASSERT_FALSE(text.isNull());
+    const double left = kFrame.toDrawing(text.topLeft()).x();
+    EXPECT_GT(left, 0.8);
+    EXPECT_LT(left, 2.0);
+    // Capitals 3.5 high, their middle at the cell's middle.
+    EXPECT_NEAR(text.height() / kScale, 3.5, 0.5);
+    EXPECT_NEAR(kFrame.toDrawing(text.center()).y(), -5, 0.5);
+    // The long text runs on over the right line, as in the drawing.
+    const QRect beyond =
+        QRectF(kFrame.toPixels(10.5, -3), kFrame.toPixels(20, -7)).toRect().normalized();
+    EXPECT_FALSE(inkBox(image, beyond).isNull());
+}
+
+TEST(SheetPicture, OverlappingTablesAreBothSeenAndTheTopOneIsHit) {
+    SheetPicture sheet;
+    sheet.tables = {cellTable(0, 0, 20, 20), cellTable(10, -10, 20, 20)};
+    const QImage image = painted(sheet);
+    EXPECT_TRUE(darkAt(image, 20, -15)); // the first's right line inside the second
+    EXPECT_TRUE(darkAt(image, 15, -10)); // the second's top line inside the first
+    const auto hit = [&](double x, double y) {
+        return tableAt(sheet, kFrame, kFrame.toPixels(x, y));
+    };
+    EXPECT_EQ(hit(5, -5), 0u);
+    EXPECT_EQ(hit(15, -15), 1u);
+    EXPECT_EQ(hit(25, -5), std::nullopt);
+}
+
+TEST(SheetPicture, ASessionSheetGivesItsTablesWithTheirPlaces) {
+    const QJsonObject sheet = QJsonDocument::fromJson(R"({"views": [{"name": "A"},
+        {"name": "B", "tables": [{"x": 5, "y": 6, "anchorPoint": 2, "lineWidth": 3,
+         "columnSizes": [7, 8], "cells": [["a", {"text": "b", "fontSize": 2}], ["c"]]}]}]})")
+                                  .object();
+    const SheetPicture picture = sheetPictureOf(sheet);
+    ASSERT_EQ(picture.tables.size(), 1u);
+    const SheetPicture::Table& t = picture.tables[0];
+    EXPECT_EQ(t.view, 2);
+    EXPECT_EQ(t.table, 1);
+    EXPECT_EQ(t.anchorPoint, 2);
+    EXPECT_EQ(t.lineWidth, 3);
+    EXPECT_EQ(t.rowSizes, (std::vector<double>{10, 10})); // the file's default height
+    EXPECT_EQ(t.texts, (std::vector<QString>{"a", "b", "c", ""}));
+    EXPECT_EQ(t.fontSizes, (std::vector<double>{3.5, 2, 3.5, 3.5}));
 }
 
 } // namespace
