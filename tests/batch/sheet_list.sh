@@ -90,17 +90,20 @@ grep -v '^This plugin does not support' "$work/err" >"$work/other-err"
 expect_empty "standard error" "$work/other-err"
 
 # The numbers of the new names take the decimal separator of the regional settings the
-# program started with: a comma in Czech.
-LC_ALL=cs_CZ.UTF-8 check run polozkar --catia-session "$work/session.json" --batch - \
-  >"$work/out" <<'BATCH'
+# program started with: a comma in Czech. (Wine's regional settings are the prefix's, not the
+# locale's, and the test prefix keeps a point.)
+if [ -z "${POLOZKAR_BATCH_WINDOWS:-}" ]; then
+  LC_ALL=cs_CZ.UTF-8 check run polozkar --catia-session "$work/session.json" --batch - \
+    >"$work/out" <<'BATCH'
 click Command21
 text Text6 2.5
 click Command20
 dump ListView3
 BATCH
-expect_text "regional numbers" "== ListView3
+  expect_text "regional numbers" "== ListView3
 1	S1	2,5	
 1	S3	3,5	
 1	S4	4,5	
 0	Det		A0001" "$work/out"
+fi
 finish
