@@ -45,6 +45,8 @@ void CatiaHost::commandEnded() {
         }
     } release{*this};
     showTreeText();
+    if (m_commandEndObserver)
+        m_commandEndObserver();
 }
 
 void CatiaHost::setProgress(std::size_t done, std::size_t total) {

@@ -2,6 +2,7 @@
 
 #include "catia/commands/command_host.h"
 
+#include <functional>
 #include <string>
 
 namespace polozkar::ui {
@@ -14,6 +15,12 @@ class Form1;
 class CatiaHost : public catia::CommandHost {
 public:
     CatiaHost(Form1& form, Dialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
+
+    // Runs at the end of every command, after the window took what the command left; empty:
+    // nothing. It must not throw.
+    void setCommandEndObserver(std::function<void()> observer) {
+        m_commandEndObserver = std::move(observer);
+    }
 
     void stat(const std::string& text) override;
     void showRowCount(std::size_t rows) override;
@@ -42,6 +49,7 @@ private:
     Dialogs& m_dialogs;
     std::string m_treeText;       // the tree text while a command writes it
     bool m_treeTextDirty = false; // Text1 must show m_treeText
+    std::function<void()> m_commandEndObserver;
 };
 
 } // namespace polozkar::ui

@@ -47,6 +47,7 @@ Form1::Form1(const Form1Options& options, QWidget* parent)
       m_options(options), m_settings(std::make_unique<SettingsStore>(options.settingsFile)),
       m_catiaHost(std::make_unique<CatiaHost>(*this, *options.dialogs)) {
     setObjectName("Form1");
+    m_catiaHost->setCommandEndObserver(options.catiaCommandEnded);
     buildControls();
     m_SSTab1->setCurrentIndex(0);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -42,6 +43,7 @@ struct Form1Options {
     Dialogs* dialogs = nullptr;                       // required
     catia::AutomationBackend* catia = nullptr;        // required
     catia::WindowTitleSource* windowTitles = nullptr; // required
+    std::function<void()> catiaCommandEnded;          // after every CATIA command; optional
 };
 
 // The main window. It composes the tabs and the lower button strip and keeps what they share:

@@ -219,4 +219,37 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
     return {};
 }
 
+SheetPicture pictureOfActiveSheet(const QString& sessionState) {
+    SheetPicture picture;
+    const QJsonObject sheetJson =
+        activeSheet(QJsonDocument::fromJson(sessionState.toUtf8()).object(), picture.error);
+    if (!picture.error.isEmpty())
+        return picture;
+    const Sheet sheet = readSheet(sheetJson);
+    const QRectF box = bounds(sheet);
+    const double scale = std::min(kMaxScale, kLongSide / std::max(box.width(), box.height()));
+    const Drawing drawing(box, scale);
+    picture.image = QImage(QSize(static_cast<int>(drawing.px(box.width()) + 0.5),
+                                 static_cast<int>(drawing.px(box.height()) + 0.5)),
+                           QImage::Format_RGB32);
+    {
+        QPainter painter(&picture.image);
+        drawing.draw(painter, sheet);
+    }
+    // readSheet takes the tables view by view, in this order.
+    std::size_t next = 0;
+    const QJsonArray views = sheetJson.value("views").toArray();
+    for (int v = 0; v < views.size(); ++v) {
+        const int count = static_cast<int>(views[v].toObject().value("tables").toArray().size());
+        for (int t = 0; t < count && next < sheet.tables.size(); ++t, ++next) {
+            const Table& table = sheet.tables[next];
+            picture.tables.push_back(
+                {v + 1, t + 1,
+                 QRectF(drawing.at(table.x, table.y),
+                        QSizeF(drawing.px(table.width()), drawing.px(table.height())))});
+        }
+    }
+    return picture;
+}
+
 } // namespace polozkar::ui
