@@ -346,8 +346,7 @@ bool BatchRunner::clickInCatiaWindow(QWidget* w, const QString& value) {
                                              : sheet->placeOfTable(static_cast<std::size_t>(n - 1));
         if (!place)
             throw ScriptError(n == 0 ? std::string("the tables leave no place beside them")
-                                     : "table " + std::to_string(n) +
-                                           " lies under other tables");
+                                     : "table " + std::to_string(n) + " lies under other tables");
         sendMouseClick(sheet, *place, Qt::LeftButton);
         return true;
     }

@@ -85,7 +85,7 @@ private:
     catia::sim::SimulatedCatia* m_session;
     std::function<CatiaWindow*()> m_openCatiaWindow;
     CatiaWindow* m_catiaWindow = nullptr; // once the script showed it
-    QList<int> m_answerLines; // script line of every queued answer
+    QList<int> m_answerLines;             // script line of every queued answer
     int m_lineNo = 0;
 };
 

@@ -91,7 +91,8 @@ void CatiaWindow::followCommand() noexcept {
         for (const std::string& call : calls)
             m_calls << QString::fromStdString(call);
         m_callModel->setStringList(m_calls);
-        m_callsCaption->setText(QString::fromUtf8("Volání posledního příkazu: %1").arg(m_calls.size()));
+        m_callsCaption->setText(
+            QString::fromUtf8("Volání posledního příkazu: %1").arg(m_calls.size()));
         refresh();
     } catch (...) {
         // Out of memory, most likely: the window keeps what it showed and says so.
@@ -111,8 +112,8 @@ void CatiaWindow::refresh() {
     if (m_state.activeDocument < 0)
         picture.error = QString::fromUtf8("Žádný dokument není aktivní");
     else if (!m_state.drawing)
-        picture.error = QString::fromUtf8("„%1“ není výkres")
-                            .arg(m_state.documents[m_state.activeDocument]);
+        picture.error =
+            QString::fromUtf8("„%1“ není výkres").arg(m_state.documents[m_state.activeDocument]);
     else if (m_state.activeSheet < 0)
         picture.error = QString::fromUtf8("Výkres nemá aktivní list");
     else

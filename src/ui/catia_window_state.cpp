@@ -30,8 +30,11 @@ std::vector<CatiaWindowState::Selected> readSelection(const QJsonArray& entries,
     for (const QJsonValue& e : entries) {
         const QJsonObject o = e.toObject();
         CatiaWindowState::Selected& s = selection.emplace_back();
-        s = {o.value("sheet").toInt(), o.value("view").toInt(), o.value("table").toInt(),
-             o.value("text").toInt(), {}};
+        s = {o.value("sheet").toInt(),
+             o.value("view").toInt(),
+             o.value("table").toInt(),
+             o.value("text").toInt(),
+             {}};
         if (s.sheet >= 1 && s.sheet <= sheets.size())
             s.words = inWords(s, sheets);
     }
@@ -46,10 +49,9 @@ void readActiveSheet(const QJsonObject& sheet, int sheetNo, CatiaWindowState& st
         const QJsonArray tables = view.value("tables").toArray();
         for (int t = 0; t < tables.size(); ++t) {
             const QJsonObject table = tables[t].toObject();
-            CatiaWindowState::Table entry{v + 1, t + 1,
-                                          static_cast<int>(table.value("rowSizes").toArray().size()),
-                                          static_cast<int>(table.value("columnSizes").toArray().size()),
-                                          false};
+            CatiaWindowState::Table entry{
+                v + 1, t + 1, static_cast<int>(table.value("rowSizes").toArray().size()),
+                static_cast<int>(table.value("columnSizes").toArray().size()), false};
             for (const CatiaWindowState::Selected& s : state.selection)
                 if (s.sheet == sheetNo && s.view == entry.view && s.table == entry.table)
                     entry.selected = true;

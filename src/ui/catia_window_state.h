@@ -32,8 +32,8 @@ struct CatiaWindowState {
     bool drawing = false; // the active document is a drawing
     QStringList sheets;   // of the active drawing
     int activeSheet = -1;
-    QStringList views;           // of the active sheet
-    std::vector<Table> tables;   // of the active sheet, view by view
+    QStringList views;         // of the active sheet
+    std::vector<Table> tables; // of the active sheet, view by view
     std::vector<Selected> selection;
 };
 

@@ -55,10 +55,9 @@ std::optional<QPoint> SheetCanvas::placeOfTable(std::size_t n) const {
         return std::nullopt;
     const QRectF area = onWidget(m_picture.tables[n].area);
     // The middle, else a corner's neighbourhood where no later table lies on it.
-    const QPointF candidates[] = {area.center(), area.topLeft() + QPointF(2, 2),
-                                  area.topRight() + QPointF(-2, 2),
-                                  area.bottomLeft() + QPointF(2, -2),
-                                  area.bottomRight() + QPointF(-2, -2)};
+    const QPointF candidates[] = {
+        area.center(), area.topLeft() + QPointF(2, 2), area.topRight() + QPointF(-2, 2),
+        area.bottomLeft() + QPointF(2, -2), area.bottomRight() + QPointF(-2, -2)};
     for (const QPointF& c : candidates)
         if (rect().contains(c.toPoint()) && tableAt(c.toPoint()) == static_cast<int>(n))
             return c.toPoint();
@@ -69,10 +68,9 @@ std::optional<QPoint> SheetCanvas::placeBesideTables() const {
     const QRectF picture = pictureRect();
     if (picture.isEmpty())
         return std::nullopt;
-    const QPointF candidates[] = {picture.topLeft() + QPointF(1, 1),
-                                  picture.bottomRight() - QPointF(1, 1),
-                                  picture.topRight() + QPointF(-1, 1),
-                                  picture.bottomLeft() + QPointF(1, -1)};
+    const QPointF candidates[] = {
+        picture.topLeft() + QPointF(1, 1), picture.bottomRight() - QPointF(1, 1),
+        picture.topRight() + QPointF(-1, 1), picture.bottomLeft() + QPointF(1, -1)};
     for (const QPointF& c : candidates)
         if (tableAt(c.toPoint()) < 0)
             return c.toPoint();

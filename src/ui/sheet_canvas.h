@@ -19,6 +19,8 @@ public:
     void setPicture(SheetPicture picture, std::vector<bool> selected);
     const SheetPicture& picture() const { return m_picture; }
 
+    // Where table n (from 0, in drawing order) lies in the widget.
+    QRectF tableArea(std::size_t n) const { return onWidget(m_picture.tables[n].area); }
     // Where a click hits table n (from 0, in drawing order) where it lies on top; nothing when
     // the widget shows no part of it.
     std::optional<QPoint> placeOfTable(std::size_t n) const;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ protected:
             o.dialogs = otherDialogs ? otherDialogs : &dialogs;
             o.catia = catia ? catia : m_none.get();
             o.windowTitles = &titles;
+            o.catiaCommandEnded = catiaCommandEnded;
             m_form = std::make_unique<Form1>(o);
             if (start)
                 m_form->startup();
@@ -87,7 +89,8 @@ protected:
     Dialogs* otherDialogs = nullptr; // in place of dialogs, set before form()
     catia::FixedTitleSource titles{std::vector<std::string>{}};
     catia::AutomationBackend* catia = nullptr;
-    bool literalWalk = false;   // as --literal-walk gives it
+    bool literalWalk = false; // as --literal-walk gives it
+    std::function<void()> catiaCommandEnded;
     bool noticeAllowed = false; // started from a folder without the development markers
 
 private:
