@@ -91,6 +91,8 @@ void BatchRunner::runLine(const Arguments& args) {
     });
     if (known == std::end(kActions))
         throw ScriptError("unknown action \"" + action.toStdString() + "\"");
+    if (m_catiaWindow)
+        m_catiaWindow->userActs();
     (this->*known->handler)(args);
     QApplication::processEvents();
 }

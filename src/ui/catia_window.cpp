@@ -4,6 +4,7 @@
 #include "ui/sheet_canvas.h"
 #include "ui/sheet_picture.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,6 +37,15 @@ CatiaWindow::CatiaWindow(catia::sim::WatchedCatia& session, QWidget* parent)
     buildControls();
     resize(960, 600);
     refresh();
+    qApp->installEventFilter(this);
+}
+
+bool CatiaWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+        type == QEvent::KeyPress)
+        m_newAction = true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void CatiaWindow::buildControls() {
@@ -86,8 +96,10 @@ void CatiaWindow::buildControls() {
 void CatiaWindow::followCommand() noexcept {
     try {
         std::vector<std::string> calls = m_session.takeNewCalls();
-        m_calls.clear();
-        m_calls.reserve(static_cast<qsizetype>(calls.size()));
+        if (m_newAction)
+            m_calls.clear();
+        m_newAction = false;
+        m_calls.reserve(m_calls.size() + static_cast<qsizetype>(calls.size()));
         for (const std::string& call : calls)
             m_calls << QString::fromStdString(call);
         m_callModel->setStringList(m_calls);

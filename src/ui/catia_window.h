@@ -32,7 +32,12 @@ public:
 
     // After every command, also after its error exit: takes the calls it made and shows the
     // session as the command left it. Throws nothing: what went wrong shows in the window.
+    // The calls shown are those of the commands since the user's last press or key (one click
+    // may run two commands: a reorder, then a new load of the list).
     void followCommand() noexcept;
+    // An action of the user that reaches no control as input (a batch line that chooses a menu
+    // entry): the next command starts a new list of calls.
+    void userActs() { m_newAction = true; }
     // Shows the session as it is now.
     void refresh();
     // Beside `other` on its screen where there is room, else where it overlaps least.
@@ -47,6 +52,9 @@ public:
     SheetCanvas* sheet() const { return m_sheet; }
     QListView* calls() const { return m_callView; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void showDocuments();
@@ -58,6 +66,7 @@ private:
     catia::sim::WatchedCatia& m_session;
     CatiaWindowState m_state;
     QStringList m_calls;
+    bool m_newAction = true; // the user pressed since the last command
     QListWidget* m_documents = nullptr;
     QTabBar* m_sheetTabs = nullptr;
     SheetCanvas* m_sheet = nullptr;

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -183,6 +184,21 @@ TEST_F(CatiaWindowTest, ItShowsTheCallsOfTheLastCommandAndWhatItWrote) {
     const std::vector<std::string> all = m_session->takeCallLog();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(QString::fromStdString(all.back()), shownCalls().back());
+}
+
+TEST_F(CatiaWindowTest, AClickThatRunsTwoCommandsShowsTheCallsOfBoth) {
+    clickDocument(1);
+    withRows({"A"});
+    click("Command21");
+    // "Přesun Sheetu v Catii" gives the drawing the list's order, then loads the list again.
+    click("Command34");
+    const QStringList calls = shownCalls();
+    const auto reorder = std::find_if(calls.begin(), calls.end(), [](const QString& c) {
+        return c.startsWith("DrawingRoot.reorder_Sheets");
+    });
+    ASSERT_NE(reorder, calls.end());
+    EXPECT_NE(std::find(reorder, calls.end(), QString("DrawingSheets.Count")), calls.end());
+    EXPECT_EQ(calls.count("DrawingSheets.Count"), 1); // not the first load's
 }
 
 TEST_F(CatiaWindowTest, TheSheetIsDrawnAsTheRenderActionDrawsIt) {
