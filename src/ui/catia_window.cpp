@@ -191,18 +191,23 @@ void CatiaWindow::placeBeside(const QWidget& other) {
         return;
     const QRect space = screen->availableGeometry();
     const QRect main = other.frameGeometry();
-    const QSize size = frameGeometry().size();
+    const QSize frame = frameGeometry().size() - size(); // what the window manager adds
     constexpr int kGap = 8;
-    QPoint at;
-    if (main.right() + kGap + size.width() <= space.right())
-        at = QPoint(main.right() + kGap, main.top());
-    else if (main.left() - kGap - size.width() >= space.left())
-        at = QPoint(main.left() - kGap - size.width(), main.top());
-    else
-        at = QPoint(space.right() - size.width(), space.top());
-    at.setX(std::clamp(at.x(), space.left(), std::max(space.left(), space.right() - size.width())));
-    at.setY(std::clamp(at.y(), space.top(), std::max(space.top(), space.bottom() - size.height())));
-    move(at);
+    constexpr int kNarrowest = 480;
+    // The side with more room; the window gets narrower to fit there, down to kNarrowest.
+    const int roomRight = space.right() - main.right() - kGap;
+    const int roomLeft = main.left() - space.left() - kGap;
+    const int room = std::max(roomRight, roomLeft) - frame.width();
+    if (room < kNarrowest) {
+        move(space.topLeft()); // it has to overlap the main window
+        return;
+    }
+    resize(std::min(width(), room), height());
+    const int x =
+        roomRight >= roomLeft ? main.right() + kGap : main.left() - kGap - width() - frame.width();
+    const int y = std::clamp(main.top(), space.top(),
+                             std::max(space.top(), space.bottom() - height() - frame.height()));
+    move(x, y);
 }
 
 } // namespace polozkar::ui
