@@ -13,10 +13,20 @@
 #include <QScreen>
 #include <QStringListModel>
 #include <QTabBar>
+#include <algorithm>
 
 namespace polozkar::ui {
 
 namespace {
+
+// The calls, each also as its tooltip: a long one does not fit the list's width.
+class CallListModel : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        return QStringListModel::data(index, role == Qt::ToolTipRole ? Qt::DisplayRole : role);
+    }
+};
 
 QLabel* caption(const char* text, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -53,7 +63,7 @@ void CatiaWindow::buildControls() {
     m_documents->setObjectName("CatiaDocuments");
     m_documents->setMaximumHeight(140);
     m_callsCaption = caption("Volání posledního příkazu: 0", this);
-    m_callModel = new QStringListModel(this);
+    m_callModel = new CallListModel(this);
     m_callView = new QListView(this);
     m_callView->setObjectName("CatiaCalls");
     m_callView->setModel(m_callModel);
