@@ -320,6 +320,9 @@ void BatchRunner::activate(const Arguments& args) {
     if (!session("activate").activate(args.rest.toStdString()))
         throw ScriptError("no document \"" + args.rest.toStdString() +
                           "\" is open in the simulated CATIA session");
+    // The switch is no command; the window shows it at once all the same.
+    if (m_catiaWindow)
+        m_catiaWindow->refresh();
 }
 
 void BatchRunner::render(const Arguments& args) {

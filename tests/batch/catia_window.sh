@@ -58,11 +58,15 @@ expect_text "the picked table is selected, the calls are those of Parametry" \
   $'== CatiaWindow\ndocument\t0\tProduct1.CATProduct\ndocument\t1\tDrawing1.CATDrawing\nsheet\t1\tSheet.1\nsheet\t0\tSheet.3\nsheet\t0\tSheet.2\ntable\t1\t1\t1\t10x7\nselection\ttabulka 1, pohled „Main View“, list „Sheet.1“\ncalls\t34\nApplication.ActiveDocument' \
   <(sed -n '1,/^Application.ActiveDocument/p' "$work/dump4")
 
-# The window's two pictures side by side.
+# The window shows a switch by "activate" at once; its two pictures side by side.
 polozkar --catia-session "$session" --batch - >"$work/out" 2>"$work/err" <<SCRIPT
 show CatiaWindow
+activate Drawing1.CATDrawing
+dump CatiaWindow
 screenshot-all $work/both.png
 SCRIPT
+expect_text "activate shows in the window" \
+  $'== CatiaWindow\ndocument\t0\tProduct1.CATProduct\ndocument\t1\tDrawing1.CATDrawing\nsheet\t1\tSheet.1\nsheet\t0\tSheet.3\nsheet\t0\tSheet.2\ncalls\t0' "$work/out"
 check "screenshot-all writes a PNG" test "$(head -c 4 "$work/both.png" | tail -c 3)" = PNG
 
 # script_error NAME PATTERN SCRIPT ARGS...
