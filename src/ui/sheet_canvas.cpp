@@ -18,6 +18,7 @@ SheetCanvas::SheetCanvas(QWidget* parent) : QWidget(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(90, 100, 120)); // the space around the sheet
     setPalette(p);
+    setMouseTracking(true);
 }
 
 void SheetCanvas::setPicture(SheetPicture picture, std::vector<bool> selected) {
@@ -112,6 +113,11 @@ void SheetCanvas::mousePressEvent(QMouseEvent* event) {
     }
     const TableArea& table = m_picture.tables[static_cast<std::size_t>(hit)];
     emit tableClicked(table.view, table.table);
+}
+
+void SheetCanvas::mouseMoveEvent(QMouseEvent* event) {
+    setCursor(tableAt(event->position()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QWidget::mouseMoveEvent(event);
 }
 
 } // namespace polozkar::ui
