@@ -116,10 +116,13 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
             if (catiaWindow)
                 catiaWindow->followCommand();
         };
-    auto openCatiaWindow = [&catiaWindow, &session](const QWidget& beside) {
+    auto openCatiaWindow = [&catiaWindow, &session, &cl](const QWidget& beside) {
         if (!catiaWindow) {
             catiaWindow = std::make_unique<CatiaWindow>(*session);
-            catiaWindow->placeBeside(beside);
+            // In a batch run no one looks at it on a screen: it keeps its size, and pictures
+            // of it are the same on any screen.
+            if (!cl.batchMode)
+                catiaWindow->placeBeside(beside);
             catiaWindow->show();
         }
         return catiaWindow.get();
