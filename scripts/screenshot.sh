@@ -3,6 +3,8 @@
 # preview) from the real program under Xvfb: loads the bundled session's product structure,
 # builds the parts list, and grabs the window; then writes the parts list into the session's
 # drawing ("Vytvorení") and draws it as docs/parts-table.png.
+# A second run makes the walk-through pictures docs/walk-*.png: the main window with the
+# simulated CATIA window beside it, at each step of the whole job.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_BUILD_DIR:-$here/build}"
@@ -28,4 +30,39 @@ SCRIPT
 POLOZKAR_BATCH_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/src/app/polozkar" --catia-session "$here/examples/session-sample.json" \
   --program-dir "$work" --settings "$work/settings.ini" --batch "$work/shots.batch"
-echo "written: docs/main-window.png docs/grid-tab.png docs/export-tab.png docs/parts-table.png"
+
+mkdir -p "$work/walk/Tabulky"
+cat >"$work/walk.batch" <<SCRIPT
+show CatiaWindow
+click Command3
+click Command4
+screenshot-all $here/docs/walk-1-load.png
+click Editace tabulky
+tick ListView1 2 on
+tick ListView1 4 on
+select ListView1 1,3
+text Combo1 Ocel 11 373
+key Combo1 enter
+select ListView1 2
+screenshot-all $here/docs/walk-2-list.png
+click CatiaDocuments 2
+click Export tabulky
+click Command11
+screenshot-all $here/docs/walk-3-table.png
+click CatiaSheet 1
+click Import tabulky
+click Command9
+screenshot-all $here/docs/walk-4-read-back.png
+click Sheet
+click Command21
+click Command22
+click Command23
+click Command21
+drag ListView3 2 1
+click Command34
+screenshot-all $here/docs/walk-5-sheets.png
+SCRIPT
+POLOZKAR_BATCH_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+  "$build/src/app/polozkar" --catia-session "$here/examples/session-sample.json" \
+  --program-dir "$work/walk" --settings "$work/walk/settings.ini" --batch "$work/walk.batch"
+echo "written: docs/main-window.png docs/grid-tab.png docs/export-tab.png docs/parts-table.png docs/walk-*.png"

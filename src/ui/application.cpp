@@ -4,9 +4,11 @@
 #include "catia/session_test/fixed_title_source.h"
 #include "catia/session_test/window_title_source.h"
 #include "catia/sim/simulated_catia.h"
+#include "catia/sim/watched_catia.h"
 #include "core/error.h"
 #include "storage/atomic_file.h"
 #include "ui/batch_runner.h"
+#include "ui/catia_window.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/qt_dialogs.h"
@@ -68,10 +70,12 @@ QString sessionError(const QString& file, const std::exception& e) {
 
 int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& openSession) {
     QString error;
-    std::unique_ptr<catia::sim::SimulatedCatia> session;
+    std::unique_ptr<catia::sim::WatchedCatia> session;
     if (!cl.catiaSession.isEmpty()) {
         try {
-            session = openSession(toPath(cl.catiaSession));
+            // Only a script takes the call log; the window's calls are kept for it.
+            session = std::make_unique<catia::sim::WatchedCatia>(
+                openSession(toPath(cl.catiaSession)), cl.batchMode);
         } catch (const std::exception& e) {
             // Whatever the cause, a session file that cannot be read is a usage error.
             printLine(QStringLiteral("polozkar: ") + sessionError(cl.catiaSession, e));
@@ -105,6 +109,27 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     options.catia = session ? &session->automation() : systemCatia.get();
     options.windowTitles = titles.get();
 
+    // The simulated session's own window, destroyed after the main window. With a window it
+    // opens with the main window; a batch run has none until its script shows it, so that a
+    // script that does not ask for it runs as it did before (no refresh after every command).
+    std::unique_ptr<CatiaWindow> catiaWindow;
+    if (session)
+        options.catiaCommandEnded = [&catiaWindow] {
+            if (catiaWindow)
+                catiaWindow->followCommand();
+        };
+    auto openCatiaWindow = [&catiaWindow, &session, &cl](const QWidget& beside) {
+        if (!catiaWindow) {
+            catiaWindow = std::make_unique<CatiaWindow>(*session);
+            // In a batch run no one looks at it on a screen: it keeps its size, and pictures
+            // of it are the same on any screen.
+            if (!cl.batchMode)
+                catiaWindow->placeBeside(beside);
+            catiaWindow->show();
+        }
+        return catiaWindow.get();
+    };
+
     // Messages have no one to read them in batch mode: they go to standard error.
     scriptedDialogs.setMessageSink([](const QString& text) {
         printLine(QStringLiteral("polozkar: ") + QString(text).replace('\n', ' '));
@@ -114,12 +139,15 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
         Form1 form(options);
         form.startup();
         form.show();
+        if (session && !cl.batchMode)
+            openCatiaWindow(form);
         // Whatever a command threw, the list and the settings are saved before the program
         // ends with the error.
         try {
             if (cl.batchMode) {
                 QTextStream out(stdout);
-                BatchRunner runner(form, scriptedDialogs, out, session.get());
+                BatchRunner runner(form, scriptedDialogs, out, session.get(),
+                                   [&] { return openCatiaWindow(form); });
                 status = runner.run(script, error, [&form] { form.shutdown(); });
                 out.flush();
                 if (status != 0)

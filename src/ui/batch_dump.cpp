@@ -1,6 +1,8 @@
 #include "catia/sim/simulated_catia.h"
 #include "core/parts_row.h"
 #include "ui/batch_runner.h"
+#include "ui/catia_window.h"
+#include "ui/catia_window_dump.h"
 #include "ui/parts_list_model.h"
 #include "ui/sheet_list_model.h"
 #include "ui/summary_model.h"
@@ -34,6 +36,8 @@ void BatchRunner::dump(const Arguments& args) {
 }
 
 QStringList BatchRunner::dumpLines(const QString& what) const {
+    if (what == QLatin1String("CatiaWindow") && m_catiaWindow)
+        return catiaWindowLines(*m_catiaWindow);
     const auto target =
         std::find_if(std::begin(kDumpTargets), std::end(kDumpTargets),
                      [&](const DumpTarget& t) { return what == QLatin1String(t.what); });

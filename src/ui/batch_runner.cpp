@@ -1,9 +1,14 @@
 #include "ui/batch_runner.h"
 
 #include "catia/sim/simulated_catia.h"
+#include "core/parts_row.h"
+#include "ui/catia_window.h"
+#include "ui/catia_window_dump.h"
 #include "ui/exact_text_edit.h"
 #include "ui/grid_view.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/sheet_canvas.h"
+#include "ui/sheet_list_model.h"
 #include "ui/sheet_picture.h"
 #include "ui/synthetic_input.h"
 #include "ui/tree_model.h"
@@ -13,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
@@ -22,8 +29,10 @@
 namespace polozkar::ui {
 
 BatchRunner::BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
-                         catia::sim::SimulatedCatia* session)
-    : m_window(window), m_dialogs(dialogs), m_out(out), m_session(session) {}
+                         catia::sim::SimulatedCatia* session,
+                         std::function<CatiaWindow*()> openCatiaWindow)
+    : m_window(window), m_dialogs(dialogs), m_out(out), m_session(session),
+      m_openCatiaWindow(std::move(openCatiaWindow)) {}
 
 const BatchRunner::Action BatchRunner::kActions[] = {
     {"click", &BatchRunner::click},       {"press", &BatchRunner::press},
@@ -32,6 +41,7 @@ const BatchRunner::Action BatchRunner::kActions[] = {
     {"drag", &BatchRunner::drag},         {"answer", &BatchRunner::answer},
     {"dump", &BatchRunner::dump},         {"screenshot", &BatchRunner::screenshot},
     {"activate", &BatchRunner::activate}, {"render", &BatchRunner::render},
+    {"show", &BatchRunner::show},         {"screenshot-all", &BatchRunner::screenshotAll},
 };
 
 QString BatchRunner::unescape(const QString& value) {
@@ -76,6 +86,8 @@ void BatchRunner::runLine(const Arguments& args) {
     });
     if (known == std::end(kActions))
         throw ScriptError("unknown action \"" + action.toStdString() + "\"");
+    if (m_catiaWindow)
+        m_catiaWindow->userActs();
     (this->*known->handler)(args);
     QApplication::processEvents();
 }
@@ -87,6 +99,9 @@ QWidget* BatchRunner::widget(const QString& name) const {
     if (name == m_window.objectName())
         return &m_window;
     auto* w = m_window.findChild<QWidget*>(name);
+    if (!w && m_catiaWindow)
+        w = name == m_catiaWindow->objectName() ? m_catiaWindow
+                                                : m_catiaWindow->findChild<QWidget*>(name);
     if (!w)
         throw ScriptError("no control named \"" + name.toStdString() + "\"");
     return w;
@@ -145,6 +160,8 @@ void BatchRunner::click(const Arguments& args) {
         return;
     }
     if (!args.value.isEmpty()) {
+        if (clickInCatiaWindow(widget(args.name), args.value))
+            return;
         QAbstractItemView* view = rowView(args.name);
         clickRow(view, rowNumber(args.value, view->model()->rowCount()) - 1);
         return;
@@ -298,6 +315,9 @@ void BatchRunner::activate(const Arguments& args) {
     if (!session("activate").activate(args.rest.toStdString()))
         throw ScriptError("no document \"" + args.rest.toStdString() +
                           "\" is open in the simulated CATIA session");
+    // The switch is no command; the window shows it at once all the same.
+    if (m_catiaWindow)
+        m_catiaWindow->refresh();
 }
 
 void BatchRunner::render(const Arguments& args) {
@@ -308,6 +328,59 @@ void BatchRunner::render(const Arguments& args) {
         renderActiveSheet(QString::fromStdString(session("render").toJson()), file);
     if (!error.isEmpty())
         throw ScriptError("render: " + error.toStdString());
+}
+
+// A sheet's tab, a table of the drawing (0: beside every table): in the simulated CATIA window.
+bool BatchRunner::clickInCatiaWindow(QWidget* w, const QString& value) {
+    if (!m_catiaWindow)
+        return false;
+    if (QTabBar* tabs = m_catiaWindow->sheetTabs(); w == tabs) {
+        const int tab = rowNumber(value, tabs->count()) - 1;
+        sendMouseClick(tabs, tabs->tabRect(tab).center(), Qt::LeftButton);
+        return true;
+    }
+    if (SheetCanvas* sheet = m_catiaWindow->sheet(); w == sheet) {
+        const std::size_t count = sheet->picture().tables.size();
+        const int n = rowNumber(value, static_cast<int>(count), true);
+        std::optional<QPoint> place = n == 0 ? sheet->placeBesideTables()
+                                             : sheet->placeOfTable(static_cast<std::size_t>(n - 1));
+        if (!place)
+            throw ScriptError(n == 0 ? std::string("the tables leave no place beside them")
+                                     : "table " + std::to_string(n) + " lies under other tables");
+        sendMouseClick(sheet, *place, Qt::LeftButton);
+        return true;
+    }
+    return false;
+}
+
+void BatchRunner::show(const Arguments& args) {
+    if (args.rest != QLatin1String("CatiaWindow"))
+        throw ScriptError("only \"CatiaWindow\" can be shown");
+    session("show");
+    if (!m_catiaWindow && m_openCatiaWindow)
+        m_catiaWindow = m_openCatiaWindow();
+    if (!m_catiaWindow)
+        throw ScriptError("this run has no simulated CATIA window");
+}
+
+void BatchRunner::screenshotAll(const Arguments& args) {
+    const QString file = unescape(args.rest);
+    QApplication::processEvents();
+    // Each window as it paints itself, the simulated CATIA window to the right.
+    const QPixmap main = m_window.grab();
+    const QPixmap catia = m_catiaWindow ? m_catiaWindow->grab() : QPixmap();
+    constexpr int kGap = 12;
+    const int gap = catia.isNull() ? 0 : kGap;
+    QPixmap picture(main.width() + gap + catia.width(), std::max(main.height(), catia.height()));
+    picture.fill(QColor(64, 64, 64));
+    {
+        QPainter p(&picture);
+        p.drawPixmap(0, 0, main);
+        if (!catia.isNull())
+            p.drawPixmap(main.width() + gap, 0, catia);
+    }
+    if (file.isEmpty() || !picture.save(file, "PNG"))
+        throw ScriptError("cannot write the screenshot \"" + file.toStdString() + "\"");
 }
 
 } // namespace polozkar::ui

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace polozkar::ui {
 
+class CatiaWindow;
 class ScriptedDialogs;
 
 // Runs a batch script against the real main window: one action per line, carried out through
@@ -25,9 +26,11 @@ class ScriptedDialogs;
 // "dump" writes to the output.
 class BatchRunner {
 public:
-    // session: the simulated CATIA session, or none.
+    // session: the simulated CATIA session, or none. openCatiaWindow opens the simulated
+    // CATIA window when the script asks for it (show CatiaWindow); empty: the run has none.
     BatchRunner(QWidget& window, ScriptedDialogs& dialogs, QTextStream& out,
-                catia::sim::SimulatedCatia* session);
+                catia::sim::SimulatedCatia* session,
+                std::function<CatiaWindow*()> openCatiaWindow = {});
 
     // Returns 0, or 2 after writing one line naming the script line to errorLine. atEnd runs
     // after the last line, before the check that every answer was used (the shutdown, whose
@@ -79,6 +82,9 @@ private:
     QStringList processLines() const;
     QStringList catiaLines() const;
     QStringList callLines() const;
+    void show(const Arguments& args);
+    void screenshotAll(const Arguments& args);
+    bool clickInCatiaWindow(QWidget* w, const QString& value);
     catia::sim::SimulatedCatia& session(const char* action) const;
 
     void clickTab(int index);
@@ -93,7 +99,9 @@ private:
     ScriptedDialogs& m_dialogs;
     QTextStream& m_out;
     catia::sim::SimulatedCatia* m_session;
-    QList<int> m_answerLines; // script line of every queued answer
+    std::function<CatiaWindow*()> m_openCatiaWindow;
+    CatiaWindow* m_catiaWindow = nullptr; // once the script showed it
+    QList<int> m_answerLines;             // script line of every queued answer
     int m_lineNo = 0;
 };
 

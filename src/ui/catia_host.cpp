@@ -35,6 +35,14 @@ void CatiaHost::letPendingMessagesRun() {
 }
 
 void CatiaHost::commandEnded() {
+    // The observer sees the window also after an error exit that Text1 could not take.
+    struct Notify {
+        const std::function<void()>& observer;
+        ~Notify() {
+            if (observer)
+                observer();
+        }
+    } notify{m_commandEndObserver};
     m_treeText.handOver();
 }
 

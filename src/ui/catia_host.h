@@ -2,6 +2,7 @@
 
 #include "catia/commands/command_host.h"
 
+#include <functional>
 #include <string>
 
 namespace polozkar::ui {
@@ -21,6 +22,12 @@ public:
               TreeTextBuffer& treeText)
         : m_window(window), m_status(status), m_dialogs(dialogs), m_sessionTest(sessionTest),
           m_treeText(treeText) {}
+
+    // Runs at the end of every command, after the window took what the command left; empty:
+    // nothing. It must not throw.
+    void setCommandEndObserver(std::function<void()> observer) {
+        m_commandEndObserver = std::move(observer);
+    }
 
     void stat(const std::string& text) override;
     void showRowCount(std::size_t rows) override;
@@ -44,6 +51,7 @@ private:
     Dialogs& m_dialogs;
     SessionTest& m_sessionTest;
     TreeTextBuffer& m_treeText;
+    std::function<void()> m_commandEndObserver;
 };
 
 } // namespace polozkar::ui

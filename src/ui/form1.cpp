@@ -74,6 +74,7 @@ void Form1::buildControls() {
     m_treeText = std::make_unique<TreeTextBuffer>();
     m_catiaHost = std::make_unique<CatiaHost>(*this, *m_status, *m_options.dialogs, *m_sessionTest,
                                               *m_treeText);
+    m_catiaHost->setCommandEndObserver(m_options.catiaCommandEnded);
     m_partsList = new PartsListModel(this);
     const TabContext context{*this,
                              *m_status,

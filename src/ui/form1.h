@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ struct Form1Options {
     Dialogs* dialogs = nullptr;                       // required
     catia::AutomationBackend* catia = nullptr;        // required
     catia::WindowTitleSource* windowTitles = nullptr; // required
+    std::function<void()> catiaCommandEnded;          // after every CATIA command; optional
 };
 
 // The main window. It composes the tabs and the lower button strip and keeps what they share:

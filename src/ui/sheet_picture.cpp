@@ -391,4 +391,31 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
     return {};
 }
 
+ActiveSheetImage pictureOfActiveSheet(const QString& sessionState) {
+    ActiveSheetImage picture;
+    const QJsonObject sheetJson =
+        activeSheet(QJsonDocument::fromJson(sessionState.toUtf8()).object(), picture.error);
+    if (!picture.error.isEmpty())
+        return picture;
+    const SheetPicture sheet = sheetPictureOf(sheetJson);
+    const QRectF box = bounds(sheet);
+    const double scale = std::min(kMaxScale, kLongSide / std::max(box.width(), box.height()));
+    const PictureFrame frame(box, scale);
+    const QSize size(static_cast<int>(frame.pixels(box.width()) + 0.5),
+                     static_cast<int>(frame.pixels(box.height()) + 0.5));
+    picture.image = QImage(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture.image);
+        paintSheet(painter, sheet, frame, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    for (const SheetPicture::Table& table : sheet.tables) {
+        const QRectF area = table.frame();
+        picture.tables.push_back({table.view, table.table,
+                                  QRectF(frame.toPixels(area.left(), area.bottom()),
+                                         frame.toPixels(area.right(), area.top()))
+                                      .normalized()});
+    }
+    return picture;
+}
+
 } // namespace polozkar::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -85,5 +86,23 @@ std::optional<std::size_t> tableAt(const SheetPicture& picture, const PictureFra
 // the longer side at most 1600 pixels, at most 10 pixels per drawing unit. Writes a PNG, or an
 // SVG when the file name ends in ".svg". Returns an empty text, or what went wrong.
 QString renderActiveSheet(const QString& sessionState, const QString& file);
+
+// Where a table of the active sheet lies on its picture, in the picture's pixels; view and
+// table are positions from 1.
+struct TableArea {
+    int view = 0;
+    int table = 0;
+    QRectF area;
+};
+
+// The active sheet drawn as renderActiveSheet draws its PNG, for a window: the picture and the
+// tables on it in drawing order (a later one lies on top of an earlier one). On an error the
+// picture is null and error says what went wrong.
+struct ActiveSheetImage {
+    QImage image;
+    std::vector<TableArea> tables;
+    QString error;
+};
+ActiveSheetImage pictureOfActiveSheet(const QString& sessionState);
 
 } // namespace polozkar::ui

@@ -50,6 +50,34 @@ bool SimSession::activate(std::string_view documentName) {
     return false;
 }
 
+bool SimSession::activateSheet(std::size_t sheet) {
+    SimDocument* document = m_state->active.get();
+    if (!document || sheet < 1 || sheet > document->sheets.size())
+        return false;
+    document->activeSheet = document->sheets[sheet - 1];
+    ++m_state->context->changes;
+    return true;
+}
+
+bool SimSession::pickTable(std::size_t view, std::size_t table) {
+    SimDocument* document = m_state->active.get();
+    if (!document || !document->activeSheet)
+        return false;
+    if (table == 0) {
+        document->selection.clear();
+        ++m_state->context->changes;
+        return true;
+    }
+    const auto& views = document->activeSheet->views;
+    if (view < 1 || view > views.size() || table < 1 || table > views[view - 1]->tables.size())
+        return false;
+    SimTable& picked = *views[view - 1]->tables[table - 1];
+    document->selection.assign(1, &picked);
+    document->selectionLineWidth = picked.lineWidth;
+    ++m_state->context->changes;
+    return true;
+}
+
 const std::vector<std::string>& SimSession::windows() const {
     return m_state->windows;
 }

@@ -38,6 +38,15 @@ public:
     // in CATIA; false when no such document is open.
     bool activate(std::string_view documentName);
 
+    // What a person does in CATIA's window on the active drawing. A click on a sheet's tab:
+    // the sheet (position from 1) becomes the active sheet. A click on the drawing: the table
+    // (view and table from 1, on the active sheet) becomes the whole selection, and the
+    // selection's line width is the table's; table 0 (a click beside every table) empties the
+    // selection, whatever the view. False, and nothing changed, where there is no such sheet or
+    // table.
+    bool activateSheet(std::size_t sheet);
+    bool pickTable(std::size_t view, std::size_t table);
+
     // The top-level window titles the session shows.
     const std::vector<std::string>& windows() const;
 

@@ -24,6 +24,10 @@ public:
         m_session->clearCallLog();
         return lines;
     }
+    bool activateSheet(std::size_t sheet) override { return m_session->activateSheet(sheet); }
+    bool pickTable(std::size_t view, std::size_t table) override {
+        return m_session->pickTable(view, table);
+    }
 
 private:
     std::unique_ptr<SimSession> m_session;
@@ -32,7 +36,11 @@ private:
 } // namespace
 
 std::unique_ptr<SimulatedCatia> openInProcess(const std::filesystem::path& file) {
-    return std::make_unique<InProcessCatia>(SimSession::fromFile(file));
+    return inProcess(SimSession::fromFile(file));
+}
+
+std::unique_ptr<SimulatedCatia> inProcess(std::unique_ptr<SimSession> session) {
+    return std::make_unique<InProcessCatia>(std::move(session));
 }
 
 } // namespace polozkar::catia::sim

@@ -2,6 +2,7 @@
 
 #include "catia/automation/automation_backend.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace polozkar::catia::sim {
+
+class SimSession;
 
 // A simulated CATIA session as batch mode and --save-session see it: where the program's
 // automation calls go, and what a script may ask of the session beyond those calls. The session
@@ -27,6 +30,10 @@ public:
     virtual bool activate(std::string_view documentName) = 0;
     // The calls the session got since the last time, one line each; the log starts anew.
     virtual std::vector<std::string> takeCallLog() = 0;
+    // A person's clicks in CATIA's window on the active drawing (SimSession::activateSheet and
+    // pickTable): the sheet's tab, a table of the active sheet (0: beside every table).
+    virtual bool activateSheet(std::size_t sheet) = 0;
+    virtual bool pickTable(std::size_t view, std::size_t table) = 0;
 };
 
 // Opens the session of a session file; errors in the file throw polozkar::Error naming the
@@ -36,5 +43,7 @@ using SimulatedCatiaOpener =
 
 // The session of a file, simulated in this process.
 std::unique_ptr<SimulatedCatia> openInProcess(const std::filesystem::path& file);
+// A session made elsewhere (a test's), simulated in this process.
+std::unique_ptr<SimulatedCatia> inProcess(std::unique_ptr<SimSession> session);
 
 } // namespace polozkar::catia::sim

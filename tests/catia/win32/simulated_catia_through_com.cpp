@@ -40,6 +40,14 @@ public:
         return m_control.call("Activate", {std::string(documentName)}).toBool();
     }
     std::vector<std::string> takeCallLog() override { return texts(m_control.call("TakeCallLog")); }
+    bool activateSheet(std::size_t sheet) override {
+        return m_control.call("ActivateSheet", {static_cast<long long>(sheet)}).toBool();
+    }
+    bool pickTable(std::size_t view, std::size_t table) override {
+        return m_control
+            .call("PickTable", {static_cast<long long>(view), static_cast<long long>(table)})
+            .toBool();
+    }
 
 private:
     std::unique_ptr<AutomationBackend> m_com;

@@ -27,6 +27,10 @@ public:
             return Value(m_session.toJson());
         if (is(member, "Activate", kind, CallKind::Method, args, 1))
             return Value(m_session.activate(args[0].toText()));
+        if (is(member, "ActivateSheet", kind, CallKind::Method, args, 1))
+            return Value(m_session.activateSheet(position(args[0])));
+        if (is(member, "PickTable", kind, CallKind::Method, args, 2))
+            return Value(m_session.pickTable(position(args[0]), position(args[1])));
         if (is(member, "TakeCallLog", kind, CallKind::Method, args, 0)) {
             std::vector<Value> lines;
             for (const sim::CallRecord& call : m_session.callLog())
@@ -40,6 +44,11 @@ public:
     std::string_view typeName() const override { return "TestSession"; }
 
 private:
+    // A position from 1, or 0; anything else names nothing.
+    static std::size_t position(const Value& v) {
+        const long long n = v.toLong();
+        return n < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(n);
+    }
     static bool is(std::string_view member, std::string_view name, CallKind kind, CallKind wanted,
                    std::span<const Value> args, std::size_t arity) {
         return equalsNoCase(member, name) &&

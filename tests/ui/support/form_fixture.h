@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ protected:
             o.dialogs = otherDialogs ? otherDialogs : &dialogs;
             o.catia = catia ? catia : m_none.get();
             o.windowTitles = &titles;
+            o.catiaCommandEnded = catiaCommandEnded;
             m_form = std::make_unique<Form1>(o);
             if (start)
                 m_form->startup();
@@ -95,7 +97,8 @@ protected:
     Dialogs* otherDialogs = nullptr; // in place of dialogs, set before form()
     catia::FixedTitleSource titles{std::vector<std::string>{}};
     catia::AutomationBackend* catia = nullptr;
-    bool literalWalk = false;   // as --literal-walk gives it
+    bool literalWalk = false; // as --literal-walk gives it
+    std::function<void()> catiaCommandEnded;
     bool noticeAllowed = false; // started from a folder without the development markers
     // As the program takes it at start-up, unless a test sets another.
     std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
