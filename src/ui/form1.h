@@ -59,6 +59,8 @@ public:
     // without saving what failed, which shutdownFailure() then names.
     bool shutdown();
     QString shutdownFailure() const { return m_shutdownFailure; }
+    // A table file named on the command line, opened as "Otevreni tabulky" opens the chosen one.
+    void openTableFile(const QString& file);
 
     // What the CATIA commands see of the window (CatiaHost).
     void stat(const QString& text);
@@ -84,6 +86,7 @@ protected:
 private:
     void buildControls();
     void showNotice();
+    void keepNoticeInFront();
     bool noticeOpen() const;
     void setTopmost(bool on);
     void onCheck2Clicked();
