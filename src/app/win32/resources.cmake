@@ -1,6 +1,7 @@
 # The resources of polozkar.exe: the icon, made from polozkar.svg with Debian's rsvg-convert
 # (librsvg2-bin) and icotool (icoutils), the version from the project's version, and the
-# manifest. The names the installer and the version resource share come from here.
+# manifest. The names the version resource and the setup program share come from here
+# (resources/release.nsh for scripts/pack-windows.sh).
 set(POLOZKAR_PRODUCT_NAME "Polozkar pro Catii")
 set(POLOZKAR_PUBLISHER "Brelak")
 set(POLOZKAR_DESCRIPTION "Polozkar pro Catii – kusovník ze sestavy CATIA V5")
@@ -40,6 +41,7 @@ endif()
 set(POLOZKAR_MANIFEST ${resource_dir}/polozkar.manifest)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/polozkar.manifest.in ${POLOZKAR_MANIFEST} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/polozkar.rc.in ${resource_dir}/polozkar.rc @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/release.nsh.in ${resource_dir}/release.nsh @ONLY)
 target_sources(polozkar PRIVATE ${resource_dir}/polozkar.rc)
 # The resource compiler's inputs: a new icon or manifest makes the resources again.
 set(resource_inputs ${POLOZKAR_MANIFEST})
