@@ -7,7 +7,7 @@
 # Usage: pack-windows.sh BUILD_DIR QT_PREFIX
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$1"
+build="$(cd "$1" && pwd)"
 qt="$2"
 dist="$here/dist"
 stage="$build/package/polozkar"

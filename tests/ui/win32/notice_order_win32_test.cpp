@@ -39,7 +39,7 @@ TEST_F(NoticeOrderWin32Test, NoticeStandsAboveTheMainWindow) {
     ASSERT_TRUE(IsWindowVisible(main));
     EXPECT_TRUE(topmost(main));
     EXPECT_TRUE(topmost(notice));
-    EXPECT_FALSE(IsWindowEnabled(main));
+    EXPECT_FALSE(f.isEnabled());
     const int noticePlace = zOrderPlace(notice);
     const int mainPlace = zOrderPlace(main);
     ASSERT_GE(noticePlace, 0);
