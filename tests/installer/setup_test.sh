@@ -10,6 +10,9 @@ src="$1"
 setup="$2"
 zip="$3"
 probe="$4"
+for file in "$setup" "$zip" "$probe"; do
+  [ -f "$file" ] || { echo "setup_test: $file is missing (scripts/build-windows.sh makes it)" >&2; exit 1; }
+done
 version="$(sed -n 's/^project(polozkar VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")"
 work="$(mktemp -d)"
 passed=0
@@ -33,6 +36,8 @@ check() { # NAME COMMAND...: one check, passed when COMMAND succeeds
 }
 # Windows program output: UTF-8 lines without CR.
 run() { wine "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+unix_path() { winepath -u "$1" </dev/null 2>/dev/null; }
+windows_path() { winepath -w "$1" </dev/null 2>/dev/null; }
 # Waits until every program of the prefix has ended (the uninstaller goes on as a copy of itself).
 settle() { wineserver -w; }
 same_text() { # NAME EXPECTED ACTUAL
@@ -45,8 +50,8 @@ wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/de
 wine reg add 'HKCU\Control Panel\International' /v sDecimal /d . /f </dev/null >/dev/null 2>&1
 mapfile -t folders < <(run cmd /c 'echo %LOCALAPPDATA%&echo %APPDATA%')
 programs_win="${folders[0]}\\Programs\\polozkar"
-programs="$(winepath -u "$programs_win" 2>/dev/null)"
-shortcut="$(winepath -u "${folders[1]}\\Microsoft\\Windows\\Start Menu\\Programs\\Polozkar pro Catii.lnk" 2>/dev/null)"
+programs="$(unix_path "$programs_win")"
+shortcut="$(unix_path "${folders[1]}\\Microsoft\\Windows\\Start Menu\\Programs\\Polozkar pro Catii.lnk")"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\polozkar'
 
 # The silent install: the zip's files and the uninstaller, the shortcut, the key.
@@ -58,7 +63,7 @@ while read -r file; do
 done < <(unzip -Z1 "$zip" | grep -v '/$')
 check "the zip's files installed (missing:$missing)" test -z "$missing"
 check "uninstaller installed" test -f "$programs/uninstall.exe"
-target="$(run "$probe" shortcut "$(winepath -w "$shortcut" 2>/dev/null)")"
+target="$(run "$probe" shortcut "$(windows_path "$shortcut")")"
 same_text "Start-menu shortcut target" "$programs_win\\polozkar.exe" "$target"
 key="$(run reg query "$uninstall_key")"
 for value in "DisplayName	REG_SZ	Polozkar pro Catii" "DisplayVersion	REG_SZ	$version" \
@@ -69,9 +74,9 @@ check "table files open with the program" grep -qF "\"$programs_win\\polozkar.ex
   <<<"$(run reg query 'HKCU\Software\Classes\Polozkar.Tabulka\shell\open\command' /ve)"
 
 # The installed program, as the shortcut starts it, in its own folder.
-target_unix="$(winepath -u "$target" 2>/dev/null)"
-wine "$target" --catia-session "$(winepath -w "$src/examples/session-sample.json" 2>/dev/null)" \
-  --batch "$(winepath -w "$src/examples/smoke.batch" 2>/dev/null)" </dev/null \
+target_unix="$(unix_path "$target")"
+wine "$target" --catia-session "$(windows_path "$src/examples/session-sample.json")" \
+  --batch "$(windows_path "$src/examples/smoke.batch")" </dev/null \
   >"$work/out" 2>"$work/err"
 check "smoke batch output" diff -u "$src/tests/batch/smoke.expected" <(tr -d '\r' <"$work/out")
 check "smoke batch standard error empty" test ! -s "$work/err" || cat "$work/err" >&2
