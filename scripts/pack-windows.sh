@@ -69,8 +69,10 @@ echo "pack-windows: $dist/polozkar-windows-x64.zip ($(du -h "$dist/polozkar-wind
 nsis="$build/package/nsis"
 rm -rf "$nsis"
 mkdir -p "$nsis"
+# shellcheck disable=SC1003 # a backslash in single quotes
 windows_name() { printf '%s' "${1#./}" | tr / '\\'; }
 while read -r dir; do
+  # shellcheck disable=SC2016 # $INSTDIR is the setup program's own variable
   [ "$dir" = . ] && target='$INSTDIR' || target="\$INSTDIR\\$(windows_name "$dir")"
   echo "  SetOutPath \"$target\""
   find "$stage/$dir" -mindepth 1 -maxdepth 1 -type f | LC_ALL=C sort | sed 's/.*/  File "&"/'

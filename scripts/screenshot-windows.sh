@@ -15,6 +15,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 mkdir -p "$here/docs"
 export setup work here
+# shellcheck disable=SC2016 # the inner shell expands them
 xvfb-run -a -s "-screen 0 1024x700x24" bash -c '
   set -euo pipefail
   wineboot -i </dev/null >/dev/null 2>&1
