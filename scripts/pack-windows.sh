@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Packs dist/polozkar-windows-x64.zip from a Windows cross build: polozkar.exe with the DLLs it
-# loads (found by their imports: Qt and the mingw runtime), Qt's windows platform plugin (and the
-# offscreen one for batch mode) and style, and Qt's Czech translation where Qt looks for it
-# (translations/ beside the program).
+# Packs dist/polozkar-windows-x64.zip and the setup program dist/polozkar-setup-x64.exe from a
+# Windows cross build, both of the same staged files: polozkar.exe with the DLLs it loads (found
+# by their imports: Qt and the mingw runtime), Qt's windows platform plugin (and the offscreen
+# one for batch mode) and style, Qt's Czech translation where Qt looks for it (translations/
+# beside the program), the licences of what they ship (Licence/) and a short Czech README.
 # Usage: pack-windows.sh BUILD_DIR QT_PREFIX
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$1"
+build="$(cd "$1" && pwd)"
 qt="$2"
 dist="$here/dist"
 stage="$build/package/polozkar"
@@ -39,6 +40,57 @@ while [ ${#pending[@]} -gt 0 ]; do
 done
 
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
+
+# The licences, from Debian's records of the packages whose sources the Windows build compiled
+# (of the same versions): Qt's LGPL with the GPL it builds on, and Qt's notices of its own and
+# its bundled code; libxlsxwriter (with the minizip it bundles for writing), zlib, minizip; the
+# mingw-w64 runtime (winpthreads) and GCC's runtime (libstdc++, libgcc: GPL with the runtime
+# library exception). Texts with Windows line ends, as Notepad shows them everywhere.
+licences="$stage/Licence"
+mkdir -p "$licences"
+licence() { sed 's/\r\?$/\r/' "$1" >"$licences/$2"; }
+licence /usr/share/common-licenses/LGPL-3 Qt-LGPL-3.txt
+licence /usr/share/common-licenses/GPL-3 GPL-3.txt
+licence /usr/share/doc/qt6-base-dev/copyright Qt-upozorneni.txt
+licence /usr/share/doc/libxlsxwriter-dev/copyright libxlsxwriter.txt
+licence /usr/share/doc/zlib1g/copyright zlib.txt
+licence /usr/share/doc/libminizip-dev/copyright minizip.txt
+licence /usr/share/doc/mingw-w64-common/copyright mingw-w64-runtime.txt
+licence /usr/share/doc/gcc-mingw-w64-base/copyright gcc-runtime.txt
+# UTF-8 with a byte order mark: older Notepads take a file without one for the ANSI code page.
+{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$here/packaging/windows/README.txt"; } >"$stage/README.txt"
+
 rm -f "$dist/polozkar-windows-x64.zip"
 (cd "$build/package" && zip -qr -X "$dist/polozkar-windows-x64.zip" polozkar)
 echo "pack-windows: $dist/polozkar-windows-x64.zip ($(du -h "$dist/polozkar-windows-x64.zip" | cut -f1))"
+
+# The setup program installs exactly the staged files and its uninstaller removes exactly
+# those: the lists of both, a folder at a time.
+nsis="$build/package/nsis"
+rm -rf "$nsis"
+mkdir -p "$nsis"
+# shellcheck disable=SC1003 # a backslash in single quotes
+windows_name() { printf '%s' "${1#./}" | tr / '\\'; }
+while read -r dir; do
+  # shellcheck disable=SC2016 # $INSTDIR is the setup program's own variable
+  [ "$dir" = . ] && target='$INSTDIR' || target="\$INSTDIR\\$(windows_name "$dir")"
+  echo "  SetOutPath \"$target\""
+  find "$stage/$dir" -mindepth 1 -maxdepth 1 -type f | LC_ALL=C sort | sed 's/.*/  File "&"/'
+done < <(cd "$stage" && find . -type d | LC_ALL=C sort) >"$nsis/install-files.nsh"
+{
+  (cd "$stage" && find . -type f | LC_ALL=C sort) | while read -r file; do
+    echo "  Delete \"\$INSTDIR\\$(windows_name "$file")\""
+  done
+  # The deepest folders first; a folder the user put files into stays.
+  (cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while read -r dir; do
+    echo "  RMDir \"\$INSTDIR\\$(windows_name "$dir")\""
+  done
+} >"$nsis/uninstall-files.nsh"
+setup="$dist/polozkar-setup-x64.exe"
+rm -f "$setup"
+if ! makensis -V2 -INPUTCHARSET UTF8 -DRELEASE="$build/src/app/resources/release.nsh" \
+    -DFILES="$nsis" -DOUTFILE="$setup" "$here/packaging/windows/polozkar.nsi" >"$nsis/makensis.log" 2>&1; then
+  cat "$nsis/makensis.log"
+  exit 1
+fi
+echo "pack-windows: $setup ($(du -h "$setup" | cut -f1))"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program (scripts/build-windows.sh) and runs its tests under Wine in
-# the build's own Wine prefix (build-windows/wine), headless, with the ANSI code page 1250.
+# the build's own Wine prefix (build-windows/wine), headless, with the ANSI code page 1250; then
+# the setup program in a fresh prefix of its own (tests/installer/setup_test.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_WINDOWS_BUILD_DIR:-$here/build-windows}"
@@ -18,3 +19,8 @@ stop_wine
 # is run once more, and a real failure fails twice.
 ctest --test-dir "$build" --output-on-failure --parallel "${POLOZKAR_JOBS:-$(nproc)}" --timeout 300 \
   --repeat until-pass:2
+
+# Wine's loader may assert at a process's exit here too: a failed run is tried once more.
+setup_test=(bash "$here/tests/installer/setup_test.sh" "$here" "$here/dist/polozkar-setup-x64.exe"
+  "$here/dist/polozkar-windows-x64.zip" "$build/tests/installer_probe.exe")
+"${setup_test[@]}" || "${setup_test[@]}"

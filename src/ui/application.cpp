@@ -16,6 +16,7 @@
 #include "ui/qt_translation.h"
 #include "ui/runtime_dir.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/usage_message.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,6 +139,9 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     {
         Form1 form(options);
         form.startup();
+        if (!cl.tableFile.isEmpty())
+            form.openTableFile(QDir::cleanPath(
+                QDir::current().absoluteFilePath(QDir::fromNativeSeparators(cl.tableFile))));
         form.show();
         if (session && !cl.batchMode)
             openCatiaWindow(form);
@@ -189,10 +193,12 @@ int runApplication(int argc, char** argv, const catia::sim::SimulatedCatiaOpener
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    std::optional<CommandLine> cl = parseCommandLine(arguments, error);
+    UsageError usage;
+    std::optional<CommandLine> cl = parseCommandLine(arguments, usage);
     if (!cl) {
-        printLine(error);
+        printLine(usageErrorLine(usage));
+        if (!asksForBatch(arguments))
+            showUsageMessage(usageErrorMessage(usage));
         return 2;
     }
     if (cl->batchMode) {
@@ -204,6 +210,7 @@ int runApplication(int argc, char** argv, const catia::sim::SimulatedCatiaOpener
     QApplication app(argc, argv);
     installQtCzechTranslation();
     // Qt's own copy of the arguments is right for file names in any code page (Windows).
+    QString error;
     if (std::optional<CommandLine> exact =
             parseCommandLine(QCoreApplication::arguments().mid(1), error))
         cl = exact;

@@ -30,6 +30,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace polozkar::ui {
 
@@ -141,6 +142,10 @@ void Form1::startup() {
     m_gridTab->files().quickLoad();
     m_Check2->setChecked(true);
     onCheck2Clicked();
+}
+
+void Form1::openTableFile(const QString& file) {
+    m_gridTab->files().openTable(file);
 }
 
 namespace {
@@ -291,10 +296,18 @@ void Form1::onTabControlMouse() {
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The notice stays above the main window, also where no window manager keeps it on top.
-    if (noticeOpen()) {
-        m_notice->raise();
-        m_notice->activateWindow();
-    }
+    // The event comes before the system shows the window, which then lands above every window
+    // of its band (both are topmost): the notice comes to the front once the window is up.
+    if (noticeOpen())
+        QTimer::singleShot(0, this, &Form1::keepNoticeInFront);
+}
+
+void Form1::keepNoticeInFront() {
+    if (!noticeOpen())
+        return;
+    m_notice->raise();
+    reassertOnTop(*m_notice);
+    m_notice->activateWindow();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

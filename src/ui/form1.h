@@ -64,6 +64,8 @@ public:
     // without saving what failed, which shutdownFailure() then names.
     bool shutdown();
     QString shutdownFailure() const { return m_shutdownFailure; }
+    // A table file named on the command line, opened as "Otevreni tabulky" opens the chosen one.
+    void openTableFile(const QString& file);
 
     // The window's parts the commands use, reached here by the tests: the status bar, the host
     // the CATIA commands run on and the walk's tree text before Text1 takes it.
@@ -90,6 +92,7 @@ protected:
 private:
     void buildControls();
     void showNotice();
+    void keepNoticeInFront();
     bool noticeOpen() const;
     void setTopmost(bool on);
     void onCheck2Clicked();

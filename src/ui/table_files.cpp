@@ -161,11 +161,21 @@ void TableFiles::openTable() {
         }
         if (chosen->isEmpty())
             return;
-        m_dialog.chosen(chosen->toStdString());
-        loadGrid(m_context.partsList, toPath(*chosen));
-        m_context.status.stat(QStringLiteral("Nacteni ok ") +
-                              QString::number(m_context.partsList.rowCount()));
+        loadChosenTable(*chosen);
     });
+}
+
+void TableFiles::openTable(const QString& file) {
+    m_dialog.beginOpen();
+    reportFileErrors(m_context.status, kLoadError, [&] { loadChosenTable(file); });
+}
+
+void TableFiles::loadChosenTable(const QString& file) {
+    // The next save proposes the file just opened.
+    m_dialog.chosen(file.toStdString());
+    loadGrid(m_context.partsList, toPath(file));
+    m_context.status.stat(QStringLiteral("Nacteni ok ") +
+                          QString::number(m_context.partsList.rowCount()));
 }
 
 } // namespace polozkar::ui

@@ -18,11 +18,14 @@ public:
     // when the user stopped the save.
     bool saveTable(); // Command17
     void openTable(); // Command27
+    // The same with the file given, not chosen in the dialog (the command line).
+    void openTable(const QString& file);
     bool quickSave(); // right button on Command17, and at shutdown
     void quickLoad(); // right button on Command27, and at start-up
 
 private:
     void tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy);
+    void loadChosenTable(const QString& file); // throws, for reportFileErrors
 
     TabContext m_context;
     const TreeModel& m_tree;

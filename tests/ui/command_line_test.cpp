@@ -23,7 +23,9 @@ TEST(CommandLineTest, OptionsAndUsageErrors) {
         {{"--batch"}, false, "--batch needs a value"},
         {{"--settings="}, false, "--settings needs a value"},
         {{"--bogus"}, false, "unknown argument \"--bogus\""},
-        {{"file.txt"}, false, "unknown argument \"file.txt\""},
+        {{"-platform", "windows"}, false, "unknown argument \"-platform\""},
+        {{""}, false, "unknown argument \"\""},
+        {{"a.tab", "--batch", "-", "b.tab"}, false, "one table file only, \"b.tab\" is a second"},
         {{"--save-session", "o.json"}, false, "--save-session goes with --catia-session"},
     };
     for (const Case& c : cases) {
@@ -43,6 +45,39 @@ TEST(CommandLineTest, OptionsAndUsageErrors) {
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->literalWalk);
     EXPECT_FALSE(cl->batchMode);
+    EXPECT_TRUE(cl->tableFile.isEmpty());
+}
+
+// A plain name, as a file association or a drop on the program passes it, is the table file,
+// wherever it stands.
+TEST(CommandLineTest, PlainNameIsTheTableFile) {
+    for (const QStringList& args :
+         {QStringList{"C:\\Tabulky\\Dílec č.1.tab"},
+          QStringList{"--program-dir", "D", "C:\\Tabulky\\Dílec č.1.tab", "--batch=-"}}) {
+        QString error;
+        std::optional<CommandLine> cl = parseCommandLine(args, error);
+        ASSERT_TRUE(cl) << error.toStdString();
+        EXPECT_EQ(cl->tableFile, QString::fromUtf8("C:\\Tabulky\\Dílec č.1.tab"));
+    }
+}
+
+// The message box of a usage error speaks Czech and names the cause; a run that asks for the
+// batch mode gets no box, also when its arguments are wrong otherwise.
+TEST(CommandLineTest, UsageErrorMessageAndWhoGetsIt) {
+    UsageError problem;
+    EXPECT_FALSE(parseCommandLine({"--bogus"}, problem));
+    EXPECT_EQ(problem.kind, UsageError::UnknownArgument);
+    const QString message = usageErrorMessage(problem);
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8("Program Polozkar nelze s těmito parametry")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8("Neznámý parametr příkazové řádky „--bogus“")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8("Použití: polozkar "))) << message.toStdString();
+
+    EXPECT_TRUE(asksForBatch({"--bogus", "--batch", "-"}));
+    EXPECT_TRUE(asksForBatch({"--batch=x.txt", "a.tab", "b.tab"}));
+    EXPECT_FALSE(asksForBatch({"--bogus"}));
+    EXPECT_FALSE(asksForBatch({"--batchx", "a.tab"}));
 }
 
 } // namespace

@@ -46,6 +46,29 @@ TEST_F(FilesTest, QuickSaveAndLoadWithTheRightButton) {
     EXPECT_EQ(statusText(f), "Nacteni listu ok 10");
 }
 
+// A table file named on the command line replaces the last list the start-up loaded, as the
+// open dialog's choice does, and the next save proposes it; one it cannot read leaves the
+// grid empty with the load's error.
+TEST_F(FilesTest, TableFileOfTheCommandLineOpensAsTheChosenOneDoes) {
+    Form1& f = form();
+    f.findChild<QPushButton*>("Command1")->click();
+    ASSERT_EQ(partsList(f).rowCount(), 10);
+    const QString table = path(QString::fromUtf8("Dílec č.1.tab"));
+    ASSERT_TRUE(QFile::copy(POLOZKAR_TEST_DATA_DIR "/storage_three_rows.tab", table));
+    f.openTableFile(table);
+    EXPECT_EQ(statusText(f), "Nacteni ok 3");
+    EXPECT_EQ(gridNames(f), "Šroub M8Deska č.2Příruba");
+    dialogs.queueAnswer("cancel");
+    f.findChild<QPushButton*>("Command17")->click();
+    EXPECT_EQ(dialogs.lastFileRequest().fileName, table);
+
+    const QString missing = path("nic.tab");
+    f.openTableFile(missing);
+    EXPECT_EQ(statusText(f),
+              "Nacteni Error 53 Soubor " + QDir::toNativeSeparators(missing) + " neexistuje");
+    EXPECT_EQ(partsList(f).rowCount(), 0);
+}
+
 TEST_F(FilesTest, PickListsAreLoadedAndSaved) {
     write(path("Material.txt"), "Steel\r\n\r\n   \r\nSteel\r\n");
     Form1& f = form();
