@@ -3,6 +3,7 @@
 #include "core/parts_row.h"
 
 #include <QAbstractTableModel>
+#include <QScopeGuard>
 
 namespace polozkar::ui {
 
@@ -29,8 +30,8 @@ public:
     // Rows reordered, added or removed wholesale.
     template <class F> void editRows(F&& f) {
         beginResetModel();
+        const auto end = qScopeGuard([this] { endResetModel(); });
         f(m_rows);
-        endResetModel();
     }
     // f appends exactly one row at the end.
     template <class F> void appendWith(F&& f) {
