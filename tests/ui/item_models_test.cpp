@@ -11,9 +11,9 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <utility>
-#include <gtest/gtest.h>
 
 namespace polozkar::ui::test {
 namespace {
