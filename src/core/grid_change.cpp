@@ -53,7 +53,7 @@ GridChange GridChange::between(const PartsList& before, const PartsList& after) 
             if (was.cells[static_cast<std::size_t>(c)] != is.cells[static_cast<std::size_t>(c)])
                 change.addCell(newKept + i, c, was.cells[static_cast<std::size_t>(c)]);
         if (was.checked != is.checked)
-            change.addCell(newKept + i, ColumnCount, {});
+            change.addFlip(newKept + i);
     }
     if (change.movesRows()) {
         change.m_firstRow = prefix;
@@ -74,7 +74,16 @@ GridChange GridChange::ofColumn(Column column, std::size_t firstRow,
 void GridChange::addCell(std::size_t row, int column, std::string text) {
     m_cells.push_back(
         {static_cast<std::uint32_t>(row), static_cast<std::uint8_t>(column), std::move(text)});
-    const bool first = m_cells.size() == 1;
+    touch(row);
+}
+
+void GridChange::addFlip(std::size_t row) {
+    m_flips.push_back(static_cast<std::uint32_t>(row));
+    touch(row);
+}
+
+void GridChange::touch(std::size_t row) {
+    const bool first = m_firstRow > m_lastRow;
     m_firstRow = first ? row : std::min(m_firstRow, row);
     m_lastRow = first ? row : std::max(m_lastRow, row);
 }
@@ -104,13 +113,10 @@ void GridChange::swapBlock(PartsList& rows) {
 }
 
 void GridChange::swapCells(PartsList& rows) {
-    for (Cell& cell : m_cells) {
-        PartsRow& row = rows[cell.row];
-        if (cell.column == ColumnCount)
-            row.checked = !row.checked;
-        else
-            std::swap(row.cells[cell.column], cell.text);
-    }
+    for (Cell& cell : m_cells)
+        std::swap(rows[cell.row].cells[cell.column], cell.text);
+    for (std::uint32_t row : m_flips)
+        rows[row].checked = !rows[row].checked;
 }
 
 } // namespace polozkar

@@ -24,7 +24,9 @@ public:
     static GridChange ofColumn(Column column, std::size_t firstRow, std::vector<std::string> before,
                                const PartsList& after);
 
-    bool empty() const { return m_blockInGrid == 0 && m_heldRows.empty() && m_cells.empty(); }
+    bool empty() const {
+        return m_blockInGrid == 0 && m_heldRows.empty() && m_cells.empty() && m_flips.empty();
+    }
     // The number of rows changes, or whole rows are taken out and put in.
     bool movesRows() const { return m_blockInGrid != 0 || !m_heldRows.empty(); }
     // The texts it holds: one per cell, seven per row of the block (the check flags aside).
@@ -39,7 +41,7 @@ public:
 
 private:
     // A cell of a kept row (its index in the grid after the edit) with the text not in the
-    // grid; column ColumnCount stands for the check flag, which just flips.
+    // grid.
     struct Cell {
         std::uint32_t row;
         std::uint8_t column;
@@ -47,6 +49,8 @@ private:
     };
 
     void addCell(std::size_t row, int column, std::string text);
+    void addFlip(std::size_t row);
+    void touch(std::size_t row);
     void swapBlock(PartsList& rows);
     void swapCells(PartsList& rows);
 
@@ -54,7 +58,8 @@ private:
     std::size_t m_blockInGrid = 0; // rows of the block the grid holds now
     PartsList m_heldRows;          // rows of the block the grid does not hold
     std::vector<Cell> m_cells;
-    bool m_done = true; // the grid holds the state after the edit
+    std::vector<std::uint32_t> m_flips; // kept rows whose check flag differs
+    bool m_done = true;                 // the grid holds the state after the edit
     std::size_t m_firstRow = 1;
     std::size_t m_lastRow = 0;
 };

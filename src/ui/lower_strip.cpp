@@ -14,6 +14,8 @@
 #include "ui/twips.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QUndoStack>
 
 namespace polozkar::ui {
 
@@ -95,6 +97,10 @@ void LowerStrip::generateRows() {
 }
 
 void LowerStrip::testSort() {
+    // The rows made and sorted are one step of the grid's history.
+    QUndoStack& history = m_context.partsList.history();
+    history.beginMacro(QStringLiteral("test rovnani"));
+    const auto end = qScopeGuard([&history] { history.endMacro(); });
     generateRows();
     m_context.status.stat(QStringLiteral("6"));
     m_context.status.setRowCountText(QStringLiteral("3"));

@@ -36,13 +36,13 @@ TEST(GridChange, SwapsTakeEveryKindOfEditBackAndDoItAgain) {
     } cases[] = {
         {"nothing", abcde, [](PartsList&) {}, false, 0},
         {"one cell", abcde, [](PartsList& r) { r[2].cells[ColMaterial] = "S235"; }, false, 1},
-        {"a tick", abcde, [](PartsList& r) { r[4].checked = true; }, false, 1},
+        {"a tick", abcde, [](PartsList& r) { r[4].checked = true; }, false, 0},
         {"a tick with renumbering", abcde,
          [](PartsList& r) {
              r[1].checked = r[3].checked = true;
              renumberSheets(r);
          },
-         false, 4},
+         false, 2},
         {"a drag", abcde, [](PartsList& r) { moveRow(r, 1, 3, nullptr); }, false, 3},
         {"a row added", abcde, [](PartsList& r) { addRow(r); }, true, 0},
         {"a row added to none", {}, [](PartsList& r) { addRow(r); }, true, 0},

@@ -113,6 +113,8 @@ TEST_F(GridUndoTest, EveryEditIsOneStepTakenBackAndDoneAgain) {
          }},
         {"generator",
          [this](Form1& f) { EXPECT_EQ(runBatch(f, dialogs, "click Command1"), QString()); }},
+        {"generator with the sort",
+         [this](Form1& f) { EXPECT_EQ(runBatch(f, dialogs, "click Command2"), QString()); }},
     };
     for (const auto& c : cases) {
         Form1& f = fresh();
