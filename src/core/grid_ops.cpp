@@ -36,4 +36,21 @@ void deleteRow(PartsList& rows, std::size_t row) {
     renumberPositions(rows);
 }
 
+void deleteRows(PartsList& rows, std::span<const std::size_t> doomed) {
+    std::vector<bool> gone(rows.size(), false);
+    for (std::size_t row : doomed)
+        if (row < rows.size())
+            gone[row] = true;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (gone[i])
+            continue;
+        if (kept != i) // a string moved onto itself would be left empty
+            rows[kept] = std::move(rows[i]);
+        ++kept;
+    }
+    rows.resize(kept);
+    renumberPositions(rows);
+}
+
 } // namespace polozkar

@@ -27,5 +27,7 @@ std::size_t addRow(PartsList& rows);
 // Removes one row and renumbers the positions; the sheet numbers keep their gap until the next
 // renumbering. An index outside the grid does nothing.
 void deleteRow(PartsList& rows, std::size_t row);
+// The same for several rows at once (each index once, any order).
+void deleteRows(PartsList& rows, std::span<const std::size_t> doomed);
 
 } // namespace polozkar

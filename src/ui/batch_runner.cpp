@@ -207,8 +207,16 @@ void BatchRunner::setText(const Arguments& args) {
 }
 
 void BatchRunner::key(const Arguments& args) {
+    if (std::optional<QKeyCombination> other = scriptKey(args.value)) {
+        // Where the control's own keys go: a combo box's into its text field.
+        QWidget* w = widget(args.name);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+            w = combo->lineEdit();
+        sendKey(w, *other);
+        return;
+    }
     if (args.value != QLatin1String("enter"))
-        throw ScriptError("only the key \"enter\" is known");
+        throw ScriptError("unknown key \"" + args.value.toStdString() + "\"");
     QWidget* w = widget(args.name);
     if (auto* combo = qobject_cast<QComboBox*>(w))
         w = combo->lineEdit();

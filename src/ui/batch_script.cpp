@@ -79,4 +79,24 @@ std::optional<int> scriptRowNumber(const QString& text, int count, bool allowZer
     return n;
 }
 
+std::optional<QKeyCombination> scriptKey(const QString& name) {
+    static const struct {
+        const char* name;
+        QKeyCombination key;
+    } keys[] = {
+        {"ctrl+z", Qt::ControlModifier | Qt::Key_Z},
+        {"ctrl+y", Qt::ControlModifier | Qt::Key_Y},
+        {"ctrl+shift+z", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z},
+        {"delete", QKeyCombination(Qt::Key_Delete)},
+        {"f2", QKeyCombination(Qt::Key_F2)},
+        {"ctrl+s", Qt::ControlModifier | Qt::Key_S},
+        {"ctrl+o", Qt::ControlModifier | Qt::Key_O},
+        {"ctrl+a", Qt::ControlModifier | Qt::Key_A},
+    };
+    for (const auto& k : keys)
+        if (name == QLatin1String(k.name))
+            return k.key;
+    return std::nullopt;
+}
+
 } // namespace polozkar::ui

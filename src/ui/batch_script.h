@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -25,6 +26,9 @@ ScriptLine splitScriptLine(const QString& line, int number);
 // The escapes of values: \t \r \n and \\. Any other backslash stands for itself.
 QString unescapeValue(const QString& value);
 QString escapeValue(const QString& value);
+
+// The keys of `key` other than enter, by their script names ("ctrl+z", "delete", "f2", ...).
+std::optional<QKeyCombination> scriptKey(const QString& name);
 
 // A row or node number from 1 (or 0 with allowZero) to count, blanks around it allowed.
 std::optional<int> scriptRowNumber(const QString& text, int count, bool allowZero = false);

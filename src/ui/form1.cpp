@@ -140,6 +140,8 @@ void Form1::startup() {
     for (int combo = 0; combo < 4; ++combo)
         m_gridTab->Nacist_List(combo);
     m_gridTab->files().quickLoad();
+    // The list the program starts with is where the user's history begins.
+    m_partsList->history().clear();
     m_Check2->setChecked(true);
     onCheck2Clicked();
 }

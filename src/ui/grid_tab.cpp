@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/file_errors.h"
 #include "ui/file_messages.h"
+#include "ui/grid_keys.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
 #include "ui/qt_paths.h"
@@ -42,7 +43,8 @@ QString comboTag(const QComboBox* combo) {
 } // namespace
 
 GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree)
-    : QObject(page), m_context(context), m_files(context, tree), m_spreadsheet(context, tree) {
+    : QObject(page), m_context(context), m_page(page), m_files(context, tree),
+      m_spreadsheet(context, tree) {
     PartsListModel& grid = m_context.partsList;
     m_ListView1 = place(new GridView(page), "ListView1", 120, 0, 9255, 4815);
     m_ListView1->setModel(&grid);
@@ -72,6 +74,7 @@ GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree
     buildMenu();
 
     connect(&grid, &PartsListModel::checkToggled, this, &GridTab::onRowCheckToggled);
+    connect(&grid, &PartsListModel::stepSwapped, this, &GridTab::onStepSwapped);
     connect(m_ListView1, &GridView::leftPressed, this, [this](int row) { m_pressedRow = row; });
     connect(m_ListView1, &GridView::leftReleased, this, &GridTab::onLeftReleased);
     connect(m_ListView1, &GridView::rightPressed, m_Tabulka,
@@ -80,6 +83,10 @@ GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree
     connect(m_Command27, &QPushButton::clicked, this, [this] { m_files.openTable(); });
     m_Command17->installEventFilter(this);
     m_Command27->installEventFilter(this);
+    // The grid's keys: where they arrive first, and from the page's other controls that leave
+    // them unused (a text field keeps its own undo and Delete).
+    m_ListView1->installEventFilter(this);
+    page->installEventFilter(this);
 }
 
 void GridTab::buildCombos(QWidget* page) {
@@ -148,6 +155,9 @@ void GridTab::buildMenu() {
 
 bool GridTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && comboEnter(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::KeyPress && (watched == m_ListView1 || watched == m_page) &&
+        runGridKey(static_cast<QKeyEvent*>(event)))
         return true;
     // Presses still reach the filter of a disabled control, as in a window disabled while the
     // notice is open; such a control does not react to them.
@@ -269,6 +279,62 @@ void GridTab::deleteRow() {
     grid.removeRowWith(
         row, [row](PartsList& rows) { polozkar::deleteRow(rows, static_cast<std::size_t>(row)); });
     m_context.status.showRowCount(static_cast<std::size_t>(grid.rowCount()));
+}
+
+bool GridTab::runGridKey(QKeyEvent* event) {
+    const std::optional<GridKey> key = gridKey(*event);
+    if (!key)
+        return false;
+    switch (*key) {
+    case GridKey::Undo:
+        m_context.partsList.history().undo();
+        break;
+    case GridKey::Redo:
+        m_context.partsList.history().redo();
+        break;
+    case GridKey::DeleteRows:
+        deleteSelectedRows();
+        break;
+    case GridKey::EditName:
+        editName();
+        break;
+    case GridKey::SaveTable:
+        m_Command17->click();
+        break;
+    case GridKey::OpenTable:
+        m_Command27->click();
+        break;
+    case GridKey::SelectAll:
+        m_ListView1->selectAll();
+        break;
+    }
+    event->accept();
+    return true;
+}
+
+void GridTab::deleteSelectedRows() {
+    const std::vector<std::size_t> selected = selectedRows();
+    // With none selected, the current row goes, as "Smazat" takes it.
+    if (selected.empty()) {
+        deleteRow();
+        return;
+    }
+    PartsListModel& grid = m_context.partsList;
+    grid.editRows([&](PartsList& rows) { polozkar::deleteRows(rows, selected); });
+    m_context.status.showRowCount(static_cast<std::size_t>(grid.rowCount()));
+}
+
+void GridTab::editName() {
+    if (const int row = currentRow(); row >= 0)
+        m_ListView1->edit(m_context.partsList.index(row, ColName));
+}
+
+void GridTab::onStepSwapped(int firstRow, bool rowCountChanged) {
+    PartsListModel& grid = m_context.partsList;
+    if (firstRow < grid.rowCount())
+        m_ListView1->scrollTo(grid.index(firstRow, 0));
+    if (rowCountChanged)
+        m_context.status.showRowCount(static_cast<std::size_t>(grid.rowCount()));
 }
 
 bool GridTab::Ulozit_List(int combo) {

@@ -56,10 +56,15 @@ private:
     bool comboEnter(QObject* watched, QKeyEvent* event);
     void onRowCheckToggled(int row);
     void onLeftReleased(int row);
-    void addRow();    // m_Pridat
-    void deleteRow(); // m_Smazat
+    void addRow();                     // m_Pridat
+    void deleteRow();                  // m_Smazat
+    bool runGridKey(QKeyEvent* event); // false: not a key of the grid page
+    void deleteSelectedRows();         // Delete
+    void editName();                   // F2
+    void onStepSwapped(int firstRow, bool rowCountChanged);
 
     TabContext m_context;
+    QWidget* m_page = nullptr;
     TableFiles m_files;
     SpreadsheetExport m_spreadsheet; // m_Sesit
     GridView* m_ListView1 = nullptr;

@@ -99,11 +99,14 @@ void LowerStrip::generateRows() {
 }
 
 void LowerStrip::testSort() {
-    generateRows();
     m_context.status.stat(QStringLiteral("6"));
     m_context.status.setRowCountText(QStringLiteral("3"));
-    // The grid is never sorted by another column: the first one, ascending.
-    m_context.partsList.editRows([](PartsList& rows) { sortOnce(rows, ColName, true); });
+    // One edit, so one step of the grid's history: the generator's rows, sorted. The grid is
+    // never sorted by another column: the first one, ascending.
+    m_context.partsList.editRows([](PartsList& rows) {
+        rows = generatorRows();
+        sortOnce(rows, ColName, true);
+    });
 }
 
 } // namespace polozkar::ui

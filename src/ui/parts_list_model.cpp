@@ -1,15 +1,58 @@
 #include "ui/parts_list_model.h"
 
+#include "ui/grid_undo_step.h"
+
 #include <utility>
 
 namespace polozkar::ui {
 
-PartsListModel::PartsListModel(QObject* parent) : QAbstractTableModel(parent) {}
+namespace {
+
+// Enough to go back over a working session; a step holds only what it changed.
+constexpr int kHistorySteps = 100;
+
+} // namespace
+
+PartsListModel::PartsListModel(QObject* parent) : QAbstractTableModel(parent) {
+    m_history.setUndoLimit(kHistorySteps);
+}
 
 void PartsListModel::replaceRows(PartsList rows) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
+    PartsList before;
+    recorded(
+        [&] {
+            beginResetModel();
+            const auto end = qScopeGuard([this] { endResetModel(); });
+            before = std::exchange(m_rows, std::move(rows));
+        },
+        [&] { return GridChange::between(before, m_rows); });
+}
+
+void PartsListModel::swapChange(GridChange& change) {
+    const int rowsBefore = rowCount();
+    if (change.movesRows()) {
+        beginResetModel();
+        const auto end = qScopeGuard([this] { endResetModel(); });
+        change.swapWith(m_rows);
+    } else {
+        change.swapWith(m_rows);
+        emit dataChanged(index(static_cast<int>(change.firstRow()), 0),
+                         index(static_cast<int>(change.lastRow()), ColumnCount - 1));
+    }
+    emit stepSwapped(static_cast<int>(change.firstRow()), rowCount() != rowsBefore);
+}
+
+std::vector<std::string> PartsListModel::columnTexts(Column column, int firstRow,
+                                                     int lastRow) const {
+    std::vector<std::string> texts;
+    for (int row = firstRow; row <= lastRow; ++row)
+        texts.push_back(m_rows[static_cast<std::size_t>(row)].cells[column]);
+    return texts;
+}
+
+void PartsListModel::record(GridChange change) {
+    if (!change.empty())
+        m_history.push(new GridUndoStep(*this, std::move(change)));
 }
 
 void PartsListModel::notifyAllChanged() {
@@ -41,9 +84,12 @@ bool PartsListModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     PartsRow& row = m_rows[static_cast<std::size_t>(index.row())];
     if (role == Qt::CheckStateRole) {
-        row.checked = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked;
-        emit dataChanged(index, index, {Qt::CheckStateRole});
-        emit checkToggled(index.row());
+        // The spread of the tick to the selection is part of the same step.
+        recordedFromCopy([&] {
+            row.checked = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked;
+            emit dataChanged(index, index, {Qt::CheckStateRole});
+            emit checkToggled(index.row());
+        });
         return true;
     }
     if (role == Qt::EditRole) {
@@ -51,7 +97,12 @@ bool PartsListModel::setData(const QModelIndex& index, const QVariant& value, in
         QString name = value.toString();
         if (name.isEmpty())
             return false;
-        row.cells[ColName] = name.toStdString();
+        std::vector<std::string> before = columnTexts(ColName, index.row(), index.row());
+        recorded([&] { row.cells[ColName] = name.toStdString(); },
+                 [&] {
+                     return GridChange::ofColumn(ColName, static_cast<std::size_t>(index.row()),
+                                                 std::move(before), m_rows);
+                 });
         emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
         return true;
     }

@@ -3,6 +3,7 @@
 #include "core/sheet_list.h"
 
 #include <QAbstractTableModel>
+#include <QScopeGuard>
 #include <optional>
 #include <vector>
 
@@ -26,19 +27,13 @@ public:
 
     // Texts, sort keys and checks changed in place.
     template <class F> auto editCells(F&& f) {
-        struct Notify {
-            SheetListModel& m;
-            ~Notify() { m.notifyAllChanged(); }
-        } notify{*this};
+        const auto notify = qScopeGuard([this] { notifyAllChanged(); });
         return f(m_list);
     }
     // Rows reordered, added or removed wholesale.
     template <class F> auto editRows(F&& f) {
-        struct Reset {
-            SheetListModel& m;
-            ~Reset() { m.endResetModel(); }
-        } reset{*this};
         beginResetModel();
+        const auto end = qScopeGuard([this] { endResetModel(); });
         return f(m_list);
     }
 

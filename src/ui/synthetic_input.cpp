@@ -43,6 +43,13 @@ void sendEnter(QWidget* target) {
     QApplication::sendEvent(target, &up);
 }
 
+void sendKey(QWidget* target, QKeyCombination key) {
+    QKeyEvent down(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(target, &up);
+}
+
 QPoint itemPlace(QAbstractItemView* view, const QModelIndex& index) {
     view->scrollTo(index);
     return view->visualRect(index).center();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QPoint>
 #include <Qt>
 #include <optional>
@@ -19,6 +20,7 @@ void sendMouseRelease(QWidget* target, QPoint at, Qt::MouseButton button,
 void sendMouseClick(QWidget* target, QPoint at, Qt::MouseButton button,
                     Qt::KeyboardModifiers modifiers = {});
 void sendEnter(QWidget* target);
+void sendKey(QWidget* target, QKeyCombination key);
 
 // Places in a view's viewport: the middle of an item (scrolled into view first), its check
 // box, and the empty area below the last row when the rows leave one.

@@ -24,6 +24,7 @@ usage_error unknown-control 'line 2: no control named "Nothing9"' 'click Command
 usage_error empty-control-click 'line 1: no control named ""' 'click \n' --batch -
 usage_error empty-control-press 'line 1: no control named ""' 'press  left\n' --batch -
 usage_error unknown-action 'line 1: unknown action' 'frobnicate Command4\n' --batch -
+usage_error unknown-key 'line 1: unknown key "ctrl+q"' 'key ListView1 ctrl+q\n' --batch -
 usage_error node-range 'line 2: .*out of range' 'click Command5\ntick TreeView1 33 off\n' --batch -
 usage_error unused-answer 'line 3: answer not used' '# comment\n\nanswer yes\n' --batch -
 usage_error row-range 'line 1: .*out of range' 'select ListView1 1\n' --batch -

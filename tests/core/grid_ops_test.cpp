@@ -300,6 +300,27 @@ TEST(DeleteRow, WithoutSuchRowDoesNothing) {
     EXPECT_EQ(rows, before);
 }
 
+TEST(DeleteRows, RemovesEachNamedRowOnceAndRenumbers) {
+    const struct {
+        std::vector<std::size_t> doomed;
+        const char* left;
+        std::vector<std::string> sheets;
+    } cases[] = {
+        {{4, 0, 2, 0, 9}, "BD", {"", "2"}},
+        {{3, 1}, "ACE", {"", "", ""}},
+        {{}, "ABCDE", {"", "", "", "2", ""}},
+    };
+    for (const auto& c : cases) {
+        PartsList rows = lettered("ABCDE");
+        rows[3].checked = true;
+        renumberSheets(rows); // "", "", "", 2, ""
+        deleteRows(rows, c.doomed);
+        EXPECT_EQ(namesOf(rows), c.left);
+        EXPECT_EQ(column(rows, ColPosition), sequentialPositions(rows.size())) << c.left;
+        EXPECT_EQ(column(rows, ColSheet), c.sheets) << c.left;
+    }
+}
+
 TEST(SortOnce, SortsByOneColumnsTextStably) {
     const struct {
         const char* what;

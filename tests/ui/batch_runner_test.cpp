@@ -67,6 +67,20 @@ TEST_F(BatchRunnerTest, ActionsWorkThroughTheWidgets) {
              return partsList(f).rowCount() == 10;
          }},
         {"select ListView1 2\nclick m_Smazat", [](Form1& f) { return order(f) == "77 12 87 "; }},
+        {"select ListView1 2\nclick m_Smazat\nkey ListView1 ctrl+z",
+         [](Form1& f) { return order(f) == "77 46 12 87 "; }},
+        {"drag ListView1 1 3\nkey ListView1 ctrl+z\nkey ListView1 ctrl+y",
+         [](Form1& f) { return order(f) == "46 12 77 87 "; }},
+        {"drag ListView1 1 3\nkey ListView1 ctrl+z\nkey Command12 ctrl+shift+z",
+         [](Form1& f) { return order(f) == "46 12 77 87 "; }},
+        {"select ListView1 4,2\nkey ListView1 delete",
+         [](Form1& f) { return order(f) == "77 12 "; }},
+        {"key ListView1 ctrl+a",
+         [](Form1& f) {
+             return selectedRows(grid(f)) == std::vector<int>{0, 1, 2, 3};
+         }},
+        {"key Combo1 ctrl+z", // the text field's own undo: the grid keeps its rows
+         [](Form1& f) { return partsList(f).rowCount() == 4; }},
     };
     for (const Case& c : cases) {
         restart();

@@ -9,7 +9,11 @@
 #include "ui/tree_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
 
 namespace polozkar::ui::test {
 namespace {
@@ -49,6 +53,21 @@ TEST(ItemModelsTest, ModelsKeepTheirContracts) {
     sheets.editRows([](SheetList& list) { addNewSheetRow(list); });
     sheets.replaceList(SheetList{});
     EXPECT_EQ(sheets.rowCount(), 0);
+}
+
+// An edit that throws still ends the reset it began: the views are told the rows are back.
+TEST(ItemModelsTest, ThrowingEditEndsTheReset) {
+    PartsListModel grid;
+    SheetListModel sheets;
+    const std::pair<QAbstractItemModel*, std::function<void()>> edits[] = {
+        {&grid, [&] { grid.editRows([](PartsList&) { throw std::runtime_error("edit"); }); }},
+        {&sheets, [&] { sheets.editRows([](SheetList&) { throw std::runtime_error("edit"); }); }},
+    };
+    for (const auto& [model, edit] : edits) {
+        QSignalSpy ended(model, &QAbstractItemModel::modelReset);
+        EXPECT_THROW(edit(), std::runtime_error);
+        EXPECT_EQ(ended.count(), 1) << model->metaObject()->className();
+    }
 }
 
 } // namespace

@@ -48,6 +48,8 @@ const char* const kTexts[] = {"",
 const char* const kAnswers[] = {"yes", "no", "cancel", "7-9", "abc", "", "0"};
 const char* const kDocuments[] = {"Drawing1.CATDrawing", "Product1.CATProduct"};
 const char* const kViews[] = {"ListView1", "ListView3"};
+const char* const kGridKeys[] = {"ctrl+z", "ctrl+y", "ctrl+shift+z", "delete",
+                                 "f2",     "ctrl+s", "ctrl+o",       "ctrl+a"};
 
 template <typename T, std::size_t N> const T& pick(std::mt19937& random, const T (&items)[N]) {
     return items[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
@@ -58,7 +60,7 @@ int number(std::mt19937& random, int low, int high) {
 }
 
 std::string randomAction(std::mt19937& random) {
-    switch (number(random, 0, 11)) {
+    switch (number(random, 0, 12)) {
     case 0:
     case 1:
     case 2:
@@ -82,6 +84,8 @@ std::string randomAction(std::mt19937& random) {
         return std::string("press ") + pick(random, kViews) + " right";
     case 10:
         return std::string("key ") + pick(random, kTextFields) + " enter";
+    case 11:
+        return std::string("key ListView1 ") + pick(random, kGridKeys);
     default:
         return "dump catia";
     }

@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <nlohmann/json.hpp>
 
@@ -126,6 +127,14 @@ TEST_F(TableTabsTest, ImportTabReadsTheTableBack) {
     ASSERT_EQ(partsList(f).rows().size(), 2u);
     EXPECT_EQ(partsList(f).rows()[0], row("Hridel", "1", "D20", "1"));
     EXPECT_EQ(partsList(f).rows()[1], row("Příruba", "2", "d30", ""));
+
+    // The table read back into the grid is one step of its history.
+    const PartsList readBack = partsList(f).rows();
+    QWidget* grid = f.findChild<QWidget*>("ListView1");
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(partsList(f).rows(), PartsList{row("stary", "0009", "", "")});
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(partsList(f).rows(), readBack);
 }
 
 } // namespace
