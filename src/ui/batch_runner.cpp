@@ -2,6 +2,7 @@
 
 #include "catia/sim/simulated_catia.h"
 #include "core/parts_row.h"
+#include "ui/comparison_window.h"
 #include "ui/exact_text_edit.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
@@ -386,6 +387,21 @@ void BatchRunner::dump(const Arguments& args) {
         header();
         for (const std::string& call : calls)
             line(QString::fromStdString(call));
+    } else if (what == QLatin1String("comparison")) {
+        header();
+        const auto* window = m_window.findChild<ComparisonWindow*>(QStringLiteral("Porovnani"));
+        if (!window || window->source().isEmpty())
+            return;
+        line(QStringLiteral("source: ") + escape(window->source()));
+        const std::pair<ComparisonWindow::List, const char*> lists[] = {
+            {ComparisonWindow::Added, "added: "},
+            {ComparisonWindow::Removed, "removed: "},
+            {ComparisonWindow::Changed, "changed: "}};
+        for (auto [which, label] : lists) {
+            QListWidget* list = window->list(which);
+            for (int i = 0; i < list->count(); ++i)
+                line(QString::fromLatin1(label) + escape(list->item(i)->text()));
+        }
     } else if (what.startsWith(QLatin1String("items "))) {
         auto* combo = qobject_cast<QComboBox*>(widget(what.mid(6)));
         if (!combo)

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/exact_text_edit.h"
 #include "ui/export_tab.h"
+#include "ui/grid_comparison.h"
 #include "ui/grid_tab.h"
 #include "ui/import_tab.h"
 #include "ui/lower_strip.h"
@@ -104,6 +105,8 @@ void Form1::buildControls() {
     for (auto [entry, button] : entries)
         connect(m_gridTab->tableMenu()->findChild<QAction*>(QString::fromLatin1(entry)),
                 &QAction::triggered, button, &QPushButton::click);
+    m_comparison =
+        new GridComparison(context, *m_catiaHost, *m_options.catia, *m_gridTab->tableMenu());
 }
 
 void Form1::startup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parts_row.h"
+#include "ui/cell_marker.h"
 
 #include <QAbstractTableModel>
 
@@ -47,6 +48,10 @@ public:
         notifyAllChanged();
     }
 
+    // Marks over the cells, asked for the roles CellMarker names; none by default.
+    void setMarker(const CellMarker* marker) { m_marker = marker; }
+    void markerChanged(); // the view shows the marks anew
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -62,6 +67,7 @@ private:
     void notifyAllChanged();
 
     PartsList m_rows;
+    const CellMarker* m_marker = nullptr;
 };
 
 } // namespace polozkar::ui
