@@ -29,8 +29,8 @@ private:
     enum class Kind { None, Added, Changed };
     struct RowMark {
         Kind kind = Kind::None;
-        ColumnSet columns;          // of a changed part
-        std::size_t beforeRow = 0;  // of a changed part, in m_before
+        ColumnSet columns;         // of a changed part
+        std::size_t beforeRow = 0; // of a changed part, in m_before
     };
 
     void clear();

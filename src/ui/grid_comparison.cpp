@@ -57,8 +57,8 @@ void GridComparison::compareWithFile() {
         // A file that cannot be read whole is no earlier table: nothing is compared.
         PartsList before;
         readRowsFile(toPath(*chosen), before);
-        show(std::move(before), QString::fromUtf8("Seznam porovnán se souborem ") +
-                                    fromPath(toPath(*chosen)));
+        show(std::move(before),
+             QString::fromUtf8("Seznam porovnán se souborem ") + fromPath(toPath(*chosen)));
     });
 }
 

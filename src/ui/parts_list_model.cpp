@@ -19,8 +19,7 @@ void PartsListModel::notifyAllChanged() {
 
 void PartsListModel::markerChanged() {
     if (!m_rows.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
-                         CellMarker::roles());
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), CellMarker::roles());
 }
 
 int PartsListModel::rowCount(const QModelIndex& parent) const {

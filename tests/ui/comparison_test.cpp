@@ -17,11 +17,11 @@ namespace {
 
 using polozkar::test::Json;
 
-PartsRow part(std::string name, std::string position, std::string count,
-              std::string material = "", std::string sheet = "") {
+PartsRow part(std::string name, std::string position, std::string count, std::string material = "",
+              std::string sheet = "") {
     PartsRow r;
-    r.cells = {std::move(name), std::move(position), std::move(count), sheet,
-               std::move(material), "", ""};
+    r.cells = {
+        std::move(name), std::move(position), std::move(count), sheet, std::move(material), "", ""};
     r.checked = !sheet.empty();
     return r;
 }
@@ -85,10 +85,10 @@ TEST_F(ComparisonTest, TableFileFromTheMenuListsAndMarksWhatChanged) {
     EXPECT_TRUE(w.source().endsWith(QDir::toNativeSeparators(file))) << w.source().toStdString();
     EXPECT_EQ(items(w, ComparisonWindow::Added), QStringList{"Matice (Poz. 0003)"});
     EXPECT_EQ(items(w, ComparisonWindow::Removed), QStringList{"Podlozka (Poz. 0002)"});
-    EXPECT_EQ(items(w, ComparisonWindow::Changed),
-              (QStringList{QString::fromUtf8(
-                               "Kolik (Poz. 0002): kusů „4“ → „5“; Material „“ → „S235“"),
-                           QString::fromUtf8("Novy (Poz. 0004): Jmeno „Stary“ → „Novy“")}));
+    EXPECT_EQ(
+        items(w, ComparisonWindow::Changed),
+        (QStringList{QString::fromUtf8("Kolik (Poz. 0002): kusů „4“ → „5“; Material „“ → „S235“"),
+                     QString::fromUtf8("Novy (Poz. 0004): Jmeno „Stary“ → „Novy“")}));
 
     // The added row is marked whole, a changed part's changed cells more strongly than the
     // rest of its row, the earlier text in the tooltip; an unchanged row has no mark.
@@ -99,8 +99,7 @@ TEST_F(ComparisonTest, TableFileFromTheMenuListsAndMarksWhatChanged) {
     EXPECT_NE(changedCell.value<QColor>(), restOfRow.value<QColor>());
     EXPECT_NE(added.value<QColor>(), changedCell.value<QColor>());
     EXPECT_EQ(mark(f, 1, ColCount, Qt::ToolTipRole).toString(), QString::fromUtf8("Dříve: „4“"));
-    EXPECT_EQ(mark(f, 3, ColName, Qt::ToolTipRole).toString(),
-              QString::fromUtf8("Dříve: „Stary“"));
+    EXPECT_EQ(mark(f, 3, ColName, Qt::ToolTipRole).toString(), QString::fromUtf8("Dříve: „Stary“"));
     EXPECT_FALSE(mark(f, 0, ColName, Qt::BackgroundRole).isValid());
     EXPECT_FALSE(mark(f, 1, ColPosition, Qt::ToolTipRole).isValid());
 
@@ -180,8 +179,10 @@ TEST_F(ComparisonTest, TheTableDialogOfTheFilesKeepsItsProposal) {
     Form1& f = withGrid(kNow);
     EXPECT_EQ(runBatch(f, dialogs, "answer cancel\nclick Command17"), QString());
     const QString proposal = dialogs.lastFileRequest().fileName;
-    EXPECT_EQ(runBatch(f, dialogs, "answer " + file + "\nclick m_Porovnat\nanswer cancel\n"
-                                   "click Command17"),
+    EXPECT_EQ(runBatch(f, dialogs,
+                       "answer " + file +
+                           "\nclick m_Porovnat\nanswer cancel\n"
+                           "click Command17"),
               QString());
     EXPECT_EQ(dialogs.lastFileRequest().fileName, proposal);
 }
@@ -190,28 +191,29 @@ TEST_F(ComparisonTest, BatchDumpShowsTheWindowsLists) {
     const QString file = tableFile(kBefore);
     Form1& f = withGrid(kNow);
     QString out;
-    EXPECT_EQ(runBatch(f, dialogs, "dump comparison\nanswer " + file +
-                                       "\nclick m_Porovnat\ndump comparison",
+    EXPECT_EQ(runBatch(f, dialogs,
+                       "dump comparison\nanswer " + file + "\nclick m_Porovnat\ndump comparison",
                        &out),
               QString());
-    EXPECT_EQ(out.toStdString(), (QString::fromUtf8("== comparison\n"
-                                     "== comparison\n"
-                                     "source: Seznam porovnán se souborem ") +
-                       QDir::toNativeSeparators(file) +
-                       QString::fromUtf8("\n"
-                                         "added: Matice (Poz. 0003)\n"
-                                         "removed: Podlozka (Poz. 0002)\n"
-                                         "changed: Kolik (Poz. 0002): kusů „4“ → „5“; "
-                                         "Material „“ → „S235“\n"
-                                         "changed: Novy (Poz. 0004): Jmeno „Stary“ → „Novy“\n"))
-                                .toStdString());
+    EXPECT_EQ(out.toStdString(),
+              (QString::fromUtf8("== comparison\n"
+                                 "== comparison\n"
+                                 "source: Seznam porovnán se souborem ") +
+               QDir::toNativeSeparators(file) +
+               QString::fromUtf8("\n"
+                                 "added: Matice (Poz. 0003)\n"
+                                 "removed: Podlozka (Poz. 0002)\n"
+                                 "changed: Kolik (Poz. 0002): kusů „4“ → „5“; "
+                                 "Material „“ → „S235“\n"
+                                 "changed: Novy (Poz. 0004): Jmeno „Stary“ → „Novy“\n"))
+                  .toStdString());
 }
 
 // A seven-column table as "Vytvorení" writes it: the header, then the rows from the last grid
 // row up to the first, cells in the default column map.
 Json drawingTable(const PartsList& rows) {
-    Json cells = Json::array(
-        {{"Poz.", "Jmeno", "kusů", "Velikost", "Material", "Poznámka", "List"}});
+    Json cells =
+        Json::array({{"Poz.", "Jmeno", "kusů", "Velikost", "Material", "Poznámka", "List"}});
     for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
         const auto& c = r->cells;
         cells.push_back({c[ColPosition], c[ColName], c[ColCount], c[ColSize], c[ColMaterial],
@@ -277,12 +279,14 @@ TEST_F(DrawingComparisonTest, WhatIsNoPartsTableComparesNothing) {
         {"a text selected", text, "Vybrany objekt neni tabulka"},
         {"six columns", polozkar::test::selectedTable(3, 6), "Tabulka nema 7 sloupcu"},
         {"nothing selected", nothing, "Nejsou vybrany zadny objekty"},
-        {"a failing cell", polozkar::test::selectedTable(3, 7, Json::array({{
-                                                                 {"member", "GetCellObject"},
-                                                                 {"after", 3},
-                                                                 {"number", -2147467259},
-                                                                 {"description", "Bunka selhala"},
-                                                             }})),
+        {"a failing cell",
+         polozkar::test::selectedTable(3, 7,
+                                       Json::array({{
+                                           {"member", "GetCellObject"},
+                                           {"after", 3},
+                                           {"number", -2147467259},
+                                           {"description", "Bunka selhala"},
+                                       }})),
          "-2147467259 Bunka selhala"},
     };
     for (const auto& c : cases) {
@@ -290,7 +294,7 @@ TEST_F(DrawingComparisonTest, WhatIsNoPartsTableComparesNothing) {
         use(c.drawing);
         Form1& f = withGrid(kNow);
         chooseFromGridMenu(f, "m_Porovnat_CATIA");
-        EXPECT_EQ(statusText(f), c.status) << c.what;
+        EXPECT_EQ(statusText(f).toStdString(), c.status) << c.what;
         EXPECT_FALSE(window(f).isVisible()) << c.what;
         EXPECT_FALSE(mark(f, kAddedRow, ColName, Qt::BackgroundRole).isValid()) << c.what;
         EXPECT_EQ(partsList(f).rows(), kNow) << c.what;
