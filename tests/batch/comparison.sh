@@ -42,10 +42,11 @@ section() {
 }
 
 # The drawing's table holds the list as it was saved; its positions read back without zeros.
+recounted='changed: Part 12 (Poz. 0002): kusů „9“ → „12“'
 expect_text "comparison with the drawing" "source: Seznam porovnán s tabulkou vybranou v CATII
 added: Novy (Poz. 0004)
 removed: Part 77 (Poz. 1)
-changed: Part 12 (Poz. 0002): kusů „9“ → „12“" <(section comparison 1)
+$recounted" <(section comparison 1)
 expect_text "its status" $'panel1: Porovnani ok: pridano 1, odebrano 1, zmeneno 1\npanel2: Pozic: 4' \
   <(section status 1)
 check "the comparison read the table's parts" grep -qx 'DrawingTable.GetCellObject(10, 2)' \
@@ -56,5 +57,5 @@ check "the drawing is unchanged" diff <(section catia 1) <(section catia 2)
 expect_text "comparison with the file" "source: Seznam porovnán se souborem $work/Tabulky/Sestava.tab
 added: Novy (Poz. 0004)
 removed: Part 77 (Poz. 0001)
-changed: Part 12 (Poz. 0002): kusů „9“ → „12“" <(section comparison 2)
+$recounted" <(section comparison 2)
 finish
