@@ -37,10 +37,16 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent) {
         m_captions[i]->setBuddy(m_lists[i]);
         layout->addWidget(m_captions[i]);
         layout->addWidget(m_lists[i], i == Changed ? 2 : 1);
+        connect(m_lists[i], &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+            const QVariant row = item->data(Qt::UserRole);
+            if (row.isValid())
+                emit partChosen(row.toInt());
+        });
     }
     auto* legend = new QLabel(
         QString::fromUtf8("V seznamu jsou přidané díly zeleně a změněné buňky žlutě, do jeho "
-                          "další úpravy; bublina změněné buňky ukazuje, co v ní bylo dříve."),
+                          "další úpravy; bublina změněné buňky ukazuje, co v ní bylo dříve. "
+                          "Dvojklik na přidaný nebo změněný díl ho v seznamu vybere."),
         this);
     legend->setWordWrap(true);
     layout->addWidget(legend);
@@ -52,15 +58,26 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent) {
     resize(640, 520);
 }
 
-void ComparisonWindow::showComparison(const QString& source, const ComparisonText& text) {
+void ComparisonWindow::showComparison(const QString& source, const PartsComparison& comparison,
+                                      const ComparisonText& text) {
     m_source->setText(source);
     const std::array<const std::vector<std::string>*, 3> lines = {&text.added, &text.removed,
                                                                   &text.changed};
+    // The grid row of each line; removed parts have none.
+    auto gridRow = [&](std::size_t list, std::size_t line) -> QVariant {
+        if (list == Added)
+            return static_cast<int>(comparison.added[line]);
+        if (list == Changed)
+            return static_cast<int>(comparison.changed[line].now);
+        return {};
+    };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QListWidget* list = m_lists[i];
         list->clear();
-        for (const std::string& line : *lines[i])
-            list->addItem(QString::fromStdString(line));
+        for (std::size_t line = 0; line < lines[i]->size(); ++line) {
+            auto* item = new QListWidgetItem(QString::fromStdString((*lines[i])[line]), list);
+            item->setData(Qt::UserRole, gridRow(i, line));
+        }
         m_captions[i]->setText(QStringLiteral("%1 (%2)")
                                    .arg(QString::fromUtf8(kLists[i].caption))
                                    .arg(lines[i]->size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/comparison_text.h"
+#include "core/parts_comparison.h"
 
 #include <QDialog>
 #include <array>
@@ -19,11 +20,18 @@ public:
 
     explicit ComparisonWindow(QWidget* parent);
 
-    // source: what the grid was compared with, as the window names it.
-    void showComparison(const QString& source, const ComparisonText& text);
+    // source: what the grid was compared with, as the window names it; text: the lines of
+    // comparison.
+    void showComparison(const QString& source, const PartsComparison& comparison,
+                        const ComparisonText& text);
 
     QString source() const;
     QListWidget* list(List which) const { return m_lists[which]; }
+
+signals:
+    // An added or changed part was double-clicked (or Enter pressed on it): its grid row at
+    // the time of the comparison.
+    void partChosen(int gridRow);
 
 private:
     QLabel* m_source = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/export_tab.h"
 #include "ui/grid_comparison.h"
 #include "ui/grid_tab.h"
+#include "ui/grid_view.h"
 #include "ui/import_tab.h"
 #include "ui/lower_strip.h"
 #include "ui/notice_window.h"
@@ -105,8 +106,8 @@ void Form1::buildControls() {
     for (auto [entry, button] : entries)
         connect(m_gridTab->tableMenu()->findChild<QAction*>(QString::fromLatin1(entry)),
                 &QAction::triggered, button, &QPushButton::click);
-    m_comparison =
-        new GridComparison(context, *m_catiaHost, *m_options.catia, *m_gridTab->tableMenu());
+    m_comparison = new GridComparison(context, *m_catiaHost, *m_options.catia,
+                                      *m_gridTab->tableMenu(), *m_gridTab->ListView1());
 }
 
 void Form1::startup() {

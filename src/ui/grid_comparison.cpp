@@ -13,18 +13,22 @@
 #include "ui/qt_paths.h"
 #include "ui/status_panels.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QLocale>
 #include <QMenu>
 
 namespace polozkar::ui {
 
 GridComparison::GridComparison(const TabContext& context, catia::CommandHost& host,
-                               catia::AutomationBackend& catia, QMenu& gridMenu)
+                               catia::AutomationBackend& catia, QMenu& gridMenu,
+                               QAbstractItemView& grid)
     : QObject(&context.window), m_context(context), m_host(host), m_catia(catia),
       m_marks(new ComparisonMarks(context.partsList)),
-      m_window(new ComparisonWindow(&context.window)) {
+      m_window(new ComparisonWindow(&context.window)), m_grid(grid) {
     addEntries(gridMenu);
+    connect(m_window, &ComparisonWindow::partChosen, this, &GridComparison::selectInGrid);
 }
 
 void GridComparison::addEntries(QMenu& gridMenu) {
@@ -72,9 +76,19 @@ void GridComparison::compareWithDrawing() {
 void GridComparison::show(PartsList before, const QString& source) {
     const PartsList& now = m_context.partsList.rows();
     const PartsComparison comparison = compareParts(before, now);
-    m_window->showComparison(source, describeComparison(comparison, before, now));
+    m_window->showComparison(source, comparison, describeComparison(comparison, before, now));
     m_marks->show(comparison, std::move(before));
     m_context.status.stat(QString::fromStdString(comparisonStatus(comparison)));
+}
+
+void GridComparison::selectInGrid(int row) {
+    // After an edit the rows the window names may be others.
+    if (!m_marks->shown() || row >= m_context.partsList.rowCount())
+        return;
+    const QModelIndex index = m_context.partsList.index(row, 0);
+    m_grid.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    m_grid.scrollTo(index);
 }
 
 } // namespace polozkar::ui

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QAbstractItemView;
 class QMenu;
 
 namespace polozkar::catia {
@@ -24,9 +25,10 @@ class ComparisonWindow;
 class GridComparison : public QObject {
     Q_OBJECT
 public:
-    // Its two entries go at the end of the grid's popup menu.
+    // Its two entries go at the end of the grid's popup menu; a part chosen in the window is
+    // selected in the grid's view.
     GridComparison(const TabContext& context, catia::CommandHost& host,
-                   catia::AutomationBackend& catia, QMenu& gridMenu);
+                   catia::AutomationBackend& catia, QMenu& gridMenu, QAbstractItemView& grid);
 
     void compareWithFile();    // m_Porovnat
     void compareWithDrawing(); // m_Porovnat_CATIA
@@ -37,12 +39,14 @@ public:
 private:
     void addEntries(QMenu& gridMenu);
     void show(PartsList before, const QString& source);
+    void selectInGrid(int row);
 
     TabContext m_context;
     catia::CommandHost& m_host;
     catia::AutomationBackend& m_catia;
     ComparisonMarks* m_marks = nullptr;   // a child of the grid's model
     ComparisonWindow* m_window = nullptr; // a child of the main window
+    QAbstractItemView& m_grid;
 };
 
 } // namespace polozkar::ui

@@ -110,11 +110,31 @@ TEST_F(ComparisonTest, TableFileFromTheMenuListsAndMarksWhatChanged) {
     const QRect cell = grid->visualRect(partsList(f).index(kAddedRow, ColNote));
     EXPECT_EQ(picture.pixelColor(cell.center()), added.value<QColor>());
 
+    // A double click on a changed part selects its row in the grid; a removed part has none.
+    auto doubleClick = [&](ComparisonWindow::List which, int line) {
+        QListWidget* list = w.list(which);
+        const QPoint at = list->visualItemRect(list->item(line)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(ComparisonWindow::Changed, 1);
+    EXPECT_EQ(grid->selectionModel()->currentIndex().row(), 3);
+    EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(3));
+    doubleClick(ComparisonWindow::Removed, 0);
+    EXPECT_EQ(grid->selectionModel()->currentIndex().row(), 3);
+    doubleClick(ComparisonWindow::Added, 0);
+    EXPECT_EQ(grid->selectionModel()->currentIndex().row(), kAddedRow);
+
     // The next edit takes the marks away; the window keeps what it found.
     chooseFromGridMenu(f, "m_Pridat");
     EXPECT_FALSE(mark(f, kAddedRow, ColNote, Qt::BackgroundRole).isValid());
     EXPECT_FALSE(mark(f, 1, ColCount, Qt::ToolTipRole).isValid());
     EXPECT_EQ(w.list(ComparisonWindow::Changed)->count(), 2);
+    // Its rows may be others now: a double click selects nothing.
+    grid->selectionModel()->clear();
+    doubleClick(ComparisonWindow::Changed, 0);
+    EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(ComparisonTest, EveryKindOfEditEndsTheMarks) {
