@@ -3,8 +3,8 @@
 #include "core/number_text.h"
 
 #include <limits>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 namespace polozkar {

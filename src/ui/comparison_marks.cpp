@@ -46,8 +46,6 @@ void ComparisonMarks::show(const PartsComparison& comparison, PartsList before) 
         m_rows[n].kind = Kind::Added;
     for (const ChangedPart& part : comparison.changed)
         m_rows[part.now] = {Kind::Changed, part.columns, part.before};
-    if (m_rows.empty())
-        return;
     m_grid.markerChanged();
 }
 

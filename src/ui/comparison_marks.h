@@ -21,7 +21,8 @@ public:
 
     // The comparison was made with the grid's current rows.
     void show(const PartsComparison& comparison, PartsList before);
-    bool shown() const { return !m_rows.empty(); }
+    // The grid is still as it was compared: no change has taken the marks away.
+    bool current() const { return !m_rows.empty(); }
 
     QVariant cellMark(int row, int column, int role) const override;
 

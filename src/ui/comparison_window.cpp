@@ -1,5 +1,7 @@
 #include "ui/comparison_window.h"
 
+#include "ui/twips.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -55,7 +57,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent) {
         ->setObjectName("Porovnani_zavrit");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(640, 520);
+    resize(twips(9600, this), twips(7800, this)); // 640 x 520 pixels at 96 dpi
 }
 
 void ComparisonWindow::showComparison(const QString& source, const PartsComparison& comparison,

@@ -9,6 +9,7 @@
 #include "ui/comparison_window.h"
 #include "ui/dialogs.h"
 #include "ui/file_errors.h"
+#include "ui/guarded_command.h"
 #include "ui/parts_list_model.h"
 #include "ui/qt_paths.h"
 #include "ui/status_panels.h"
@@ -70,7 +71,10 @@ void GridComparison::compareWithDrawing() {
     std::optional<PartsList> before = catia::readSelectedTableParts(
         m_host, m_catia, QLocale::system().decimalPoint().toStdString());
     if (before)
-        show(std::move(*before), QString::fromUtf8("Seznam porovnán s tabulkou vybranou v CATII"));
+        runGuarded(m_context.status, "porovnani", [&] {
+            show(std::move(*before),
+                 QString::fromUtf8("Seznam porovnán s tabulkou vybranou v CATII"));
+        });
 }
 
 void GridComparison::show(PartsList before, const QString& source) {
@@ -83,7 +87,7 @@ void GridComparison::show(PartsList before, const QString& source) {
 
 void GridComparison::selectInGrid(int row) {
     // After an edit the rows the window names may be others.
-    if (!m_marks->shown() || row >= m_context.partsList.rowCount())
+    if (!m_marks->current() || row >= m_context.partsList.rowCount())
         return;
     const QModelIndex index = m_context.partsList.index(row, 0);
     m_grid.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
