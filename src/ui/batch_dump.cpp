@@ -3,12 +3,14 @@
 #include "ui/batch_runner.h"
 #include "ui/catia_window.h"
 #include "ui/catia_window_dump.h"
+#include "ui/comparison_window.h"
 #include "ui/parts_list_model.h"
 #include "ui/sheet_list_model.h"
 #include "ui/summary_model.h"
 #include "ui/tree_model.h"
 #include "ui/window_reading.h"
 
+#include <QListWidget>
 #include <QTextStream>
 #include <QWidget>
 #include <algorithm>
@@ -24,7 +26,7 @@ const BatchRunner::DumpTarget BatchRunner::kDumpTargets[] = {
     {"TreeView1", &BatchRunner::treeLines},    {"ListView1", &BatchRunner::gridLines},
     {"ListView2", &BatchRunner::summaryLines}, {"ListView3", &BatchRunner::sheetLines},
     {"List1", &BatchRunner::processLines},     {"catia", &BatchRunner::catiaLines},
-    {"calls", &BatchRunner::callLines},
+    {"calls", &BatchRunner::callLines},        {"comparison", &BatchRunner::comparisonLines},
 };
 
 void BatchRunner::dump(const Arguments& args) {
@@ -129,6 +131,23 @@ QStringList BatchRunner::callLines() const {
     QStringList lines;
     for (const std::string& call : session("dump calls").takeCallLog())
         lines << QString::fromStdString(call);
+    return lines;
+}
+
+QStringList BatchRunner::comparisonLines() const {
+    const auto* window = m_window.findChild<ComparisonWindow*>(QStringLiteral("Porovnani"));
+    if (!window || window->source().isEmpty())
+        return {};
+    QStringList lines{QStringLiteral("source: ") + escape(window->source())};
+    const std::pair<ComparisonWindow::List, const char*> lists[] = {
+        {ComparisonWindow::Added, "added: "},
+        {ComparisonWindow::Removed, "removed: "},
+        {ComparisonWindow::Changed, "changed: "}};
+    for (auto [which, label] : lists) {
+        const QListWidget* list = window->list(which);
+        for (int i = 0; i < list->count(); ++i)
+            lines << QString::fromLatin1(label) + escape(list->item(i)->text());
+    }
     return lines;
 }
 

@@ -82,6 +82,7 @@ private:
     QStringList processLines() const;
     QStringList catiaLines() const;
     QStringList callLines() const;
+    QStringList comparisonLines() const;
     void show(const Arguments& args);
     void screenshotAll(const Arguments& args);
     bool clickInCatiaWindow(QWidget* w, const QString& value);

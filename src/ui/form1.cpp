@@ -7,7 +7,9 @@
 #include "ui/dialogs.h"
 #include "ui/exact_text_edit.h"
 #include "ui/export_tab.h"
+#include "ui/grid_comparison.h"
 #include "ui/grid_tab.h"
+#include "ui/grid_view.h"
 #include "ui/import_tab.h"
 #include "ui/lower_strip.h"
 #include "ui/notice_window.h"
@@ -115,6 +117,8 @@ void Form1::buildControls() {
     connect(m_gridTab, &GridTab::sendIntoTableChosen, m_lowerStrip->Command16(),
             &QPushButton::click);
     connect(m_gridTab, &GridTab::sendAsTextChosen, m_lowerStrip->Command6(), &QPushButton::click);
+    m_comparison = new GridComparison(context, *m_catiaHost, *m_options.catia,
+                                      *m_gridTab->tableMenu(), *m_gridTab->ListView1());
 }
 
 void Form1::startup() {

@@ -25,6 +25,7 @@ namespace polozkar::ui {
 class CatiaHost;
 class Dialogs;
 class ExportTab;
+class GridComparison;
 class GridTab;
 class ImportTab;
 class LowerStrip;
@@ -118,6 +119,7 @@ private:
     ImportTab* m_importTab = nullptr;
     SheetTab* m_sheetTab = nullptr;
     LowerStrip* m_lowerStrip = nullptr;
+    GridComparison* m_comparison = nullptr;
     QPointer<NoticeWindow> m_notice;
 
     bool m_commandRunning = false;

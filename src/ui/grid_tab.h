@@ -28,6 +28,8 @@ class GridTab : public QObject {
 public:
     GridTab(QWidget* page, const TabContext& context, const TreeModel& tree);
 
+    QMenu* tableMenu() const { return m_Tabulka; }
+    GridView* ListView1() const { return m_ListView1; }
     int currentRow() const; // -1: none
 
     // The pick list of a combo box (0 for Combo1) from and to its file beside the program.

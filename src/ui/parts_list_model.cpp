@@ -60,6 +60,11 @@ void PartsListModel::notifyAllChanged() {
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+void PartsListModel::markerChanged() {
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), CellMarker::roles());
+}
+
 int PartsListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
@@ -76,6 +81,8 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(row.cells[static_cast<std::size_t>(index.column())]);
     if (role == Qt::CheckStateRole && index.column() == ColName)
         return row.checked ? Qt::Checked : Qt::Unchecked;
+    if (m_marker)
+        return m_marker->cellMark(index.row(), index.column(), role);
     return {};
 }
 

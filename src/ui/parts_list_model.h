@@ -2,6 +2,7 @@
 
 #include "core/grid_change.h"
 #include "core/parts_row.h"
+#include "ui/cell_marker.h"
 
 #include <QAbstractTableModel>
 #include <QScopeGuard>
@@ -71,6 +72,10 @@ public:
         });
     }
 
+    // Marks over the cells, asked for the roles CellMarker names; none by default.
+    void setMarker(const CellMarker* marker) { m_marker = marker; }
+    void markerChanged(); // the view shows the marks anew
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -122,6 +127,7 @@ private:
     PartsList m_rows;
     QUndoStack m_history;
     bool m_stepRunning = false;
+    const CellMarker* m_marker = nullptr;
 };
 
 } // namespace polozkar::ui

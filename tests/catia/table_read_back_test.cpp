@@ -259,5 +259,55 @@ TEST(ReadTable, ErrorDuringTheImportKeepsTheGrid) {
     EXPECT_THAT(host.events, ::testing::Not(::testing::Contains("rows:0")));
 }
 
+// For a comparison: the calls, statuses and parts of "Tabulka" without its end (the final
+// status and the row count); no text, no grid.
+TEST(ReadSelectedTableParts, ReadsAsTabulkaDoes) {
+    auto forTabulka = drawingSession(partsTable());
+    FakeCommandHost tabulkaHost;
+    std::string text3;
+    PartsList grid;
+    readTableIntoGrid(tabulkaHost, *forTabulka, ",", text3, grid);
+
+    auto session = drawingSession(partsTable());
+    FakeCommandHost host;
+    const std::optional<PartsList> parts = readSelectedTableParts(host, *session, ",");
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(*parts, grid);
+    EXPECT_EQ(takeCalls(*session), takeCalls(*forTabulka));
+    std::vector<std::string> withoutEnd = tabulkaHost.events;
+    ASSERT_GE(withoutEnd.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(withoutEnd.end() - 2, withoutEnd.end()),
+                ElementsAre("stat:Nacteni tabulky Ok", "rows:1"));
+    withoutEnd.resize(withoutEnd.size() - 2);
+    EXPECT_EQ(host.events, withoutEnd);
+}
+
+TEST(ReadSelectedTableParts, WhatIsNoPartsTableGivesNone) {
+    DrawingContent text = partsTable();
+    text.texts = Json::array({{{"text", "ahoj"}}});
+    text.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"text", 1}}});
+    const struct {
+        const char* what;
+        DrawingContent drawing;
+        const char* status;
+    } cases[] = {
+        {"a text", text, "Vybrany objekt neni tabulka"},
+        {"six columns", selectedTable(3, 6), "Tabulka nema 7 sloupcu"},
+        {"a failing cell",
+         selectedTable(3, 7,
+                       Json::array({{{"member", "GetCellObject"},
+                                     {"after", 4},
+                                     {"number", -2147467259},
+                                     {"description", "Bunka selhala"}}})),
+         "-2147467259 Bunka selhala"},
+    };
+    for (const auto& c : cases) {
+        auto session = drawingSession(c.drawing);
+        FakeCommandHost host;
+        EXPECT_FALSE(readSelectedTableParts(host, *session, ",")) << c.what;
+        EXPECT_EQ(host.statuses.back(), c.status) << c.what;
+    }
+}
+
 } // namespace
 } // namespace polozkar::catia

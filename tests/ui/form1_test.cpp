@@ -104,7 +104,9 @@ TEST_F(Form1Test, PopupMenuEntriesInOrder) {
                                  "m_vlozit_do_tabulky=Poslat do tabulky",
                                  "m_od2=", "m_Poslat_jako_text=Poslat jako text",
                                  "m_od1=", QString::fromUtf8("m_Pridat=Přidat"), "m_Smazat=Smazat",
-                                 QString::fromUtf8("m_Sesit=Uložit jako sešit…")}));
+                                 QString::fromUtf8("m_Sesit=Uložit jako sešit…"),
+                                 "m_od3=", QString::fromUtf8("m_Porovnat=Porovnat…"),
+                                 "m_Porovnat_CATIA=Porovnat s tabulkou v CATII"}));
 }
 
 TEST_F(Form1Test, HiddenControlsLieOutsideTheClientArea) {

@@ -98,4 +98,29 @@ void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
     });
 }
 
+std::optional<PartsList> readSelectedTableParts(CommandHost& host, AutomationBackend& backend,
+                                                std::string_view decimalSeparator) {
+    std::optional<PartsList> parts;
+    runCommand(host, "nacitani tabulky", [&](CommandHost& h) {
+        std::string text3;
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3);
+        if (read.ended)
+            return;
+        if (!read.table) {
+            h.stat("Vybrany objekt neni tabulka");
+            return;
+        }
+        if (read.columns != ColumnCount) {
+            h.stat("Tabulka nema 7 sloupcu");
+            return;
+        }
+        const Table& table = *read.table;
+        parts = importTable(
+            read.rows, read.columns,
+            [&](long r, long c) { return table.GetCellObject(r, c).Text(); },
+            [&](long r) { h.stat("Nacteni radky:" + std::to_string(r)); });
+    });
+    return parts;
+}
+
 } // namespace polozkar::catia

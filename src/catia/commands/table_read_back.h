@@ -4,6 +4,7 @@
 #include "catia/commands/command_host.h"
 #include "core/parts_row.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,13 @@ void readTableParameters(CommandHost& host, AutomationBackend& backend,
 // an error on the way leaves it as it was. A table of another column count empties it.
 void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
                        std::string_view decimalSeparator, std::string& text3, PartsList& grid);
+
+// The parts of the selected seven-column table read as "Tabulka" reads them, with the same
+// calls and statuses, for a comparison: Text3, the grid and the row count stay as they are.
+// None when the command ended before (no drawing, nothing selected, an error: the status
+// tells) or the selection is no table of seven columns ("Vybrany objekt neni tabulka", "Tabulka
+// nema 7 sloupcu").
+std::optional<PartsList> readSelectedTableParts(CommandHost& host, AutomationBackend& backend,
+                                                std::string_view decimalSeparator);
 
 } // namespace polozkar::catia

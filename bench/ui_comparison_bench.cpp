@@ -1,0 +1,54 @@
+// "Porovnat…" on the shown main window: the table file read, the grid compared with it, the
+// window's three lists filled and the marks painted.
+#include "bench_window.h"
+#include "catia/automation/none_automation_backend.h"
+#include "catia/session_test/fixed_title_source.h"
+#include "changed_grid.h"
+#include "storage/table_file.h"
+#include "ui/form1.h"
+#include "ui/parts_list_model.h"
+#include "ui/qt_paths.h"
+#include "ui/scripted_dialogs.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace polozkar;
+using namespace polozkar::ui;
+
+void BM_CompareWithTableFile(benchmark::State& state) {
+    const bench::Lists lists = bench::changedLists(static_cast<std::size_t>(state.range(0)));
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    catia::FixedTitleSource titles{std::vector<std::string>{}};
+    std::unique_ptr<catia::AutomationBackend> none = catia::createNoneBackend();
+    std::unique_ptr<Form1> form = bench::startedWindow(dir, dialogs, *none, titles);
+    form->show();
+    auto* grid = form->findChild<QAbstractItemView*>("ListView1");
+    static_cast<PartsListModel*>(grid->model())->replaceRows(lists.now);
+    const QString file = dir.filePath("earlier.tab");
+    writeRowsFile(toPath(file), lists.before);
+    auto* compare = form->findChild<QAction*>("m_Porovnat");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        dialogs.queueAnswer(file);
+        compare->trigger();
+        QApplication::processEvents(); // the repaint of the grid and the window
+    }
+    const QString status = form->findChild<QLabel*>("StatusBar1_panel1")->text();
+    if (!status.startsWith(QLatin1String("Porovnani ok")))
+        state.SkipWithError(status.toStdString().c_str());
+    form->shutdown();
+}
+BENCHMARK(BM_CompareWithTableFile)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

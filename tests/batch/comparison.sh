@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The grid compared with the table it wrote into the drawing and with a table file, after a
+# round of changes: what the window lists, and that neither comparison wrote anything.
+# shellcheck source=../support/batch.sh
+source "$(dirname "$0")/../support/batch.sh" "$@"
+
+mkdir -p "$work/Tabulky"
+check run polozkar --catia-session "$src/examples/session-sample.json" \
+  --save-session "$work/saved.json" --batch - >"$work/out" 2>"$work/err" <<EOF
+click Command3
+click Command4
+click Editace tabulky
+answer $work/Tabulky/Sestava.tab
+click Command17
+activate Drawing1.CATDrawing
+click Command11
+dump catia
+dump calls
+click m_Pridat
+select ListView1 3
+text Combo4 12
+key Combo4 enter
+select ListView1 1
+click m_Smazat
+dump ListView1
+click m_Porovnat_CATIA
+dump comparison
+dump status
+dump calls
+dump catia
+answer $work/Tabulky/Sestava.tab
+click m_Porovnat
+dump comparison
+dump status
+EOF
+check "no script error" test "$(grep -c 'batch script' "$work/err")" -eq 0
+
+# section WHAT N: the lines of the Nth "dump WHAT", without its header.
+section() {
+  awk -v what="== $1" -v n="$2" '/^== /{inside = ($0 == what && ++seen == n); next} inside' \
+    "$work/out"
+}
+
+# The drawing's table holds the list as it was saved; its positions read back without zeros.
+recounted='changed: Part 12 (Poz. 0002): kusů „9“ → „12“'
+expect_text "comparison with the drawing" "source: Seznam porovnán s tabulkou vybranou v CATII
+added: Novy (Poz. 0004)
+removed: Part 77 (Poz. 1)
+$recounted" <(section comparison 1)
+expect_text "its status" $'panel1: Porovnani ok: pridano 1, odebrano 1, zmeneno 1\npanel2: Pozic: 4' \
+  <(section status 1)
+check "the comparison read the table's parts" grep -qx 'DrawingTable.GetCellObject(10, 2)' \
+  <(section calls 2)
+check "and wrote nothing into CATIA" test -z "$(section calls 2 | grep -E ' = |\.(Set|Add)')"
+check "the drawing is unchanged" diff <(section catia 1) <(section catia 2)
+
+expect_text "comparison with the file" "source: Seznam porovnán se souborem $work/Tabulky/Sestava.tab
+added: Novy (Poz. 0004)
+removed: Part 77 (Poz. 0001)
+$recounted" <(section comparison 2)
+finish
