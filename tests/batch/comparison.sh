@@ -54,7 +54,10 @@ check "the comparison read the table's parts" grep -qx 'DrawingTable.GetCellObje
 check "and wrote nothing into CATIA" test -z "$(section calls 2 | grep -E ' = |\.(Set|Add)')"
 check "the drawing is unchanged" diff <(section catia 1) <(section catia 2)
 
-expect_text "comparison with the file" "source: Seznam porovnán se souborem $work/Tabulky/Sestava.tab
+# The window names the file as the system writes paths; the dump escapes backslashes.
+shown_file="$work/Tabulky/Sestava.tab"
+if [ -n "${POLOZKAR_BATCH_WINDOWS:-}" ]; then shown_file="${shown_file//\//\\\\}"; fi
+expect_text "comparison with the file" "source: Seznam porovnán se souborem $shown_file
 added: Novy (Poz. 0004)
 removed: Part 77 (Poz. 0001)
 $recounted" <(section comparison 2)

@@ -219,7 +219,8 @@ TEST_F(ComparisonTest, BatchDumpShowsTheWindowsLists) {
               (QString::fromUtf8("== comparison\n"
                                  "== comparison\n"
                                  "source: Seznam porovnán se souborem ") +
-               QDir::toNativeSeparators(file) +
+               // The dump escapes backslashes as in every text it prints.
+               QDir::toNativeSeparators(file).replace(QLatin1Char('\\'), QStringLiteral("\\\\")) +
                QString::fromUtf8("\n"
                                  "added: Matice (Poz. 0003)\n"
                                  "removed: Podlozka (Poz. 0002)\n"
