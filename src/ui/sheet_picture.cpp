@@ -350,6 +350,25 @@ std::optional<std::size_t> tableAt(const SheetPicture& picture, const PictureFra
     return std::nullopt;
 }
 
+namespace {
+
+// Where render puts the whole sheet: the longer side at most kLongSide pixels, at most kMaxScale
+// pixels per drawing unit.
+struct RenderFrame {
+    PictureFrame frame;
+    QSize size;
+};
+
+RenderFrame renderFrameOf(const SheetPicture& sheet) {
+    const QRectF box = bounds(sheet);
+    const double scale = std::min(kMaxScale, kLongSide / std::max(box.width(), box.height()));
+    const PictureFrame frame(box, scale);
+    return {frame, QSize(static_cast<int>(frame.pixels(box.width()) + 0.5),
+                         static_cast<int>(frame.pixels(box.height()) + 0.5))};
+}
+
+} // namespace
+
 QString renderActiveSheet(const QString& sessionState, const QString& file) {
     QString error;
     const QJsonObject sheetJson =
@@ -357,11 +376,9 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
     if (!error.isEmpty())
         return error;
     const SheetPicture sheet = sheetPictureOf(sheetJson);
-    const QRectF box = bounds(sheet);
-    const double scale = std::min(kMaxScale, kLongSide / std::max(box.width(), box.height()));
-    const PictureFrame frame(box, scale);
-    const QSize size(static_cast<int>(frame.pixels(box.width()) + 0.5),
-                     static_cast<int>(frame.pixels(box.height()) + 0.5));
+    const RenderFrame layout = renderFrameOf(sheet);
+    const PictureFrame& frame = layout.frame;
+    const QSize& size = layout.size;
     const QRectF all(QPointF(0, 0), QSizeF(size));
 
     if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
@@ -398,11 +415,9 @@ ActiveSheetImage pictureOfActiveSheet(const QString& sessionState) {
     if (!picture.error.isEmpty())
         return picture;
     const SheetPicture sheet = sheetPictureOf(sheetJson);
-    const QRectF box = bounds(sheet);
-    const double scale = std::min(kMaxScale, kLongSide / std::max(box.width(), box.height()));
-    const PictureFrame frame(box, scale);
-    const QSize size(static_cast<int>(frame.pixels(box.width()) + 0.5),
-                     static_cast<int>(frame.pixels(box.height()) + 0.5));
+    const RenderFrame layout = renderFrameOf(sheet);
+    const PictureFrame& frame = layout.frame;
+    const QSize& size = layout.size;
     picture.image = QImage(size, QImage::Format_RGB32);
     {
         QPainter painter(&picture.image);
