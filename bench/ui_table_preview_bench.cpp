@@ -26,29 +26,28 @@ void BM_TablePreview(benchmark::State& state) {
 }
 BENCHMARK(BM_TablePreview)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-// The enlarged preview: the same, then what its window shows at four pixels a millimetre.
-void BM_TablePreviewEnlarged(benchmark::State& state) {
+// The table planned and drawn at four pixels a millimetre into a window-sized picture; every
+// text when wholeTable, else only what the window shows.
+void paintAtFourPixelsPerUnit(benchmark::State& state, bool wholeTable) {
     const PartsList rows = bench::sampleGrid(static_cast<std::size_t>(state.range(0)));
     QImage viewport(920, 560, QImage::Format_RGB32);
     for (auto _ : state) {
         const ui::SheetPicture picture = ui::newTablePicture(defaultParameterText(), rows);
         const auto frame = ui::PictureFrame::fitting(picture, QRectF(0, 0, 1e9, 1e9), 4);
         QPainter p(&viewport);
-        ui::paintSheet(p, picture, frame, QRectF(viewport.rect()));
+        ui::paintSheet(p, picture, frame, wholeTable ? frame.pixelRect() : QRectF(viewport.rect()));
     }
+}
+
+// The enlarged preview: the same, then what its window shows at four pixels a millimetre.
+void BM_TablePreviewEnlarged(benchmark::State& state) {
+    paintAtFourPixelsPerUnit(state, false);
 }
 BENCHMARK(BM_TablePreviewEnlarged)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 // For reference: every cell text of the table drawn readable, as a picture of it all would.
 void BM_TablePreviewAllTexts(benchmark::State& state) {
-    const PartsList rows = bench::sampleGrid(static_cast<std::size_t>(state.range(0)));
-    QImage viewport(920, 560, QImage::Format_RGB32);
-    for (auto _ : state) {
-        const ui::SheetPicture picture = ui::newTablePicture(defaultParameterText(), rows);
-        const auto frame = ui::PictureFrame::fitting(picture, QRectF(0, 0, 1e9, 1e9), 4);
-        QPainter p(&viewport);
-        ui::paintSheet(p, picture, frame, frame.pixelRect());
-    }
+    paintAtFourPixelsPerUnit(state, true);
 }
 BENCHMARK(BM_TablePreviewAllTexts)->Arg(1'000)->Unit(benchmark::kMillisecond);
 

@@ -103,18 +103,23 @@ void BM_HundredSingleCellSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredSingleCellSteps)->ArgName("rows")->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-// Ctrl+Z and Ctrl+Y of a single-cell step, with the repaint.
-void BM_UndoRedoSingleCell(benchmark::State& state) {
-    Window w(static_cast<std::size_t>(state.range(0)));
-    QUndoStack& history = w.model().history();
-    w.singleCellStep(0);
-    QApplication::processEvents();
+// Undoes and redoes the last step each round, with the repaint.
+void undoAndRedo(benchmark::State& state, QUndoStack& history) {
     for (auto _ : state) {
         history.undo();
         QApplication::processEvents();
         history.redo();
         QApplication::processEvents();
     }
+}
+
+// Ctrl+Z and Ctrl+Y of a single-cell step, with the repaint.
+void BM_UndoRedoSingleCell(benchmark::State& state) {
+    Window w(static_cast<std::size_t>(state.range(0)));
+    QUndoStack& history = w.model().history();
+    w.singleCellStep(0);
+    QApplication::processEvents();
+    undoAndRedo(state, history);
 }
 BENCHMARK(BM_UndoRedoSingleCell)->ArgName("rows")->Arg(10'000)->Unit(benchmark::kMillisecond);
 
@@ -126,12 +131,7 @@ void BM_UndoRedoWholeList(benchmark::State& state) {
     PartsList other = bench::sampleGrid(n + 1);
     w.model().replaceRows(std::move(other));
     QApplication::processEvents();
-    for (auto _ : state) {
-        history.undo();
-        QApplication::processEvents();
-        history.redo();
-        QApplication::processEvents();
-    }
+    undoAndRedo(state, history);
 }
 BENCHMARK(BM_UndoRedoWholeList)->ArgName("rows")->Arg(10'000)->Unit(benchmark::kMillisecond);
 
