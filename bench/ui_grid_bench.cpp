@@ -1,20 +1,16 @@
 // Grid editing on a large selection through the main window: its model, view and selection
 // model, as a check-box click and a combo's apply button drive them.
 #include "bench_window.h"
-#include "catia/automation/none_automation_backend.h"
-#include "catia/session_test/fixed_title_source.h"
 #include "core/sheet_numbering.h"
 #include "sample_grid.h"
 #include "ui/form1.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
-#include "ui/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -43,13 +39,10 @@ void selectionShapes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
-// The shown main window, no CATIA, its files in a temporary folder.
-class Window {
+// The shown main window with a grid of rows, selected in the given shape.
+class Window : public bench::GridWindow {
 public:
-    Window(std::size_t rows, Shape shape) {
-        m_form = bench::startedWindow(m_dir, m_dialogs, *m_none, m_titles);
-        m_form->show();
-        model().replaceRows(grid(rows));
+    Window(std::size_t rows, Shape shape) : GridWindow(grid(rows)) {
         if (shape == Block) {
             view()->selectAll();
         } else {
@@ -62,24 +55,11 @@ public:
         }
         QApplication::processEvents();
     }
-    ~Window() { m_form->shutdown(); }
-
-    Form1& form() { return *m_form; }
-    GridView* view() { return m_form->findChild<GridView*>("ListView1"); }
-    PartsListModel& model() { return *static_cast<PartsListModel*>(view()->model()); }
     QPoint rowPlace(int row) {
         const QModelIndex index = model().index(row, 1);
         view()->scrollTo(index);
         return view()->visualRect(index).center();
     }
-    template <class W> W* control(const char* name) { return m_form->findChild<W*>(name); }
-
-private:
-    QTemporaryDir m_dir;
-    ScriptedDialogs m_dialogs;
-    catia::FixedTitleSource m_titles{std::vector<std::string>{}};
-    std::unique_ptr<catia::AutomationBackend> m_none = catia::createNoneBackend();
-    std::unique_ptr<Form1> m_form;
 };
 
 // A tick on a row's check box as the view's delegate sets it, the spread to every selected

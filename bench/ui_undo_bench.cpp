@@ -1,19 +1,15 @@
 // The grid's history through the main window: what its steps of single cells keep in memory,
 // and what taking one back and doing it again costs on a large grid.
 #include "bench_window.h"
-#include "catia/automation/none_automation_backend.h"
-#include "catia/session_test/fixed_title_source.h"
 #include "sample_grid.h"
 #include "ui/form1.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
-#include "ui/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -35,20 +31,12 @@ double heapInUse() {
     return static_cast<double>(mallinfo2().uordblks);
 }
 
-// The shown main window, no CATIA, its files in a temporary folder, with a grid of n rows.
-class Window {
+// The shown main window with a grid of n rows.
+class Window : public bench::GridWindow {
 public:
-    explicit Window(std::size_t rows) {
-        m_form = bench::startedWindow(m_dir, m_dialogs, *m_none, m_titles);
-        m_form->show();
-        model().replaceRows(bench::sampleGrid(rows));
+    explicit Window(std::size_t rows) : GridWindow(bench::sampleGrid(rows)) {
         QApplication::processEvents();
     }
-    ~Window() { m_form->shutdown(); }
-
-    GridView* view() { return m_form->findChild<GridView*>("ListView1"); }
-    PartsListModel& model() { return *static_cast<PartsListModel*>(view()->model()); }
-    template <class W> W* control(const char* name) { return m_form->findChild<W*>(name); }
 
     // Step i of a run: a name typed in place (as the view's editor sets it), or a material
     // applied to the one selected row by its button; each text a new one.
@@ -68,11 +56,6 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    ScriptedDialogs m_dialogs;
-    catia::FixedTitleSource m_titles{std::vector<std::string>{}};
-    std::unique_ptr<catia::AutomationBackend> m_none = catia::createNoneBackend();
-    std::unique_ptr<Form1> m_form;
     int m_texts = 0;
 };
 
