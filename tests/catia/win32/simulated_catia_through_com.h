@@ -10,6 +10,6 @@ namespace polozkar::catia::test {
 // session of its own, shared by all objects the program creates from it. The file is read here
 // first, so that its errors read as with the session in-process.
 std::unique_ptr<sim::SimulatedCatia> openThroughComServer(const std::filesystem::path& file,
-                                                          const sim::SessionSettings& settings);
+                                                          const sim::SessionSettings& settings = {});
 
 } // namespace polozkar::catia::test
