@@ -56,7 +56,6 @@ private:
 
 } // namespace
 
-// The server's session takes the decimal separator of the user both processes run as.
 std::unique_ptr<sim::SimulatedCatia> openThroughComServer(const std::filesystem::path& file,
                                                           const sim::SessionSettings&) {
     return std::make_unique<ThroughComServer>(file);
