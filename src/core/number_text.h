@@ -6,9 +6,9 @@
 
 namespace polozkar {
 
-// The one number syntax: an optional sign, digits with at most one "." as the decimal point
-// (whatever the regional settings), and an optional exponent, E or D followed by an optional
-// sign and digits.
+// The one number syntax: an optional sign, digits with at most one decimal separator (".",
+// whatever the regional settings, where no other is named below), and an optional exponent,
+// E or D followed by an optional sign and digits.
 
 // The leading-number reading of a typed text: blanks, tabs and line feeds are skipped wherever
 // they stand ("1 5" reads 15); reading stops at the first other character; a text without a
