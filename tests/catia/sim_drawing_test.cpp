@@ -70,9 +70,20 @@ TEST_F(SimDrawing, SizesGivenAsTextAreStoredAsNumbers) {
     EXPECT_EQ(tables.Count(), 1);
 }
 
+Tables activeTables(SimSession& session) {
+    return Application(session.createObject("Catia.application"))
+        .ActiveDocument()
+        .Sheets()
+        .ActiveSheet()
+        .Views()
+        .ActiveView()
+        .Tables();
+}
+
 // A text handed for a number converts under the session's decimal separator alone, as
 // automation converts it under the caller's regional settings; numbers go through as they are.
 TEST(SimDrawingRegional, TextsForNumbersConvertUnderTheSessionsSeparator) {
+    const std::string file = std::string(POLOZKAR_TEST_DATA_DIR) + "/session_drawing.json";
     const struct {
         const char* separator;
         Value size;
@@ -90,11 +101,8 @@ TEST(SimDrawingRegional, TextsForNumbersConvertUnderTheSessionsSeparator) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.separator) + " " + c.size.render());
-        auto session = SimSession::fromFile(
-            std::string(POLOZKAR_TEST_DATA_DIR) + "/session_drawing.json", {c.separator});
-        Document document =
-            Application(session->createObject("Catia.application")).ActiveDocument();
-        Tables tables = document.Sheets().ActiveSheet().Views().ActiveView().Tables();
+        auto session = SimSession::fromFile(file, {c.separator});
+        Tables tables = activeTables(*session);
         if (c.stored) {
             Table t = tables.Add(c.size, c.size, 2, 2, c.size, c.size);
             t.SetColumnSize(1, c.size);
@@ -111,17 +119,9 @@ TEST(SimDrawingRegional, TextsForNumbersConvertUnderTheSessionsSeparator) {
                         ThrowsError(errc::InvalidArgument, HasSubstr("souradnice")));
         }
     }
-    // Whole numbers too: "2,0" is a row under ",", no number under ".".
-    auto czech =
-        SimSession::fromFile(std::string(POLOZKAR_TEST_DATA_DIR) + "/session_drawing.json", {","});
-    Table t = Application(czech->createObject("Catia.application"))
-                  .ActiveDocument()
-                  .Sheets()
-                  .ActiveSheet()
-                  .Views()
-                  .ActiveView()
-                  .Tables()
-                  .Item(1);
+    // Whole numbers too: "1,0" is a column under ",", no number there in the form "1.0".
+    auto czech = SimSession::fromFile(file, {","});
+    Table t = activeTables(*czech).Item(1);
     t.object().call("SetColumnSize", {"1,0", 9});
     EXPECT_EQ(t.GetColumnSize(1), 9);
     EXPECT_THAT(
