@@ -24,7 +24,22 @@ foreach(dir ${dll_dirs})
 endforeach()
 string(REPLACE "/" "\\" POLOZKAR_QT_PLUGINS "${POLOZKAR_QT_PLUGINS}")
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh @ONLY
-               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-               WORLD_READ WORLD_EXECUTE)
+# wine-run.sh runs in a prefix whose user has the decimal point "."; wine-run-comma.sh in a
+# prefix of its own with the Czech default ",", for the runs that repeat the COM tests there.
+set(wine_prefix_of_point ${POLOZKAR_WINEPREFIX})
+foreach(variant point comma)
+  set(POLOZKAR_WINEPREFIX ${wine_prefix_of_point})
+  set(POLOZKAR_WINE_DECIMAL ".")
+  set(wrapper wine-run.sh)
+  if(variant STREQUAL "comma")
+    set(POLOZKAR_WINEPREFIX ${wine_prefix_of_point}-comma)
+    set(POLOZKAR_WINE_DECIMAL ",")
+    set(wrapper wine-run-comma.sh)
+  endif()
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/${wrapper} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                 WORLD_READ WORLD_EXECUTE)
+endforeach()
+set(POLOZKAR_WINEPREFIX ${wine_prefix_of_point})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
+set(POLOZKAR_WINE_RUN_COMMA ${CMAKE_BINARY_DIR}/wine-run-comma.sh)

@@ -12,19 +12,14 @@ namespace {
 // Row counts and indices travel as automation longs.
 constexpr long long MaxRows = INT32_MAX;
 
-PlanValue textValue(const std::optional<std::string>& field) {
-    if (!field)
-        return {};
-    return *field;
-}
-
 PlanValue numberValue(const std::optional<double>& field) {
     if (!field)
         return {};
     return *field;
 }
 
-std::vector<PlanValue> entryValues(const std::optional<LayoutEntries>& entries, std::size_t count) {
+template <typename Entries>
+std::vector<PlanValue> entryValues(const std::optional<Entries>& entries, std::size_t count) {
     std::vector<PlanValue> out(count);
     if (entries)
         for (std::size_t j = 0; j < count; ++j)
@@ -77,8 +72,8 @@ void setCommonFields(NewTablePlan& plan, const TableLayout& layout, std::size_t 
     plan.x = numberValue(layout.x);
     plan.y = numberValue(layout.y);
     plan.columns = static_cast<long>(columns);
-    plan.otherRowHeight = textValue(layout.otherRowHeight);
-    plan.row1Height = textValue(layout.row1Height);
+    plan.otherRowHeight = numberValue(layout.otherRowHeight);
+    plan.row1Height = numberValue(layout.row1Height);
     plan.anchorPoint = layout.anchorPoint;
     plan.columnWidths = entryValues(layout.widths, columns);
     plan.headerFontSize = numberValue(layout.headerFontSize);

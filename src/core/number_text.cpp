@@ -2,9 +2,11 @@
 
 #include "core/text_util.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace polozkar {
 
@@ -19,8 +21,11 @@ struct NumberStart {
     std::size_t length = 0; // characters of the text the number takes
 };
 
-// The number the text begins with; blanks are not skipped here.
-std::optional<NumberStart> numberAtStart(std::string_view text) {
+using Separators = std::initializer_list<std::string_view>;
+
+// The number the text begins with, the first of the separators met taken as the decimal
+// separator; blanks are not skipped here.
+std::optional<NumberStart> numberAtStart(std::string_view text, Separators separators) {
     // from_chars takes neither "+" nor "D", so the number is copied in the form it takes.
     std::string number;
     std::size_t i = 0;
@@ -31,15 +36,21 @@ std::optional<NumberStart> numberAtStart(std::string_view text) {
     }
     bool digits = false;
     bool point = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (isDigit(c))
+    while (i < text.size()) {
+        if (isDigit(text[i])) {
             digits = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
+            number += text[i++];
+            continue;
+        }
+        const std::string_view rest = text.substr(i);
+        auto separator =
+            std::find_if(separators.begin(), separators.end(),
+                         [&](std::string_view s) { return !s.empty() && rest.starts_with(s); });
+        if (point || separator == separators.end())
             break;
-        number += c;
+        point = true;
+        number += '.';
+        i += separator->size();
     }
     if (!digits)
         return std::nullopt;
@@ -76,21 +87,33 @@ template <typename T> std::string shortest(T value) {
     return std::string(buffer, ptr);
 }
 
-} // namespace
-
-double leadingNumber(std::string_view text) {
+double leadingNumberOf(std::string_view text, Separators separators) {
     std::string clean;
     clean.reserve(text.size());
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n')
             clean += c;
-    std::optional<NumberStart> start = numberAtStart(clean);
+    std::optional<NumberStart> start = numberAtStart(clean, separators);
     return start ? start->value : 0.0;
 }
 
+} // namespace
+
+double leadingNumber(std::string_view text) {
+    return leadingNumberOf(text, {"."});
+}
+
+double parameterNumber(std::string_view text) {
+    return leadingNumberOf(text, {".", ","});
+}
+
 std::optional<double> readNumberText(std::string_view text) {
+    return readNumberText(text, ".");
+}
+
+std::optional<double> readNumberText(std::string_view text, std::string_view decimalSeparator) {
     text = trimBlanks(text);
-    std::optional<NumberStart> start = numberAtStart(text);
+    std::optional<NumberStart> start = numberAtStart(text, {decimalSeparator});
     if (!start || start->length != text.size() || !std::isfinite(start->value))
         return std::nullopt;
     return start->value;

@@ -57,8 +57,16 @@ struct KeyLine {
         return out;
     }
 
+    LayoutSizes sizes() const {
+        need(LayoutColumns);
+        LayoutSizes out;
+        for (std::size_t j = 0; j < LayoutColumns; ++j)
+            out[j] = parameterNumber(fields[j + 1]);
+        return out;
+    }
+
     std::string text() const { return std::string(value(1)); }
-    double number1() const { return leadingNumber(value(1)); }
+    double number1() const { return parameterNumber(value(1)); }
 };
 
 using Apply = void (*)(TableLayout&, const KeyLine&);
@@ -71,8 +79,8 @@ struct Key {
 // The keys in the order a line's key is tried; the width key stands in the fourth place.
 const Key* findKey(std::string_view name, WidthKey widthKey) {
     static const Key widthKeys[] = {
-        {"/sirka", [](TableLayout& l, const KeyLine& k) { l.widths = k.entries(); }},
-        {"/sirka1", [](TableLayout& l, const KeyLine& k) { l.widths = k.entries(); }},
+        {"/sirka", [](TableLayout& l, const KeyLine& k) { l.widths = k.sizes(); }},
+        {"/sirka1", [](TableLayout& l, const KeyLine& k) { l.widths = k.sizes(); }},
     };
     static const Key before[] = {
         {"/razeni",
@@ -80,16 +88,16 @@ const Key* findKey(std::string_view name, WidthKey widthKey) {
              l.columnMap = k.entries();
              l.columnMapLine = k.number;
          }},
-        {"/vyska1", [](TableLayout& l, const KeyLine& k) { l.row1Height = k.text(); }},
-        {"/vyska2", [](TableLayout& l, const KeyLine& k) { l.otherRowHeight = k.text(); }},
+        {"/vyska1", [](TableLayout& l, const KeyLine& k) { l.row1Height = k.number1(); }},
+        {"/vyska2", [](TableLayout& l, const KeyLine& k) { l.otherRowHeight = k.number1(); }},
     };
     static const Key after[] = {
         {"/hlavicka", [](TableLayout& l, const KeyLine& k) { l.headers = k.entries(); }},
         {"/pozice",
          [](TableLayout& l, const KeyLine& k) {
              k.need(2);
-             l.x = leadingNumber(k.value(1));
-             l.y = leadingNumber(k.value(2));
+             l.x = parameterNumber(k.value(1));
+             l.y = parameterNumber(k.value(2));
          }},
         {"/volny", [](TableLayout& l, const KeyLine& k) { l.freeRows = k.number1(); }},
         {"/fontname", [](TableLayout& l, const KeyLine& k) { l.fontName = k.text(); }},

@@ -72,11 +72,14 @@ QString sessionError(const QString& file, const std::exception& e) {
 int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& openSession) {
     QString error;
     std::unique_ptr<catia::sim::WatchedCatia> session;
+    // The regional decimal separator, read once: the program writes numbers in it, and the
+    // simulated session converts texts handed for numbers under it, as CATIA would.
+    const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
     if (!cl.catiaSession.isEmpty()) {
         try {
             // Only a script takes the call log; the window's calls are kept for it.
             session = std::make_unique<catia::sim::WatchedCatia>(
-                openSession(toPath(cl.catiaSession)), cl.batchMode);
+                openSession(toPath(cl.catiaSession), {decimalSeparator}), cl.batchMode);
         } catch (const std::exception& e) {
             // Whatever the cause, a session file that cannot be read is a usage error.
             printLine(QStringLiteral("polozkar: ") + sessionError(cl.catiaSession, e));
@@ -105,7 +108,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
     options.literalWalk = cl.literalWalk;
-    options.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    options.decimalSeparator = decimalSeparator;
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
     options.catia = session ? &session->automation() : systemCatia.get();
     options.windowTitles = titles.get();

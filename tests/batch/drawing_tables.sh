@@ -27,7 +27,7 @@ EOF2
 expect_empty "standard error" "$work/err"
 calls="$(sed -n '/^== calls$/,$p' "$work/out" | tail -n +2)"
 check "the popup entry made the one-row table" \
-  grep -qx 'DrawingTables.Add(100, 100, 2, 6, "6.8", 20)' <<<"$calls"
+  grep -qx 'DrawingTables.Add(100, 100, 2, 6, 6.8, 20)' <<<"$calls"
 check "row 2 holds the current row's position as a number" \
   grep -qx 'DrawingTable.SetCellString(2, 1, 2)' <<<"$calls"
 check "the text export wrote the name at 120" \

@@ -91,8 +91,8 @@ expect_empty "standard error" "$work/other-err"
 
 # The numbers of the new names take the decimal separator of the regional settings the
 # program started with: a comma in Czech. (Wine's regional settings are the prefix's, not the
-# locale's, and the test prefix keeps a point.)
-if [ -z "${POLOZKAR_BATCH_WINDOWS:-}" ]; then
+# locale's: only the prefix with a comma, POLOZKAR_BATCH_DECIMAL, has one.)
+if [ -z "${POLOZKAR_BATCH_WINDOWS:-}" ] || [ "${POLOZKAR_BATCH_DECIMAL:-}" = "," ]; then
   LC_ALL=cs_CZ.UTF-8 check run polozkar --catia-session "$work/session.json" --batch - \
     >"$work/out" <<'BATCH'
 click Command21

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace polozkar::catia {
 namespace {
@@ -66,6 +68,67 @@ TEST_F(SimDrawing, SizesGivenAsTextAreStoredAsNumbers) {
     EXPECT_THAT([&] { tables.Add(100, 100, 3, 7, Value(), 20); },
                 ThrowsError(errc::InvalidArgument));
     EXPECT_EQ(tables.Count(), 1);
+}
+
+Tables activeTables(SimSession& session) {
+    return Application(session.createObject("Catia.application"))
+        .ActiveDocument()
+        .Sheets()
+        .ActiveSheet()
+        .Views()
+        .ActiveView()
+        .Tables();
+}
+
+// A text handed for a number converts under the session's decimal separator alone, as
+// automation converts it under the caller's regional settings; numbers go through as they are.
+TEST(SimDrawingRegional, TextsForNumbersConvertUnderTheSessionsSeparator) {
+    const std::string file = std::string(POLOZKAR_TEST_DATA_DIR) + "/session_drawing.json";
+    const struct {
+        const char* separator;
+        Value size;
+        std::optional<double> stored;
+    } cases[] = {
+        {",", "6,8", 6.8},
+        {",", " 13,88 ", 13.88},
+        {",", "6.8", std::nullopt},
+        {",", "7", 7.0},
+        {",", 6.8, 6.8},
+        {",", "1,5e1", 15.0},
+        {",", "1,2,3", std::nullopt},
+        {".", "6.8", 6.8},
+        {".", "6,8", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.separator) + " " + c.size.render());
+        auto session = SimSession::fromFile(file, {c.separator});
+        Tables tables = activeTables(*session);
+        if (c.stored) {
+            Table t = tables.Add(c.size, c.size, 2, 2, c.size, c.size);
+            t.SetColumnSize(1, c.size);
+            t.SetrowSize(1, c.size);
+            EXPECT_EQ(t.GetColumnSize(1), *c.stored);
+            EXPECT_EQ(t.GetRowSize(2), *c.stored);
+            EXPECT_EQ(t.X(), *c.stored);
+        } else {
+            Table t = tables.Item(1);
+            EXPECT_THAT([&] { t.SetColumnSize(1, c.size); },
+                        ThrowsError(errc::InvalidArgument,
+                                    "SetColumnSize: velikost " + c.size.render() + " neni cislo"));
+            EXPECT_THAT([&] { tables.Add(c.size, 100, 2, 2, 5, 5); },
+                        ThrowsError(errc::InvalidArgument, HasSubstr("souradnice")));
+        }
+    }
+    // Whole numbers too: "1,0" is a column under ",", no number there in the form "1.0".
+    auto czech = SimSession::fromFile(file, {","});
+    Table t = activeTables(*czech).Item(1);
+    t.object().call("SetColumnSize", {"1,0", 9});
+    EXPECT_EQ(t.GetColumnSize(1), 9);
+    EXPECT_THAT(
+        [&] {
+            t.object().call("SetColumnSize", {"1.0", 9});
+        },
+        ThrowsError(errc::TypeMismatch));
 }
 
 TEST_F(SimDrawing, NewTableWithCellsFontsAndSelection) {

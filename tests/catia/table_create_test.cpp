@@ -110,19 +110,16 @@ TEST(PartsTable, CallsFollowTheCallTableAndCountPerCell) {
 
         // The first calls, and the last ones after the cells.
         const std::string rowsText = std::to_string(n + 6);
-        EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 16),
-                    ElementsAre("Application.ActiveDocument", "Document.Name", "Document.Sheets",
-                                "DrawingSheets.ActiveSheet", "DrawingSheet.Views",
-                                "DrawingViews.ActiveView", "DrawingView.Tables",
-                                "DrawingTables.Add(100, 100, " + rowsText + ", 7, \"6.8\", 20)",
-                                "DrawingTable.SetrowSize(1, \"4.9\")",
-                                "DrawingTable.SetColumnSize(1, \"13.88\")",
-                                "DrawingTable.SetColumnSize(2, \"43.67\")",
-                                "DrawingTable.SetColumnSize(3, \"15.76\")",
-                                "DrawingTable.SetColumnSize(4, \"37.51\")",
-                                "DrawingTable.SetColumnSize(5, \"34.61\")",
-                                "DrawingTable.SetColumnSize(6, \"31.53\")",
-                                "DrawingTable.SetColumnSize(7, \"14.68\")"));
+        EXPECT_THAT(
+            std::vector<std::string>(calls.begin(), calls.begin() + 16),
+            ElementsAre(
+                "Application.ActiveDocument", "Document.Name", "Document.Sheets",
+                "DrawingSheets.ActiveSheet", "DrawingSheet.Views", "DrawingViews.ActiveView",
+                "DrawingView.Tables", "DrawingTables.Add(100, 100, " + rowsText + ", 7, 6.8, 20)",
+                "DrawingTable.SetrowSize(1, 4.9)", "DrawingTable.SetColumnSize(1, 13.88)",
+                "DrawingTable.SetColumnSize(2, 43.67)", "DrawingTable.SetColumnSize(3, 15.76)",
+                "DrawingTable.SetColumnSize(4, 37.51)", "DrawingTable.SetColumnSize(5, 34.61)",
+                "DrawingTable.SetColumnSize(6, 31.53)", "DrawingTable.SetColumnSize(7, 14.68)"));
         EXPECT_THAT(std::vector<std::string>(calls.end() - 5, calls.end()),
                     ElementsAre("Document.Selection", "Selection.Clear()",
                                 "Selection.Add(<DrawingTable>)", "Selection.VisProperties",
@@ -147,13 +144,13 @@ TEST(PartsTable, WholeCallLogWithEveryOptionalStep) {
                                          "DrawingSheet.Views",
                                          "DrawingViews.ActiveView",
                                          "DrawingView.Tables",
-                                         "DrawingTables.Add(100, 100, 4, 7, \"6.8\", 20)",
-                                         "DrawingTable.SetrowSize(1, \"4.9\")",
+                                         "DrawingTables.Add(100, 100, 4, 7, 6.8, 20)",
+                                         "DrawingTable.SetrowSize(1, 4.9)",
                                          "DrawingTable.AnchorPoint = 3"};
     const char* widths[] = {"13.88", "43.67", "15.76", "37.51", "34.61", "31.53", "14.68"};
     for (int j = 1; j <= 7; ++j)
-        expected.push_back("DrawingTable.SetColumnSize(" + std::to_string(j) + ", \"" +
-                           widths[j - 1] + "\")");
+        expected.push_back("DrawingTable.SetColumnSize(" + std::to_string(j) + ", " +
+                           widths[j - 1] + ")");
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 7; ++j) {
             expected.push_back("DrawingTable.GetCellObject(" + std::to_string(i) + ", " +
@@ -260,7 +257,7 @@ TEST(PartsTable, AnchorPointAfterTheFirstRowHeight) {
     FakeCommandHost host;
     createPartsTable(host, *session, withLine("/AnchorPoint", "/AnchorPoint;3"), threeRows());
     std::vector<std::string> calls = takeCalls(*session);
-    auto at = std::find(calls.begin(), calls.end(), "DrawingTable.SetrowSize(1, \"4.9\")");
+    auto at = std::find(calls.begin(), calls.end(), "DrawingTable.SetrowSize(1, 4.9)");
     ASSERT_NE(at, calls.end());
     EXPECT_EQ(*(at + 1), "DrawingTable.AnchorPoint = 3");
     EXPECT_EQ(drawingView(*session)["tables"][0]["anchorPoint"], 3);
@@ -376,7 +373,7 @@ TEST(OneRowTable, DefaultTextGivesTwoRowsOfSixColumns) {
     EXPECT_EQ(callsOf(calls, "DrawingTable.GetCellObject").size(), 12u);
     EXPECT_EQ(callsOf(calls, "DrawingTable.SetCellString").size(), 12u);
     EXPECT_THAT(callsOf(calls, "DrawingTables.Add"),
-                ElementsAre("DrawingTables.Add(100, 100, 2, 6, \"6.8\", 20)"));
+                ElementsAre("DrawingTables.Add(100, 100, 2, 6, 6.8, 20)"));
 }
 
 TEST(OneRowTable, AnchorPointDirectlyAfterAddAndShortLinesOfTheOtherTable) {

@@ -59,11 +59,11 @@ TEST(FullTablePlan, DefaultTextCallsInTheirOrder) {
     WalkedTable t(planFor(defaultParameterText(), gridRows(1)));
     ASSERT_GE(t.calls.size(), 9u);
     EXPECT_THAT(std::vector<std::string>(t.calls.begin(), t.calls.begin() + 9),
-                ElementsAre("Add(100, 100, 7, 7, \"6.8\", 20)", "SetrowSize(1, \"4.9\")",
-                            "SetColumnSize(1, \"13.88\")", "SetColumnSize(2, \"43.67\")",
-                            "SetColumnSize(3, \"15.76\")", "SetColumnSize(4, \"37.51\")",
-                            "SetColumnSize(5, \"34.61\")", "SetColumnSize(6, \"31.53\")",
-                            "SetColumnSize(7, \"14.68\")"));
+                ElementsAre("Add(100, 100, 7, 7, 6.8, 20)", "SetrowSize(1, 4.9)",
+                            "SetColumnSize(1, 13.88)", "SetColumnSize(2, 43.67)",
+                            "SetColumnSize(3, 15.76)", "SetColumnSize(4, 37.51)",
+                            "SetColumnSize(5, 34.61)", "SetColumnSize(6, 31.53)",
+                            "SetColumnSize(7, 14.68)"));
     EXPECT_THAT(std::vector<std::string>(t.calls.begin() + 9, t.calls.begin() + 11),
                 ElementsAre("GetCellObject(1, 1)", "SetFontSize(0, 0, 2.5)"));
     EXPECT_EQ(t.of("SetFontSize")[7], "SetFontSize(0, 0, 3)"); // row 2, column 1
@@ -125,8 +125,8 @@ TEST(FullTablePlan, FontNameGoesOnEveryCellAfterItsSize) {
 TEST(FullTablePlan, AnchorPointFollowsTheRowSize) {
     WalkedTable t(planFor(defaultParameterText() + "/AnchorPoint;3\r\n", gridRows(1)));
     EXPECT_THAT(std::vector<std::string>(t.calls.begin(), t.calls.begin() + 4),
-                ElementsAre("Add(100, 100, 7, 7, \"6.8\", 20)", "SetrowSize(1, \"4.9\")",
-                            "AnchorPoint(3)", "SetColumnSize(1, \"13.88\")"));
+                ElementsAre("Add(100, 100, 7, 7, 6.8, 20)", "SetrowSize(1, 4.9)", "AnchorPoint(3)",
+                            "SetColumnSize(1, 13.88)"));
 }
 
 TEST(FullTablePlan, UnsetFieldsGoToCatiaEmpty) {
@@ -231,7 +231,8 @@ TEST(FullTablePlan, FreeRowsMustBeAWholeNumberFromZeroUp) {
         {"-1", 5, "Parametr tabulky /volny;-1: pocet volnych radku musi byt cele cislo od 0"},
         {"-0.5", 5, "Parametr tabulky /volny;-0.5: pocet volnych radku musi byt cele cislo od 0"},
         {"2.5", 5, "Parametr tabulky /volny;2.5: pocet volnych radku musi byt cele cislo od 0"},
-        {"2,5", 0, ""},
+        {"2,5", 5, "Parametr tabulky /volny;2.5: pocet volnych radku musi byt cele cislo od 0"},
+        {"2,0", 0, ""},
         {"1e10", 6, "Parametr tabulky /volny;1e+10: prilis mnoho volnych radku"},
         {"1e999", 6, "Parametr tabulky /volny;inf: prilis mnoho volnych radku"},
         {"2147483646", 6, "Tabulka by mela 2147483650 radku, nejvic jde 2147483647"},
@@ -250,15 +251,15 @@ TEST(OneRowTablePlan, DefaultTextGivesTwoRowsOfSixColumns) {
     PartsRow row = partsRow("Hridel", "0007", "2", "4", "Ocel", "D20", "kalit");
     WalkedTable t(oneRowTablePlan(parseTableLayout(defaultParameterText(), WidthKey::OneRow), row));
     EXPECT_THAT(t.of("SetColumnSize"),
-                ElementsAre("SetColumnSize(1, \"13.88\")", "SetColumnSize(2, \"43.67\")",
-                            "SetColumnSize(3, \"15.76\")", "SetColumnSize(4, \"37.51\")",
-                            "SetColumnSize(5, \"34.61\")", "SetColumnSize(6, \"44.6\")"));
+                ElementsAre("SetColumnSize(1, 13.88)", "SetColumnSize(2, 43.67)",
+                            "SetColumnSize(3, 15.76)", "SetColumnSize(4, 37.51)",
+                            "SetColumnSize(5, 34.61)", "SetColumnSize(6, 44.6)"));
     ASSERT_EQ(t.cells.size(), 2u);
     EXPECT_THAT(t.cells[0],
                 ElementsAre("Pozice", "nazev", "Kusu", "Ciste rozmery", "Material", "Poznamka"));
     // position, name, count, size, material, note; no sheet, no diameter rule
     EXPECT_THAT(t.cells[1], ElementsAre("7", "Hridel", "2", "D20", "Ocel", "kalit"));
-    EXPECT_EQ(t.calls.front(), "Add(100, 100, 2, 6, \"6.8\", 20)");
+    EXPECT_EQ(t.calls.front(), "Add(100, 100, 2, 6, 6.8, 20)");
     EXPECT_EQ(t.count("GetCellObject"), 12u);
     EXPECT_EQ(t.count("SetCellString"), 12u);
     EXPECT_EQ(t.count("DoEvents"), 0u);
@@ -269,9 +270,9 @@ TEST(OneRowTablePlan, AnchorPointComesRightAfterAdd) {
     WalkedTable t(oneRowTablePlan(
         parseTableLayout(defaultParameterText() + "/AnchorPoint;2\r\n", WidthKey::OneRow),
         gridRows(1)[0]));
-    EXPECT_THAT(std::vector<std::string>(t.calls.begin(), t.calls.begin() + 3),
-                ElementsAre("Add(100, 100, 2, 6, \"6.8\", 20)", "AnchorPoint(2)",
-                            "SetrowSize(1, \"4.9\")"));
+    EXPECT_THAT(
+        std::vector<std::string>(t.calls.begin(), t.calls.begin() + 3),
+        ElementsAre("Add(100, 100, 2, 6, 6.8, 20)", "AnchorPoint(2)", "SetrowSize(1, 4.9)"));
 }
 
 TEST(OneRowTablePlan, ColumnMapAndFreeRowsAreNotUsed) {

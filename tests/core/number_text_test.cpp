@@ -25,6 +25,44 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOfATypedText) {
     }
 }
 
+// The parameter text's reading: the first "." or "," is the decimal separator, once; the rest
+// of the leading-number reading stays, and a text with "." reads as with leadingNumber.
+TEST(ParameterNumber, TakesPointOrCommaOnce) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12,5", 12.5},    {"12.5", 12.5},   {"2,5 ", 2.5},  {"1 2,5", 12.5}, {",5", 0.5},
+        {"5,", 5},         {"1,2,3", 1.2},   {"1.2,3", 1.2}, {"1,2.3", 1.2},  {"-0,25", -0.25},
+        {"1,5E1", 15},     {"2,5d-1", 0.25}, {",", 0},       {"abc", 0},      {"", 0},
+        {"13,88x", 13.88}, {"1 5", 15},      {"+,5e1", 5},   {"3 ,5", 3.5},   {"1e2,5", 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_DOUBLE_EQ(parameterNumber(c.text), c.value);
+    }
+    for (const char* text : {"2 ", "7.5x", "1.2.3", "-2.5D1", ".5", "1e-400", "x1", "\r5"})
+        EXPECT_EQ(parameterNumber(text), leadingNumber(text)) << text;
+}
+
+TEST(NumberText, UnderAGivenSeparatorOnlyThatOneIsTheDecimalSeparator) {
+    const struct {
+        const char* text;
+        const char* separator;
+        std::optional<double> value;
+    } cases[] = {
+        {"13,88", ",", 13.88},        {" 6,8 ", ",", 6.8},
+        {"13.88", ",", std::nullopt}, {"7", ",", 7},
+        {"1,5e1", ",", 15},           {"1,2,3", ",", std::nullopt},
+        {",", ",", std::nullopt},     {"13.88", ".", 13.88},
+        {"13,88", ".", std::nullopt}, {"2\u066b5", "\u066b", 2.5},
+        {"2.5", "", std::nullopt},    {"25", "", 25},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readNumberText(c.text, c.separator), c.value)
+            << testing::PrintToString(c.text) << " " << c.separator;
+}
+
 TEST(NumberText, WholeTextIsANumberOrNone) {
     const struct {
         const char* text;

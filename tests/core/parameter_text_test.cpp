@@ -22,12 +22,11 @@ TEST(ParameterText, DefaultTextGivesTheDefaultLayout) {
     EXPECT_EQ(l.y, 100);
     EXPECT_THAT(*l.columnMap, ElementsAre("1", "0", "2", "5", "4", "6", "3"));
     EXPECT_EQ(l.columnMapLine, 3u);
-    EXPECT_THAT(*l.widths,
-                ElementsAre("13.88", "43.67", "15.76", "37.51", "34.61", "31.53", "14.68"));
+    EXPECT_THAT(*l.widths, ElementsAre(13.88, 43.67, 15.76, 37.51, 34.61, 31.53, 14.68));
     EXPECT_THAT(*l.headers, ElementsAre("Pozice", "nazev", "Kusu", "Ciste rozmery", "Material",
                                         "Poznamka", "List"));
-    EXPECT_EQ(l.row1Height, "4.9");
-    EXPECT_EQ(l.otherRowHeight, "6.8");
+    EXPECT_EQ(l.row1Height, 4.9);
+    EXPECT_EQ(l.otherRowHeight, 6.8);
     EXPECT_EQ(l.freeRows, 5);
     EXPECT_EQ(l.headerFontSize, 2.5);
     EXPECT_EQ(l.bodyFontSize, 3);
@@ -38,8 +37,7 @@ TEST(ParameterText, DefaultTextGivesTheDefaultLayout) {
 
 TEST(ParameterText, OneRowTableReadsTheSecondWidthLine) {
     TableLayout l = parseTableLayout(defaultParameterText(), WidthKey::OneRow);
-    EXPECT_THAT(*l.widths,
-                ElementsAre("13.88", "43.67", "15.76", "37.51", "34.61", "44.6", "14.68"));
+    EXPECT_THAT(*l.widths, ElementsAre(13.88, 43.67, 15.76, 37.51, 34.61, 44.6, 14.68));
     EXPECT_THAT(*l.columnMap, ElementsAre("1", "0", "2", "5", "4", "6", "3"));
     EXPECT_EQ(l.freeRows, 5);
 }
@@ -58,7 +56,11 @@ TEST(ParameterText, LinesAndKeysAsTyped) {
         std::optional<double> y;
     } cases[] = {
         {"/pozice; 100 ;7.5x", 100, 7.5},
-        {"/pozice;12,5;3", 12, 3},
+        {"/pozice;12,5;3", 12.5, 3},
+        {"/pozice;12.5,3;1,2.5", 12.5, 1.2},
+        {"/pozice;1,5e1;,5", 15, 0.5},
+        {"/pozice;1 2,5 ;-0,25", 12.5, -0.25},
+        {"/pozice;,;1,,5", 0, 1},
         {"/pozice;1 5;-2E1", 15, -20},
         {"/pozice;;abc", 0, 0},
         {"/pozice;1;2;3", 1, 2},
@@ -84,14 +86,14 @@ TEST(ParameterText, LinesAndKeysAsTyped) {
 }
 
 TEST(ParameterText, TextValuesStayAsTypedAndEmptyIsNotUnset) {
-    TableLayout l = full("/vyska1;\r\n/vyska2; 6,8 \r\n/fontname;Arial (TrueType)\r\n"
+    TableLayout l = full("/fontname;Arial (TrueType)\r\n"
                          "/hlavicka;Poz.;;Kusů; ;Materiál;Poznámka;List;navic");
-    EXPECT_EQ(l.row1Height, "");
-    EXPECT_EQ(l.otherRowHeight, " 6,8 ");
     EXPECT_EQ(l.fontName, "Arial (TrueType)");
     EXPECT_THAT(*l.headers, ElementsAre("Poz.", "", "Kusů", " ", "Materiál", "Poznámka", "List"));
 }
 
+// Sizes are number values too: "." or "," is the decimal separator, so the read-back text's
+// regional form reads as the default text's.
 TEST(ParameterText, NumberValuesReadTheLeadingNumber) {
     const struct {
         const char* line;
@@ -103,7 +105,15 @@ TEST(ParameterText, NumberValuesReadTheLeadingNumber) {
         {"/volny;", &TableLayout::freeRows, 0},
         {"/volny;3 radky", &TableLayout::freeRows, 3},
         {"/volny;-1", &TableLayout::freeRows, -1},
-        {"/fontsize1;2,5", &TableLayout::headerFontSize, 2},
+        {"/fontsize1;2,5", &TableLayout::headerFontSize, 2.5},
+        {"/fontsize1;2.5", &TableLayout::headerFontSize, 2.5},
+        {"/fontsize2;3,5,1", &TableLayout::bodyFontSize, 3.5},
+        {"/tlouska_cary;0,35 ", &TableLayout::lineThickness, 0.35},
+        {"/vyska1;4,9", &TableLayout::row1Height, 4.9},
+        {"/vyska1;", &TableLayout::row1Height, 0},
+        {"/vyska2; 6,8 ", &TableLayout::otherRowHeight, 6.8},
+        {"/vyska2;6.8", &TableLayout::otherRowHeight, 6.8},
+        {"/vyska2;1 5.5mm", &TableLayout::otherRowHeight, 15.5},
         {"/fontsize2;abc", &TableLayout::bodyFontSize, 0},
         {"/AnchorPoint;1D1", &TableLayout::anchorPoint, 10},
         {"/AnchorPoint;\t4", &TableLayout::anchorPoint, 4},
@@ -117,16 +127,16 @@ TEST(ParameterText, NumberValuesReadTheLeadingNumber) {
 
 TEST(ParameterText, TheLastLineOfAKeyWins) {
     TableLayout l = full("/volny;5\r\n/sirka;1;2;3;4;5;6;7;8\r\n/volny;2\r\n"
-                         "/fontname;A\r\n-/fontname;B\r\n/sirka;a;b;c;d;e;f;g");
+                         "/fontname;A\r\n-/fontname;B\r\n/sirka;9;8,5;7.5;a;;6 ,5;5x");
     EXPECT_EQ(l.freeRows, 2);
     EXPECT_EQ(l.fontName, "A");
-    EXPECT_THAT(*l.widths, ElementsAre("a", "b", "c", "d", "e", "f", "g"));
+    EXPECT_THAT(*l.widths, ElementsAre(9, 8.5, 7.5, 0, 0, 6.5, 5));
 }
 
 TEST(ParameterText, ExtraValuesAreIgnored) {
     TableLayout l = full("/sirka;1;2;3;4;5;6;7;8\r\n/vyska1;4.9;5");
-    EXPECT_THAT(*l.widths, ElementsAre("1", "2", "3", "4", "5", "6", "7"));
-    EXPECT_EQ(l.row1Height, "4.9");
+    EXPECT_THAT(*l.widths, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(l.row1Height, 4.9);
 }
 
 TEST(ParameterText, ShortKeyLineIsAnIndexErrorNamingLineAndKey) {
@@ -161,11 +171,11 @@ TEST(ParameterText, AShortWidthLineBreaksOnlyTheCommandThatReadsIt) {
     std::string shortFull = defaultParameterText() + "/sirka;1;2;3\r\n";
     EXPECT_THAT([&] { full(shortFull); }, ThrowsError(9));
     EXPECT_THAT(*parseTableLayout(shortFull, WidthKey::OneRow).widths,
-                ElementsAre("13.88", "43.67", "15.76", "37.51", "34.61", "44.6", "14.68"));
+                ElementsAre(13.88, 43.67, 15.76, 37.51, 34.61, 44.6, 14.68));
 
     std::string shortOneRow = defaultParameterText() + "/sirka1;1\r\n";
     EXPECT_THAT([&] { parseTableLayout(shortOneRow, WidthKey::OneRow); }, ThrowsError(9));
-    EXPECT_EQ((*full(shortOneRow).widths)[0], "13.88");
+    EXPECT_EQ((*full(shortOneRow).widths)[0], 13.88);
 }
 
 } // namespace

@@ -106,24 +106,25 @@ TEST(ReadBackText, WidthsAndHeightsAreRoundedOtherNumbersNot) {
 }
 
 TEST(ReadBackText, ParsedAsAParameterText) {
-    // With "." as the separator the parameter-text lines read back; the thickness line and the
-    // keys the parser does not know are skipped.
-    TableLayout l = parseTableLayout(defaultTableReadBack("."), WidthKey::FullTable);
-    EXPECT_EQ(l.lineThickness, std::nullopt);
-    EXPECT_EQ(l.fontName, "Arial (TrueType)");
-    EXPECT_EQ(l.headerFontSize, std::nullopt);
-    EXPECT_EQ(l.row1Height, "4.9");
-    EXPECT_EQ(l.otherRowHeight, "6.8");
-    EXPECT_THAT(*l.widths,
-                ElementsAre("13.88", "43.67", "15.76", "37.51", "34.61", "31.53", "14.68"));
-    EXPECT_EQ(l.x, 100);
-    EXPECT_EQ(l.y, 100.5);
-    EXPECT_EQ(l.anchorPoint, 0);
-    EXPECT_EQ(l.columnMap, std::nullopt);
-    EXPECT_EQ(l.freeRows, std::nullopt);
+    // In either regional form the parameter-text lines read back the same; the thickness line
+    // and the keys the parser does not know are skipped.
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        TableLayout l = parseTableLayout(defaultTableReadBack(separator), WidthKey::FullTable);
+        EXPECT_EQ(l.lineThickness, std::nullopt);
+        EXPECT_EQ(l.fontName, "Arial (TrueType)");
+        EXPECT_EQ(l.headerFontSize, std::nullopt);
+        EXPECT_EQ(l.row1Height, 4.9);
+        EXPECT_EQ(l.otherRowHeight, 6.8);
+        EXPECT_THAT(*l.widths, ElementsAre(13.88, 43.67, 15.76, 37.51, 34.61, 31.53, 14.68));
+        EXPECT_EQ(l.x, 100);
+        EXPECT_EQ(l.y, 100.5);
+        EXPECT_EQ(l.anchorPoint, 0);
+        EXPECT_EQ(l.columnMap, std::nullopt);
+        EXPECT_EQ(l.freeRows, std::nullopt);
+    }
 
-    // A decimal comma reads as the whole part; six widths are too few for the full table.
-    EXPECT_EQ(parseTableLayout(defaultTableReadBack(","), WidthKey::FullTable).y, 100);
+    // Six widths are too few for the full table.
     ReadBackText r(".");
     const std::vector<double> six = {1, 2, 3, 4, 5, 6};
     EXPECT_THAT([&] { parseTableLayout(r.widths(six), WidthKey::FullTable); }, ThrowsError(9));

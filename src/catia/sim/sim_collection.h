@@ -29,15 +29,16 @@ protected:
         table.push_back({"Count", MemberKind::Get, 0, [](T& self, const Call&) -> Value {
                              return static_cast<long long>(countOf(self));
                          }});
-        table.push_back(
-            {"Item", MemberKind::Method, 1, [](T& self, const Call& call) -> Value {
-                 // A text is a name, as in the automation interface.
-                 if constexpr (requires { self.itemNamed(call, std::string()); })
-                     if (call.args[0].isText())
-                         return self.itemNamed(call, call.args[0].toText());
-                 std::size_t count = countOf(self);
-                 return itemAt(self, indexArg(call.member, call.args[0], count, T::kItemWhat) - 1);
-             }});
+        table.push_back({"Item", MemberKind::Method, 1, [](T& self, const Call& call) -> Value {
+                             // A text is a name, as in the automation interface.
+                             if constexpr (requires { self.itemNamed(call, std::string()); })
+                                 if (call.args[0].isText())
+                                     return self.itemNamed(call, call.args[0].toText());
+                             std::size_t count = countOf(self);
+                             return itemAt(self, indexArg(call.member, call.args[0], count,
+                                                          T::kItemWhat, call.decimalSeparator) -
+                                                     1);
+                         }});
         if constexpr (requires(T & t, const Call& c) { t.add(c); })
             table.push_back({"Add", MemberKind::Method, T::kAddArity,
                              [](T& self, const Call& call) -> Value { return self.add(call); }});

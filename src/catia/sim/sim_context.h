@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace polozkar::catia::sim {
 
@@ -16,6 +17,9 @@ struct SimContext {
     // what is derived from the state knows when to derive it again.
     std::uint64_t changes = 0;
     ProductCatalog catalog;
+    // A text handed for a number converts under this separator alone, as automation converts
+    // it under the regional settings of the program that calls.
+    std::string decimalSeparator = ".";
     // The session state that owns every object; handles share its ownership.
     std::weak_ptr<void> root;
 };

@@ -12,13 +12,13 @@ namespace polozkar::catia::sim {
 namespace {
 
 // The number a value stands for, where it stands for one.
-std::optional<double> numberOf(const Value& v) {
+std::optional<double> numberOf(const Value& v, std::string_view decimalSeparator) {
     if (v.isEmpty())
         return 0.0;
     if (v.isNumber() || v.target().type() == Value::Type::Bool)
         return v.toDouble();
     if (v.isText())
-        return readNumberText(v.toText());
+        return readNumberText(v.toText(), decimalSeparator);
     return std::nullopt;
 }
 
@@ -38,8 +38,9 @@ void checkVariable(const Parameter& p, std::string_view member, const Value& v) 
                                             (p.type == ArgType::Long ? "Long" : "Double"));
 }
 
-void checkLong(const Parameter& p, std::string_view member, const Value& v) {
-    const std::optional<double> d = numberOf(v);
+void checkLong(const Parameter& p, std::string_view member, const Value& v,
+               std::string_view decimalSeparator) {
+    const std::optional<double> d = numberOf(v, decimalSeparator);
     if (!d)
         throw Error(errc::TypeMismatch,
                     prefix(member) + "Nesouhlasi typ: " + v.render() + " neni cislo");
@@ -55,8 +56,8 @@ void checkLong(const Parameter& p, std::string_view member, const Value& v) {
                                                " az " + std::to_string(*p.max));
 }
 
-void checkFinite(std::string_view member, const Value& v) {
-    if (const std::optional<double> d = numberOf(v); d && !std::isfinite(*d))
+void checkFinite(std::string_view member, const Value& v, std::string_view decimalSeparator) {
+    if (const std::optional<double> d = numberOf(v, decimalSeparator); d && !std::isfinite(*d))
         throw Error(errc::InvalidArgument,
                     prefix(member) + "cislo " + v.render() + " neni konecne");
 }
@@ -64,15 +65,15 @@ void checkFinite(std::string_view member, const Value& v) {
 } // namespace
 
 void checkDeclaredArguments(const MemberContract& declared, std::string_view member,
-                            std::span<const Value> args) {
+                            std::span<const Value> args, std::string_view decimalSeparator) {
     for (std::size_t i = 0; i < declared.parameters.size() && i < args.size(); ++i) {
         const Parameter& p = declared.parameters[i];
         if (p.byRef)
             checkVariable(p, member, args[i]);
         else if (p.type == ArgType::Long)
-            checkLong(p, member, args[i]);
+            checkLong(p, member, args[i], decimalSeparator);
         else if (p.type == ArgType::Double && p.finite)
-            checkFinite(member, args[i]);
+            checkFinite(member, args[i], decimalSeparator);
     }
 }
 

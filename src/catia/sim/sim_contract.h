@@ -15,8 +15,9 @@ namespace polozkar::catia::sim {
 // library does before the member runs: a variable written back must hold the declared type, a
 // whole number must fit 32 bits and its documented range, a double must be finite. Everything
 // else (what a text may say, an index's range) is the member's own check.
+// A text converts to a number under decimalSeparator.
 void checkDeclaredArguments(const MemberContract& declared, std::string_view member,
-                            std::span<const Value> args);
+                            std::span<const Value> args, std::string_view decimalSeparator);
 
 // The declaration of each row of a simulated class's member table, in its order. A row that is
 // not declared, or declared with another form or argument count, is a fault of the program.

@@ -24,7 +24,7 @@ template <typename T, auto Field> Member<T> textSetter(std::string_view name) {
 
 template <typename T, auto Field> Member<T> coordinateSetter(std::string_view name) {
     return {name, MemberKind::Put, 1, [](T& self, const Call& call) -> Value {
-                self.*Field = coordinateArg(call.member, call.args[0]);
+                self.*Field = coordinateArg(call.member, call.args[0], call.decimalSeparator);
                 return {};
             }};
 }

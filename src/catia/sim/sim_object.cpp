@@ -15,6 +15,10 @@ Value SimObject::invoke(std::string_view member, CallKind kind, std::span<const 
     return result;
 }
 
+std::string_view SimObject::decimalSeparator() const {
+    return m_context->decimalSeparator;
+}
+
 Object handle(SimObject& object) {
     return Object(std::shared_ptr<Dispatch>(object.context().root.lock(), &object));
 }

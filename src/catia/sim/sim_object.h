@@ -20,10 +20,12 @@ struct SimContext;
 enum class MemberKind { Method, Get, Put };
 
 // One call as a member's handler sees it: the member as the caller spelled it (error texts
-// repeat it) and the arguments, already counted.
+// repeat it), the arguments, already counted, and the decimal separator under which a text
+// converts to a number (the session's).
 struct Call {
     std::string_view member;
     std::span<const Value> args;
+    std::string_view decimalSeparator = ".";
 };
 
 // One row of a class's member table.
@@ -49,6 +51,8 @@ public:
     Value invoke(std::string_view member, CallKind kind, std::span<const Value> args) final;
 
     SimContext& context() const { return *m_context; }
+    // The session's: a text handed for a number converts under it.
+    std::string_view decimalSeparator() const;
 
     // What a fault may be bound to besides the member: the part number of a product and of
     // its collection of components; empty for everything else.
@@ -89,8 +93,9 @@ protected:
             if (m.available && !m.available(self))
                 break;
             expectArgCount(member, args, m.arity);
-            checkDeclaredArguments(*declarations()[i], member, args);
-            return m.handler(self, Call{member, args});
+            const std::string_view separator = decimalSeparator();
+            checkDeclaredArguments(*declarations()[i], member, args, separator);
+            return m.handler(self, Call{member, args, separator});
         }
         noSuchMember(member);
     }

@@ -14,20 +14,23 @@ SimSession::SimSession(std::shared_ptr<SimState> state) : m_state(std::move(stat
 
 SimSession::~SimSession() = default;
 
-std::unique_ptr<SimSession> SimSession::fromFile(const std::filesystem::path& file) {
+std::unique_ptr<SimSession> SimSession::fromFile(const std::filesystem::path& file,
+                                                 const SessionSettings& settings) {
     std::string text;
     try {
         text = readFileBytes(file);
     } catch (const Error& e) {
         throw Error(e.number(), "Soubor relace CATIE: " + e.description());
     }
-    return fromJson(text, pathToUtf8(file));
+    return fromJson(text, pathToUtf8(file), settings);
 }
 
 std::unique_ptr<SimSession> SimSession::fromJson(const std::string& text,
-                                                 std::string_view sourceName) {
+                                                 std::string_view sourceName,
+                                                 const SessionSettings& settings) {
     auto state = std::make_shared<SimState>();
     state->read(text, sourceName);
+    state->context->decimalSeparator = settings.decimalSeparator;
     return std::unique_ptr<SimSession>(new SimSession(std::move(state)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "catia/automation/automation_backend.h"
 #include "catia/sim/call_record.h"
+#include "catia/sim/session_settings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,9 +23,11 @@ struct SimState;
 class SimSession : public AutomationBackend {
 public:
     // Malformed or inconsistent input throws polozkar::Error naming the file and the place.
-    static std::unique_ptr<SimSession> fromFile(const std::filesystem::path& file);
+    static std::unique_ptr<SimSession> fromFile(const std::filesystem::path& file,
+                                                const SessionSettings& settings = {});
     static std::unique_ptr<SimSession> fromJson(const std::string& text,
-                                                std::string_view sourceName);
+                                                std::string_view sourceName,
+                                                const SessionSettings& settings = {});
 
     ~SimSession() override;
 

@@ -38,11 +38,11 @@ void SimTable::resize(std::size_t rowCount, std::size_t columnCount) {
 }
 
 std::size_t SimTable::rowArg(const Call& call, std::size_t i) const {
-    return indexArg(call.member, call.args[i], rows(), "radek");
+    return indexArg(call.member, call.args[i], rows(), "radek", call.decimalSeparator);
 }
 
 std::size_t SimTable::columnArg(const Call& call, std::size_t i) const {
-    return indexArg(call.member, call.args[i], columns(), "sloupec");
+    return indexArg(call.member, call.args[i], columns(), "sloupec", call.decimalSeparator);
 }
 
 const MemberTable<SimTable>& SimTable::members() {
@@ -50,7 +50,7 @@ const MemberTable<SimTable>& SimTable::members() {
         getter<Self, &Self::anchorPoint>("AnchorPoint"),
         {"AnchorPoint", MemberKind::Put, 1,
          [](Self& t, const Call& c) -> Value {
-             t.anchorPoint = wholeArg(c.member, c.args[0]);
+             t.anchorPoint = wholeArg(c.member, c.args[0], c.decimalSeparator);
              return {};
          }},
         getter<Self, &Self::x>("X"),
@@ -83,7 +83,7 @@ const MemberTable<SimTable>& SimTable::members() {
         {"SetColumnSize", MemberKind::Method, 2,
          [](Self& t, const Call& c) -> Value {
              std::size_t col = t.columnArg(c, 0);
-             t.columnSizes[col - 1] = sizeArg(c.member, c.args[1]);
+             t.columnSizes[col - 1] = sizeArg(c.member, c.args[1], c.decimalSeparator);
              return {};
          }},
         {"GetRowSize", MemberKind::Method, 1,
@@ -91,7 +91,7 @@ const MemberTable<SimTable>& SimTable::members() {
         {"SetRowSize", MemberKind::Method, 2,
          [](Self& t, const Call& c) -> Value {
              std::size_t r = t.rowArg(c, 0);
-             t.rowSizes[r - 1] = sizeArg(c.member, c.args[1]);
+             t.rowSizes[r - 1] = sizeArg(c.member, c.args[1], c.decimalSeparator);
              return {};
          }},
     };

@@ -11,15 +11,16 @@ const MemberTable<SimTables>& SimTables::members() {
 
 Value SimTables::add(const Call& call) {
     const std::string_view member = call.member;
-    double x = coordinateArg(member, call.args[0]);
-    double y = coordinateArg(member, call.args[1]);
-    long long rows = wholeArg(member, call.args[2]);
-    long long columns = wholeArg(member, call.args[3]);
+    const std::string_view separator = call.decimalSeparator;
+    double x = coordinateArg(member, call.args[0], separator);
+    double y = coordinateArg(member, call.args[1], separator);
+    long long rows = wholeArg(member, call.args[2], separator);
+    long long columns = wholeArg(member, call.args[3], separator);
     if (rows < 1 || columns < 1)
         throw Error(errc::InvalidArgument,
                     std::string(member) + ": tabulka musi mit aspon jeden radek a sloupec");
-    double rowHeight = sizeArg(member, call.args[4]);
-    double columnWidth = sizeArg(member, call.args[5]);
+    double rowHeight = sizeArg(member, call.args[4], separator);
+    double columnWidth = sizeArg(member, call.args[5], separator);
     auto table = std::make_shared<SimTable>(context());
     table->resize(static_cast<std::size_t>(rows), static_cast<std::size_t>(columns));
     table->x = x;

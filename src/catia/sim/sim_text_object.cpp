@@ -12,8 +12,8 @@ using Self = SimTextObject;
 
 // Start and length select a part of the text; the simulation keeps one font per text.
 void checkRange(const Call& call) {
-    wholeArg(call.member, call.args[0]);
-    wholeArg(call.member, call.args[1]);
+    wholeArg(call.member, call.args[0], call.decimalSeparator);
+    wholeArg(call.member, call.args[1], call.decimalSeparator);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ const MemberTable<SimTextObject>& SimTextObject::members() {
         {"SetFontSize", MemberKind::Method, 3,
          [](Self& t, const Call& c) -> Value {
              checkRange(c);
-             t.fontSize = sizeArg(c.member, c.args[2]);
+             t.fontSize = sizeArg(c.member, c.args[2], c.decimalSeparator);
              return {};
          }},
     };

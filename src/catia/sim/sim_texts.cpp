@@ -10,8 +10,8 @@ const MemberTable<SimTexts>& SimTexts::members() {
 Value SimTexts::add(const Call& call) {
     auto text = std::make_shared<SimTextObject>(context(), false);
     text->text = textArg(call.member, call.args[0]);
-    text->x = coordinateArg(call.member, call.args[1]);
-    text->y = coordinateArg(call.member, call.args[2]);
+    text->x = coordinateArg(call.member, call.args[1], call.decimalSeparator);
+    text->y = coordinateArg(call.member, call.args[2], call.decimalSeparator);
     items().push_back(text);
     return handle(text);
 }

@@ -22,8 +22,8 @@ const MemberTable<SimVisProperties>& SimVisProperties::members() {
         {"SetRealWidth", MemberKind::Method, 2,
          [](Self& p, const Call& c) -> Value {
              // A whole number, as the argument is declared.
-             const long long width = wholeArg(c.member, c.args[0]);
-             wholeArg(c.member, c.args[1]);
+             const long long width = wholeArg(c.member, c.args[0], c.decimalSeparator);
+             wholeArg(c.member, c.args[1], c.decimalSeparator);
              for (SimObject* o : p.owner().selection)
                  if (auto* t = dynamic_cast<SimTable*>(o))
                      t->lineWidth = width;

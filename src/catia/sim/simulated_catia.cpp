@@ -35,8 +35,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<SimulatedCatia> openInProcess(const std::filesystem::path& file) {
-    return inProcess(SimSession::fromFile(file));
+std::unique_ptr<SimulatedCatia> openInProcess(const std::filesystem::path& file,
+                                              const SessionSettings& settings) {
+    return inProcess(SimSession::fromFile(file, settings));
 }
 
 std::unique_ptr<SimulatedCatia> inProcess(std::unique_ptr<SimSession> session) {

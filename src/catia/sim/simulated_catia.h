@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catia/automation/automation_backend.h"
+#include "catia/sim/session_settings.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -36,13 +37,14 @@ public:
     virtual bool pickTable(std::size_t view, std::size_t table) = 0;
 };
 
-// Opens the session of a session file; errors in the file throw polozkar::Error naming the
-// file and the place.
-using SimulatedCatiaOpener =
-    std::function<std::unique_ptr<SimulatedCatia>(const std::filesystem::path& file)>;
+// Opens the session of a session file, with the settings of the system the program runs on;
+// errors in the file throw polozkar::Error naming the file and the place.
+using SimulatedCatiaOpener = std::function<std::unique_ptr<SimulatedCatia>(
+    const std::filesystem::path& file, const SessionSettings& settings)>;
 
 // The session of a file, simulated in this process.
-std::unique_ptr<SimulatedCatia> openInProcess(const std::filesystem::path& file);
+std::unique_ptr<SimulatedCatia> openInProcess(const std::filesystem::path& file,
+                                              const SessionSettings& settings = {});
 // A session made elsewhere (a test's), simulated in this process.
 std::unique_ptr<SimulatedCatia> inProcess(std::unique_ptr<SimSession> session);
 

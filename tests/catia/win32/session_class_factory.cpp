@@ -1,6 +1,7 @@
 #include "session_class_factory.h"
 
 #include "bridge_dispatch.h"
+#include "catia/automation/com/wide_text.h"
 #include "catia/sim/sim_session.h"
 #include "core/error.h"
 #include "test_session_control.h"
@@ -30,6 +31,16 @@ std::wstring registeredValue(const wchar_t* name) {
     return buffer;
 }
 
+// The user's regional decimal separator, under which the session converts texts handed for
+// numbers, as the dispatch converts them under the caller's locale before a member runs.
+sim::SessionSettings userSettings() {
+    wchar_t separator[8] = {};
+    sim::SessionSettings settings;
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 0)
+        settings.decimalSeparator = com::wideToUtf8(separator);
+    return settings;
+}
+
 // Kept while the server runs: objects handed out must not outlive their session. The
 // apartment's one thread serves every creation.
 struct Sessions {
@@ -53,7 +64,7 @@ sim::SimSession* registeredSession(bool mayBeOwn) {
     if (!running.empty())
         if (auto found = kept.running.find(running); found != kept.running.end())
             return found->second;
-    kept.all.push_back(sim::SimSession::fromFile(std::filesystem::path(file)));
+    kept.all.push_back(sim::SimSession::fromFile(std::filesystem::path(file), userSettings()));
     sim::SimSession* session = kept.all.back().get();
     if (!running.empty())
         kept.running.emplace(running, session);

@@ -56,7 +56,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<sim::SimulatedCatia> openThroughComServer(const std::filesystem::path& file) {
+std::unique_ptr<sim::SimulatedCatia> openThroughComServer(const std::filesystem::path& file,
+                                                          const sim::SessionSettings&) {
     return std::make_unique<ThroughComServer>(file);
 }
 

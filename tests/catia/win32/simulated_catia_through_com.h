@@ -8,7 +8,9 @@ namespace polozkar::catia::test {
 // automation calls go through COM to another process, as to a real CATIA, and so do a script's
 // questions about the session (through the server's control class). Each opening is a running
 // session of its own, shared by all objects the program creates from it. The file is read here
-// first, so that its errors read as with the session in-process.
-std::unique_ptr<sim::SimulatedCatia> openThroughComServer(const std::filesystem::path& file);
+// first, so that its errors read as with the session in-process. The server's session takes the
+// regional settings of the user both processes run as, not settings.
+std::unique_ptr<sim::SimulatedCatia>
+openThroughComServer(const std::filesystem::path& file, const sim::SessionSettings& settings = {});
 
 } // namespace polozkar::catia::test
