@@ -8,7 +8,11 @@ namespace polozkar::catia::test {
 // automation calls go through COM to another process, as to a real CATIA, and so do a script's
 // questions about the session (through the server's control class). Each opening is a running
 // session of its own, shared by all objects the program creates from it. The file is read here
-// first, so that its errors read as with the session in-process.
+// first, so that its errors read as with the session in-process. The server's files lie
+// beside the running program, or in serverFolder.
 std::unique_ptr<sim::SimulatedCatia> openThroughComServer(const std::filesystem::path& file);
+std::unique_ptr<sim::SimulatedCatia>
+openThroughComServerIn(const std::filesystem::path& file,
+                       const std::filesystem::path& serverFolder);
 
 } // namespace polozkar::catia::test
