@@ -1,7 +1,8 @@
 // What one automation call costs: on the simulated session in the program's own process, and
 // on Windows through COM from the test automation server, in-process (a DLL) and out of
-// process (a local server, as the real CATIA is); and the walk of a 10,000-occurrence product
-// structure each way.
+// process (a local server, as the real CATIA is); the walk of a 10,000-occurrence product
+// structure each way; and through the local server the round trips (Invoke and
+// GetIDsOfNames) of the walk, literal and by reference, and of "Vytvorení" of 1,000 rows.
 #include "catia/commands/command_host.h"
 #include "catia/commands/tree_loading.h"
 #include "catia/sim/sim_session.h"
@@ -16,6 +17,11 @@
 
 #ifdef _WIN32
 #include "catia/automation/com/com_backend.h"
+#include "catia/automation/value.h"
+#include "catia/commands/table_create.h"
+#include "catia/sim/simulated_catia.h"
+#include "core/parameter_text.h"
+#include "simulated_catia_through_com.h"
 #include "test_server_registration.h"
 #endif
 
@@ -47,10 +53,11 @@ void oneCall(benchmark::State& state, AutomationBackend& backend) {
         benchmark::DoNotOptimize(document.get("Name"));
 }
 
-void walk(benchmark::State& state, AutomationBackend& backend) {
+void walk(benchmark::State& state, AutomationBackend& backend,
+          WalkMode mode = WalkMode::ByReference) {
     StringHost host;
     for (auto _ : state)
-        loadProductTree(host, host, backend);
+        loadProductTree(host, host, backend, mode);
     if (host.status != "Sestav: 101 Partu: 9900")
         throw std::runtime_error("walk failed: " + host.status);
     state.counters["occurrences"] = 10000;
@@ -100,6 +107,74 @@ void BM_WalkComLocalServer(benchmark::State& state) {
 }
 // Wine answers an out-of-process call in milliseconds: one walk is enough.
 BENCHMARK(BM_WalkComLocalServer)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Round trips the session's objects got since the last time, as counters per unit.
+void countRoundTrips(benchmark::State& state, sim::SimulatedCatia& catia, double units) {
+    const Value counts =
+        catia.automation().createObject("polozkar.TestSession").call("TakeRoundTrips");
+    const auto invokes = static_cast<double>(counts.toArray().at(0).toLong());
+    const auto lookups = static_cast<double>(counts.toArray().at(1).toLong());
+    state.counters["invokes"] = invokes;
+    state.counters["lookups"] = lookups;
+    state.counters["per_unit"] = (invokes + lookups) / units;
+}
+
+void takeRoundTrips(sim::SimulatedCatia& catia) {
+    catia.automation().createObject("polozkar.TestSession").call("TakeRoundTrips");
+}
+
+void walkRoundTrips(benchmark::State& state, WalkMode mode) {
+    auto catia = test::openThroughComServerIn(sessionFile(), POLOZKAR_TEST_SERVER_DIR);
+    takeRoundTrips(*catia);
+    walk(state, catia->automation(), mode);
+    countRoundTrips(state, *catia, 10000);
+}
+
+void BM_WalkRoundTripsByReference(benchmark::State& state) {
+    walkRoundTrips(state, WalkMode::ByReference);
+}
+BENCHMARK(BM_WalkRoundTripsByReference)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WalkRoundTripsLiteral(benchmark::State& state) {
+    walkRoundTrips(state, WalkMode::Literal);
+}
+BENCHMARK(BM_WalkRoundTripsLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::filesystem::path drawingFile() {
+    static const std::filesystem::path file = [] {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / "polozkar-bench-com-drawing.json";
+        std::ofstream(path, std::ios::binary)
+            << R"({"windows": ["CATIA V5"], "active": "D.CATDrawing", "documents": [
+                  {"name": "D.CATDrawing", "activeSheet": 1, "sheets": [{"name": "Sheet.1",
+                   "activeView": 1, "views": [{"name": "Main View"}]}]}]})";
+        return path;
+    }();
+    return file;
+}
+
+// "Vytvorení" of 1,000 rows with the default parameter text; per_unit is round trips per row.
+void BM_CreateTableRoundTrips(benchmark::State& state) {
+    constexpr std::size_t rows = 1000;
+    PartsList grid(rows);
+    for (std::size_t k = 0; k < rows; ++k)
+        grid[k].cells = {"Dil " + std::to_string(k + 1),
+                         formatPosition(static_cast<long long>(k + 1)),
+                         "2",
+                         "",
+                         "11 373",
+                         "D20x" + std::to_string(k),
+                         "pozn."};
+    auto catia = test::openThroughComServerIn(drawingFile(), POLOZKAR_TEST_SERVER_DIR);
+    takeRoundTrips(*catia);
+    StringHost host;
+    for (auto _ : state)
+        createPartsTable(host, catia->automation(), defaultParameterText(), grid);
+    if (host.status != "Tabulka vytvorena Ok ")
+        throw std::runtime_error("table not created: " + host.status);
+    countRoundTrips(state, *catia, rows);
+}
+BENCHMARK(BM_CreateTableRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #endif
 

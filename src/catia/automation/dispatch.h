@@ -21,6 +21,10 @@ public:
     virtual const void* identity() const { return this; }
 
     virtual std::string_view typeName() const = 0;
+
+    // The caller's word for the object's automation type (a facade knows it). A backend that
+    // looks members up may share what it learnt among the objects of one type.
+    virtual void declareType(std::string_view /*type*/) {}
 };
 
 } // namespace polozkar::catia

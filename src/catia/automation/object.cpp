@@ -40,6 +40,11 @@ bool Object::sameAs(const Object& other) const {
     return m_dispatch->identity() == other.m_dispatch->identity();
 }
 
+void Object::declareType(std::string_view type) const {
+    if (m_dispatch)
+        m_dispatch->declareType(type);
+}
+
 std::string_view Object::typeName() const {
     return m_dispatch ? m_dispatch->typeName() : std::string_view{};
 }

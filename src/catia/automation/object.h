@@ -36,6 +36,9 @@ public:
     // The class name the object reports, for logs and messages; empty for Nothing.
     std::string_view typeName() const;
 
+    // Tells the backend which automation type the object is (see Dispatch::declareType).
+    void declareType(std::string_view type) const;
+
     Dispatch* dispatch() const { return m_dispatch.get(); }
 
 private:

@@ -4,9 +4,10 @@
 
 namespace polozkar::catia {
 
-class Application : public Wrapper {
+class Application : public TypedWrapper<Application> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "Application";
+    using TypedWrapper::TypedWrapper;
 
     catia::Document ActiveDocument() const {
         return catia::Document(m_object.get("ActiveDocument"));

@@ -6,9 +6,10 @@
 
 namespace polozkar::catia {
 
-class DrawingRoot : public Wrapper {
+class DrawingRoot : public TypedWrapper<DrawingRoot> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingRoot";
+    using TypedWrapper::TypedWrapper;
 
     // One argument: an array of all sheet objects in the new order.
     void reorder_Sheets(const Value& sheetArray) const {

@@ -9,9 +9,10 @@ namespace polozkar::catia {
 class Products;
 
 // A product (an assembly or a part occurrence) of a product structure.
-class Product : public Wrapper {
+class Product : public TypedWrapper<Product> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "Product";
+    using TypedWrapper::TypedWrapper;
 
     std::string PartNumber() const { return m_object.get("PartNumber").toText(); }
     // The collection of its components.
@@ -23,9 +24,10 @@ public:
 };
 
 // The components of a product, from 1.
-class Products : public Wrapper {
+class Products : public TypedWrapper<Products> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "Products";
+    using TypedWrapper::TypedWrapper;
 
     long Count() const { return static_cast<long>(m_object.get("Count").toLong()); }
     Product Item(long index) const { return Product(m_object.call("Item", {index})); }

@@ -7,9 +7,10 @@
 namespace polozkar::catia {
 
 // One element of a selection: its type name ("DrawingTable", ...) and the selected object.
-class SelectedElement : public Wrapper {
+class SelectedElement : public TypedWrapper<SelectedElement> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "SelectedElement";
+    using TypedWrapper::TypedWrapper;
 
     std::string Type() const { return m_object.get("Type").toText(); }
     catia::Object Value() const { return m_object.get("Value").toObject(); }

@@ -5,9 +5,10 @@
 
 namespace polozkar::catia {
 
-class Selection : public Wrapper {
+class Selection : public TypedWrapper<Selection> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "Selection";
+    using TypedWrapper::TypedWrapper;
 
     long Count() const { return static_cast<long>(m_object.get("Count").toLong()); }
     SelectedElement Item(long index) const {

@@ -4,9 +4,10 @@
 
 namespace polozkar::catia {
 
-class Sheet : public Wrapper {
+class Sheet : public TypedWrapper<Sheet> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingSheet";
+    using TypedWrapper::TypedWrapper;
 
     std::string Name() const { return m_object.get("Name").toText(); }
     // A number written as the name becomes its text.

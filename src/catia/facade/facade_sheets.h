@@ -6,9 +6,10 @@
 
 namespace polozkar::catia {
 
-class Sheets : public Wrapper {
+class Sheets : public TypedWrapper<Sheets> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingSheets";
+    using TypedWrapper::TypedWrapper;
 
     catia::Sheet ActiveSheet() const { return catia::Sheet(m_object.get("ActiveSheet")); }
     long Count() const { return static_cast<long>(m_object.get("Count").toLong()); }

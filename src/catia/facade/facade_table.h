@@ -6,9 +6,10 @@ namespace polozkar::catia {
 
 // A drawing table; rows and columns count from 1, row 1 at the top. Sizes go in as values
 // because the program hands over the texts it was given.
-class Table : public Wrapper {
+class Table : public TypedWrapper<Table> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingTable";
+    using TypedWrapper::TypedWrapper;
 
     long NumberOfRows() const { return toLong(m_object.get("NumberOfRows")); }
     long NumberOfColumns() const { return toLong(m_object.get("NumberOfColumns")); }

@@ -4,9 +4,10 @@
 
 namespace polozkar::catia {
 
-class Tables : public Wrapper {
+class Tables : public TypedWrapper<Tables> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingTables";
+    using TypedWrapper::TypedWrapper;
 
     long Count() const { return static_cast<long>(m_object.get("Count").toLong()); }
     catia::Table Item(long index) const { return catia::Table(m_object.call("Item", {index})); }

@@ -6,9 +6,10 @@ namespace polozkar::catia {
 
 // A drawing text, or the text of a table cell (GetCellObject). Start and length 0, 0 address
 // the whole text.
-class TextObject : public Wrapper {
+class TextObject : public TypedWrapper<TextObject> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingText";
+    using TypedWrapper::TypedWrapper;
 
     std::string Text() const { return m_object.get("Text").toText(); }
     void setText(const Value& text) const { m_object.put("Text", text); }

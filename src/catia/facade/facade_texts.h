@@ -4,9 +4,10 @@
 
 namespace polozkar::catia {
 
-class Texts : public Wrapper {
+class Texts : public TypedWrapper<Texts> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingTexts";
+    using TypedWrapper::TypedWrapper;
 
     long Count() const { return static_cast<long>(m_object.get("Count").toLong()); }
     TextObject Item(long index) const { return TextObject(m_object.call("Item", {index})); }

@@ -5,9 +5,10 @@
 
 namespace polozkar::catia {
 
-class View : public Wrapper {
+class View : public TypedWrapper<View> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingView";
+    using TypedWrapper::TypedWrapper;
 
     std::string Name() const { return m_object.get("Name").toText(); }
     catia::Tables Tables() const { return catia::Tables(m_object.get("Tables")); }

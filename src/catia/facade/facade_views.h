@@ -4,9 +4,10 @@
 
 namespace polozkar::catia {
 
-class Views : public Wrapper {
+class Views : public TypedWrapper<Views> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "DrawingViews";
+    using TypedWrapper::TypedWrapper;
 
     catia::View ActiveView() const { return catia::View(m_object.get("ActiveView")); }
     long Count() const { return static_cast<long>(m_object.get("Count").toLong()); }

@@ -5,9 +5,10 @@
 namespace polozkar::catia {
 
 // The visual properties of everything selected.
-class VisProperties : public Wrapper {
+class VisProperties : public TypedWrapper<VisProperties> {
 public:
-    using Wrapper::Wrapper;
+    static constexpr std::string_view kType = "VisPropertySet";
+    using TypedWrapper::TypedWrapper;
 
     // The callee writes the width into the variable, as the automation interface does.
     long GetRealWidth(double& width) const {

@@ -8,6 +8,7 @@
 #include "catia/automation/dispatch.h"
 #include "core/error.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,17 +25,41 @@ std::map<const void*, BridgeDispatch*>& exposed() {
     return objects;
 }
 
-// Each spelling gets an id of its own, so that the session sees (and logs) a member as this
-// caller spelled it, whatever earlier clients of the server asked; the session itself ignores
-// letter case.
-struct MemberNames {
-    std::map<std::string, DISPID> ids; // name as asked -> id
-    std::vector<std::string> names;    // id - 1 -> name
+// Ids as a server with a type library gives them: the same for every object of one type and in
+// every run of the server, another for another type. Each spelling gets an id of its own, so
+// that the session sees (and logs) a member as this caller spelled it, whatever earlier clients
+// of the server asked; the session itself ignores letter case.
+struct Member {
+    std::string type;
+    std::string name; // as asked
 };
 
-MemberNames& memberNames() {
-    static MemberNames table;
-    return table;
+DISPID idOf(std::string_view type, std::string_view name) {
+    // FNV-1a of "type.name", kept positive (negative ids are reserved).
+    std::uint32_t hash = 2166136261u;
+    auto add = [&](char c) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    };
+    for (char c : type)
+        add(c);
+    add('.');
+    for (char c : name)
+        add(c);
+    return static_cast<DISPID>(hash & 0x3fffffffu) + 1;
+}
+
+std::map<DISPID, Member>& members() {
+    static std::map<DISPID, Member> known;
+    return known;
+}
+
+// Calls made to the session's objects (the test control's not counted).
+std::atomic<long> s_invokes{0};
+std::atomic<long> s_lookups{0};
+
+bool counted(const Object& object) {
+    return object.typeName() != "TestSession";
 }
 
 class ServerBridge : public com::ObjectBridge {
@@ -126,6 +151,10 @@ HRESULT checkAsDeclared(const MemberContract& declared, LCID locale, WORD flags,
 
 } // namespace
 
+RoundTrips BridgeDispatch::takeRoundTrips() {
+    return {s_invokes.exchange(0), s_lookups.exchange(0)};
+}
+
 BridgeDispatch::BridgeDispatch(Object object) : m_object(std::move(object)) {
     ++s_live;
     exposed()[m_object.dispatch()->identity()] = this;
@@ -192,13 +221,16 @@ HRESULT BridgeDispatch::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
 HRESULT BridgeDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
     if (!names || !ids)
         return E_POINTER;
-    MemberNames& table = memberNames();
+    if (counted(m_object))
+        ++s_lookups;
+    const std::string type(m_object.typeName());
     for (UINT i = 0; i < count; ++i) {
-        const std::string name = com::wideToUtf8(names[i] ? names[i] : L"");
-        auto [it, added] = table.ids.emplace(name, static_cast<DISPID>(table.names.size() + 1));
-        if (added)
-            table.names.push_back(name);
-        ids[i] = it->second;
+        std::string name = com::wideToUtf8(names[i] ? names[i] : L"");
+        const DISPID id = idOf(type, name);
+        auto [it, added] = members().try_emplace(id, Member{type, name});
+        if (!added && (it->second.type != type || it->second.name != name))
+            return E_UNEXPECTED; // two members hash alike: the test server needs another id
+        ids[i] = id;
     }
     // Whether the member exists shows when it is called, as the simulated session decides.
     return S_OK;
@@ -206,10 +238,12 @@ HRESULT BridgeDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
 
 HRESULT BridgeDispatch::Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPPARAMS* params,
                                VARIANT* result, EXCEPINFO* info, UINT* argumentError) {
-    const MemberNames& table = memberNames();
-    if (id < 1 || static_cast<std::size_t>(id) > table.names.size())
-        return DISP_E_MEMBERNOTFOUND;
-    const std::string& member = table.names[static_cast<std::size_t>(id) - 1];
+    if (counted(m_object))
+        ++s_invokes;
+    const auto found = members().find(id);
+    if (found == members().end() || found->second.type != m_object.typeName())
+        return DISP_E_MEMBERNOTFOUND; // no member of this object's type has that id
+    const std::string& member = found->second.name;
     // Members outside the declared interface (the test control's) are the session's to judge;
     // the values go on as the caller sent them, so the session logs what the program sent.
     const bool put = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;

@@ -26,9 +26,9 @@ std::wstring runningSessionName() {
 
 class ThroughComServer final : public sim::SimulatedCatia {
 public:
-    explicit ThroughComServer(const std::filesystem::path& file) {
+    ThroughComServer(const std::filesystem::path& file, const std::filesystem::path& serverFolder) {
         sim::SimSession::fromFile(file);
-        registerTestServer(L"Catia.application", file, {}, runningSessionName());
+        registerTestServer(L"Catia.application", file, serverFolder, runningSessionName());
         m_com = com::createComBackend(com::ComServer::Local);
         m_control = m_com->createObject("polozkar.TestSession");
     }
@@ -56,9 +56,15 @@ private:
 
 } // namespace
 
+std::unique_ptr<sim::SimulatedCatia>
+openThroughComServerIn(const std::filesystem::path& file,
+                       const std::filesystem::path& serverFolder) {
+    return std::make_unique<ThroughComServer>(file, serverFolder);
+}
+
 std::unique_ptr<sim::SimulatedCatia> openThroughComServer(const std::filesystem::path& file,
                                                           const sim::SessionSettings&) {
-    return std::make_unique<ThroughComServer>(file);
+    return openThroughComServerIn(file, {});
 }
 
 } // namespace polozkar::catia::test

@@ -1,5 +1,6 @@
 #include "test_session_control.h"
 
+#include "bridge_dispatch.h"
 #include "catia/automation/automation_errors.h"
 #include "catia/automation/dispatch.h"
 #include "core/text_util.h"
@@ -31,6 +32,11 @@ public:
             return Value(m_session.activateSheet(position(args[0])));
         if (is(member, "PickTable", kind, CallKind::Method, args, 2))
             return Value(m_session.pickTable(position(args[0]), position(args[1])));
+        if (is(member, "TakeRoundTrips", kind, CallKind::Method, args, 0)) {
+            const RoundTrips trips = BridgeDispatch::takeRoundTrips();
+            return Value(std::vector<Value>{Value(static_cast<long long>(trips.invokes)),
+                                            Value(static_cast<long long>(trips.lookups))});
+        }
         if (is(member, "TakeCallLog", kind, CallKind::Method, args, 0)) {
             std::vector<Value> lines;
             for (const sim::CallRecord& call : m_session.callLog())

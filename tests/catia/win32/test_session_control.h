@@ -11,6 +11,8 @@ namespace polozkar::catia::test {
 //   Json           property: the session's state in the session-file format
 //   Activate(name) method: the document becomes the active one; False when it is not open
 //   TakeCallLog    method: the calls the session got since the last time, an array of texts
+//   TakeRoundTrips method: how many Invoke and GetIDsOfNames calls the session's objects got
+//                  since the last time, an array of two numbers
 // None of them counts as a call the session got.
 Object testSessionControl(sim::SimSession& session);
 

@@ -37,8 +37,8 @@ public:
     explicit ComBackend(ComServer server) : m_server(server) {}
 
     Object createObject(std::string_view progId) override {
-        if (!m_apartment)
-            m_apartment = ComApartment::acquire();
+        if (!m_context)
+            m_context = std::make_shared<ComContext>(ComContext{ComApartment::acquire(), {}});
         const std::wstring name = utf8ToWide(progId);
         CLSID clsid{};
         if (FAILED(CLSIDFromProgID(name.c_str(), &clsid)))
@@ -54,14 +54,14 @@ public:
             if (FAILED(hr) || !dispatch)
                 throwCannotCreate(progId, startFailure(hr));
         }
-        Object object = ComDispatch::wrap(m_apartment, dispatch);
+        Object object = ComDispatch::wrap(m_context, dispatch);
         dispatch->Release();
         return object;
     }
 
 private:
     ComServer m_server;
-    std::shared_ptr<ComApartment> m_apartment;
+    std::shared_ptr<ComContext> m_context;
 };
 
 } // namespace

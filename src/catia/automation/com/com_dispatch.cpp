@@ -14,12 +14,9 @@ namespace {
 
 class ClientBridge : public ObjectBridge {
 public:
-    explicit ClientBridge(const std::shared_ptr<ComApartment>& apartment)
-        : m_apartment(apartment) {}
+    explicit ClientBridge(const std::shared_ptr<ComContext>& context) : m_context(context) {}
 
-    Object toObject(IDispatch* dispatch) override {
-        return ComDispatch::wrap(m_apartment, dispatch);
-    }
+    Object toObject(IDispatch* dispatch) override { return ComDispatch::wrap(m_context, dispatch); }
 
     IDispatch* toDispatch(const Object& object) override {
         if (object.isNothing())
@@ -33,7 +30,7 @@ public:
     }
 
 private:
-    const std::shared_ptr<ComApartment>& m_apartment;
+    const std::shared_ptr<ComContext>& m_context;
 };
 
 std::string foldCase(std::string_view member) {
@@ -90,8 +87,8 @@ private:
 
 } // namespace
 
-ComDispatch::ComDispatch(std::shared_ptr<ComApartment> apartment, IDispatch* dispatch)
-    : m_apartment(std::move(apartment)), m_dispatch(dispatch) {
+ComDispatch::ComDispatch(std::shared_ptr<ComContext> context, IDispatch* dispatch)
+    : m_context(std::move(context)), m_dispatch(dispatch) {
     m_dispatch->AddRef();
     IUnknown* unknown = nullptr;
     if (SUCCEEDED(m_dispatch->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unknown)))) {
@@ -106,10 +103,10 @@ ComDispatch::~ComDispatch() {
     m_dispatch->Release();
 }
 
-Object ComDispatch::wrap(const std::shared_ptr<ComApartment>& apartment, IDispatch* dispatch) {
+Object ComDispatch::wrap(const std::shared_ptr<ComContext>& context, IDispatch* dispatch) {
     if (!dispatch)
         return Object();
-    return Object(std::make_shared<ComDispatch>(apartment, dispatch));
+    return Object(std::make_shared<ComDispatch>(context, dispatch));
 }
 
 std::string_view ComDispatch::typeName() const {
@@ -130,10 +127,19 @@ std::string_view ComDispatch::typeName() const {
     return m_typeName;
 }
 
-DISPID ComDispatch::memberId(std::string_view member) {
-    std::string key = foldCase(member);
-    if (auto found = m_ids.find(key); found != m_ids.end())
-        return found->second;
+ComDispatch::MemberId ComDispatch::memberId(std::string_view member) {
+    if (!m_declaredType.empty()) {
+        if (std::optional<long> id = m_context->typeIds.find(m_declaredType, member))
+            return {static_cast<DISPID>(*id), true};
+    } else if (auto found = m_ids.find(foldCase(member)); found != m_ids.end()) {
+        return {found->second, false};
+    }
+    const DISPID id = lookUp(member);
+    remember(member, id);
+    return {id, false};
+}
+
+DISPID ComDispatch::lookUp(std::string_view member) {
     std::wstring wide = utf8ToWide(member);
     LPOLESTR names[] = {wide.data()};
     DISPID id = DISPID_UNKNOWN;
@@ -142,13 +148,19 @@ DISPID ComDispatch::memberId(std::string_view member) {
         throwNoSuchMember(typeName(), member);
     if (FAILED(hr))
         throwComError(hr, nullptr, member);
-    m_ids.emplace(std::move(key), id);
     return id;
 }
 
+void ComDispatch::remember(std::string_view member, DISPID id) {
+    if (m_declaredType.empty())
+        m_ids.insert_or_assign(foldCase(member), id);
+    else
+        m_context->typeIds.remember(m_declaredType, member, id);
+}
+
 Value ComDispatch::invoke(std::string_view member, CallKind kind, std::span<const Value> args) {
-    const DISPID id = memberId(member);
-    ClientBridge bridge(m_apartment);
+    const MemberId known = memberId(member);
+    ClientBridge bridge(m_context);
     Arguments arguments(args, bridge);
 
     DISPPARAMS params{};
@@ -169,9 +181,16 @@ Value ComDispatch::invoke(std::string_view member, CallKind kind, std::span<cons
     VariantInit(&result);
     EXCEPINFO info{};
     UINT argumentError = 0;
-    const HRESULT hr = m_dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
-                                          kind == CallKind::PropertyPut ? nullptr : &result, &info,
-                                          &argumentError);
+    VARIANT* const resultSlot = kind == CallKind::PropertyPut ? nullptr : &result;
+    HRESULT hr = m_dispatch->Invoke(known.id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
+                                    resultSlot, &info, &argumentError);
+    if (hr == DISP_E_MEMBERNOTFOUND && known.ofType) {
+        // This object's server gave the type's member another id (or none).
+        const DISPID id = lookUp(member);
+        remember(member, id);
+        hr = m_dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, resultSlot,
+                                &info, &argumentError);
+    }
     if (FAILED(hr)) {
         VariantClear(&result);
         throwComError(hr, &info, member);
