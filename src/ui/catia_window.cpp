@@ -115,7 +115,9 @@ void CatiaWindow::followCommand() noexcept {
         m_callModel->setStringList(m_calls);
         m_callsCaption->setText(
             QString::fromUtf8("Volání posledního příkazu: %1").arg(m_calls.size()));
-        refresh();
+        // A command without a call left the session as it was.
+        if (!calls.empty() || m_shownState.empty())
+            refresh();
     } catch (...) {
         // Out of memory, most likely: the window keeps what it showed and says so.
         try {
