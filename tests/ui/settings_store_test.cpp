@@ -24,7 +24,9 @@ TEST(SettingsStore, AWriteThatFailedIsWrittenByTheNextOne) {
     EXPECT_EQ(store.writeExport("100;100").toStdString(), "");
     QFile written(dir.filePath("sub/settings.ini"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll().toStdString(), "[Mrizkovnik]\nexport=\"100;100\"\n");
+    // Windows writes CR LF.
+    EXPECT_EQ(written.readAll().replace("\r\n", "\n").toStdString(),
+              "[Mrizkovnik]\nexport=\"100;100\"\n");
 }
 
 } // namespace

@@ -210,6 +210,10 @@ TEST_F(TablePreviewTest, TextsRunningOverTheirCellsAreMarkedAndNamed) {
     Form1& f = onExportTab({QString::fromUtf8("Šroub M8x20 ISO 4017").toStdString(), "Hridel"});
     const auto* note = f.findChild<QLabel*>("TablePreviewNote");
     ASSERT_NE(note, nullptr);
+    // "Pozice" nearly fills its 13.88 mm: a wider first column keeps it clear of its line in
+    // every platform's font.
+    typeLine(f, "/sirka;20;43.67;15.76;37.51;34.61;31.53;14.68");
+    waitForPreview([&] { return preview(f).picture()->tables[0].columnSizes[0] == 20; });
     ASSERT_EQ(preview(f).marked().size(), 1u);
     EXPECT_EQ(preview(f).marked()[0].row, 7u); // the first part, at the bottom
     EXPECT_EQ(preview(f).marked()[0].column, 1u);
@@ -240,7 +244,7 @@ TEST_F(TablePreviewTest, TextsRunningOverTheirCellsAreMarkedAndNamed) {
     EXPECT_EQ(largeNote->text(), note->text());
 
     // A wider column: nothing runs over, nothing is said.
-    typeLine(f, "/sirka;13.88;80;15.76;37.51;34.61;31.53;14.68");
+    typeLine(f, "/sirka;20;80;15.76;37.51;34.61;31.53;14.68");
     waitForPreview([&] { return preview(f).marked().empty(); });
     EXPECT_TRUE(note->text().isEmpty());
     EXPECT_FALSE(largeNote->isVisible());
