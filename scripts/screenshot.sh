@@ -21,6 +21,8 @@ select ListView1 2
 tick ListView1 2 on
 press ListView1 left
 screenshot $here/docs/grid-tab.png
+text Combo1 Ocel 11 373 tažená za studena
+key Combo1 enter
 click Export tabulky
 screenshot $here/docs/export-tab.png
 activate Drawing1.CATDrawing

@@ -102,9 +102,10 @@ long long freeRowCount(const TableLayout& layout) {
 NewTablePlan fullTablePlan(const TableLayout& layout, const PartsList& rows) {
     long long freeRows = freeRowCount(layout);
     long long tableRows = static_cast<long long>(rows.size()) + 1 + freeRows;
-    if (tableRows > MaxRows)
+    if (tableRows > kDrawingTableRowLimit)
         throw Error(errc::Overflow, "Tabulka by mela " + std::to_string(tableRows) +
-                                        " radku, nejvic jde " + std::to_string(MaxRows));
+                                        " radku, do vykresu jich jde nejvic " +
+                                        std::to_string(kDrawingTableRowLimit));
 
     NewTablePlan plan;
     setCommonFields(plan, layout, LayoutColumns);

@@ -49,9 +49,15 @@ struct NewTablePlan {
     const PlanValue& fontSize(long row) const { return row == 1 ? headerFontSize : bodyFontSize; }
 };
 
+// The most rows a new drawing table gets. CATIA's standard geometry range holds a model of
+// 1 km: 100,000 rows of 10 mm (680 m at the default 6.8 mm), while 700,000 cells already take
+// the command some 2 million automation calls, hours through COM.
+inline constexpr long kDrawingTableRowLimit = 100'000;
+
 // The table of the whole parts list (layout read with WidthKey::FullTable): 7 columns, the
 // header, the free rows, then grid row k in table row rows + 1 - k. Throws error 5 for a free
-// row count that is not a whole number from 0 up, error 6 when the rows do not fit a long.
+// row count that is not a whole number from 0 up, error 6 when the rows do not fit a long or
+// the table would have more than kDrawingTableRowLimit rows; nothing is built then.
 NewTablePlan fullTablePlan(const TableLayout& layout, const PartsList& rows);
 
 // The one-row table of one grid row (layout read with WidthKey::OneRow): 6 columns, the header

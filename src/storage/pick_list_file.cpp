@@ -39,7 +39,12 @@ std::vector<std::string> readPickList(const std::filesystem::path& file) {
 
 namespace {
 
-std::vector<std::string> itemsOfText(std::string_view text) {
+// A lone LF ends an item as CR LF does: hand-edited lists often have LF line ends, and no
+// item the program writes holds a line break.
+std::vector<std::string> itemsOfText(std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            text[i] = '\r';
     std::vector<std::string> items;
     for (std::string_view line : splitFileLines(text))
         if (!trimSpaces(line).empty())
@@ -57,12 +62,14 @@ std::vector<std::string> pickListFromForeignBytes(std::string_view bytes, Foreig
     std::optional<std::string> text = foreignTextAsUtf8(bytes, kind);
     if (!text)
         return {};
-    // A lone LF ends a line in such an editor's text.
-    std::string lines = *text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == '\n' && (i == 0 || lines[i - 1] != '\r'))
-            lines[i] = '\r';
-    return itemsOfText(lines);
+    return itemsOfText(std::move(*text));
+}
+
+bool hasLoneLineFeed(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            return true;
+    return false;
 }
 
 Error foreignPickListError(const std::filesystem::path& file, ForeignText kind) {

@@ -115,7 +115,9 @@ void CatiaWindow::followCommand() noexcept {
         m_callModel->setStringList(m_calls);
         m_callsCaption->setText(
             QString::fromUtf8("Volání posledního příkazu: %1").arg(m_calls.size()));
-        refresh();
+        // A command without a call left the session as it was.
+        if (!calls.empty() || m_shownState.empty())
+            refresh();
     } catch (...) {
         // Out of memory, most likely: the window keeps what it showed and says so.
         try {
@@ -126,7 +128,12 @@ void CatiaWindow::followCommand() noexcept {
 }
 
 void CatiaWindow::refresh() {
-    const QString json = QString::fromStdString(m_session.toJson());
+    std::string state = m_session.toJson();
+    // Most commands leave the drawing as it was; a large sheet is read and drawn only anew.
+    if (state == m_shownState)
+        return;
+    m_shownState.clear();
+    const QString json = QString::fromStdString(state);
     m_state = readCatiaWindowState(json);
     showDocuments();
     showSheets();
@@ -145,6 +152,7 @@ void CatiaWindow::refresh() {
         selected.push_back(t.selected);
     m_sheet->setPicture(std::move(picture), std::move(selected));
     m_selection->setText(QString::fromUtf8("Výběr: ") + selectionText());
+    m_shownState = std::move(state);
 }
 
 QString CatiaWindow::selectionText() const {

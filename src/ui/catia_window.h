@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 namespace polozkar::catia::sim {
 class WatchedCatia;
@@ -65,6 +66,7 @@ private:
 
     catia::sim::WatchedCatia& m_session;
     CatiaWindowState m_state;
+    std::string m_shownState; // the session state the window shows, in the session format
     QStringList m_calls;
     bool m_newAction = true; // the user pressed since the last command
     QListWidget* m_documents = nullptr;

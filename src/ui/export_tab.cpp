@@ -10,7 +10,9 @@
 #include "ui/table_preview.h"
 #include "ui/twips.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <exception>
 
 namespace polozkar::ui {
 
@@ -18,15 +20,24 @@ ExportTab::ExportTab(QWidget* page, const TabContext& context, CatiaHost& host,
                      catia::AutomationBackend& catia)
     : QObject(page), m_context(context), m_host(host), m_catia(catia) {
     const QString defaults = QString::fromStdString(defaultParameterText());
-    m_Text2 = place(new ExactTextEdit(page), "Text2", 120, 60, 5500, 4800);
+    // The text fields leave the line under them to the preview's note.
+    m_Text2 = place(new ExactTextEdit(page), "Text2", 120, 60, 5500, 4500);
     m_Text2->setExactText(defaults);
     m_Command11 = place(new QPushButton(QString::fromUtf8("Vytvorení"), page), "Command11", 120,
                         5040, 1815, 495);
+    m_Command11->setToolTip(QString::fromUtf8(
+        "Klepnutí: zapíše celý seznam jako novou tabulku do aktivního výkresu CATIE, "
+        "rozvrženou podle textu vlevo nahoře; jak bude vypadat, ukazuje náhled vpravo dole"));
     m_Command30 = place(new QPushButton(QString::fromUtf8("Exportovat do tabulky"), page),
                         "Command30", 2055, 5040, 2295, 495);
-    m_Text4 = place(new ExactTextEdit(page), "Text4", 5760, 60, 3615, 4800);
+    auto* defaultsLabel = place(new QLabel(QString::fromUtf8("Výchozí text (jen ke čtení):"), page),
+                                "Label_Text4", 5760, 60, 3615, 240);
+    m_Text4 = place(new ExactTextEdit(page), "Text4", 5760, 300, 3615, 4260);
+    defaultsLabel->setBuddy(m_Text4);
     m_Text4->setExactText(defaults);
     m_Text4->setReadOnly(true);
+    m_Text4->setToolTip(QString::fromUtf8("Výchozí text parametrů tabulky, jen ke čtení: "
+                                          "„Reset“ jím nahradí text vlevo"));
     m_Command19 =
         place(new QPushButton(QStringLiteral("Reset"), page), "Command19", 5760, 5040, 1335, 495);
     connect(m_Command19, &QPushButton::clicked, this,
@@ -36,6 +47,11 @@ ExportTab::ExportTab(QWidget* page, const TabContext& context, CatiaHost& host,
 
     // The free corner right of Reset, under the default text.
     m_preview = place(new TablePreview(page), "TablePreview", 7215, 5040, 2160, 825);
+    m_previewNote = place(new QLabel(page), "TablePreviewNote", 120, 4590, 9255, 420);
+    m_previewNote->setTextFormat(Qt::PlainText);
+    m_previewNote->setWordWrap(true);
+    m_previewNote->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_previewNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_previewTimer.setSingleShot(true);
     m_previewTimer.setInterval(kPreviewDelayMs);
     connect(&m_previewTimer, &QTimer::timeout, this, &ExportTab::updatePreview);
@@ -73,19 +89,36 @@ void ExportTab::updatePreview() {
         if (m_previewWindow)
             apply(m_previewWindow->preview());
     };
+    auto note = [this](const QString& text) {
+        m_previewNote->setText(text);
+        m_previewNote->setToolTip(text);
+        if (m_previewWindow)
+            m_previewWindow->setNote(text);
+    };
     const PartsList& grid = m_context.partsList.rows();
     if (grid.empty()) {
         show([](TablePreview& p) {
             p.showText(QStringLiteral("Seznam je prazdny: Vytvorení tabulku nezapise"), false);
         });
+        note({});
         return;
     }
     try {
-        const SheetPicture picture = newTablePicture(parameterText().toStdString(), grid);
-        show([&picture](TablePreview& p) { p.showPicture(picture); });
+        long long hiddenFreeRows = 0;
+        const SheetPicture picture =
+            newTablePicture(parameterText().toStdString(), grid, &hiddenFreeRows);
+        const std::vector<CellPlace> overruns = overrunningCells(picture.tables.front());
+        show([&](TablePreview& p) { p.showPicture(picture, overruns); });
+        note(previewNote(picture.tables.front(), overruns, hiddenFreeRows));
     } catch (const Error& e) {
         const QString text = QString::fromStdString(commonForm(e));
         show([&text](TablePreview& p) { p.showText(text, true); });
+        note({});
+    } catch (const std::exception&) {
+        // Out of memory, most likely: the stored text must never stop the window.
+        const QString text = QString::fromUtf8("Náhled nelze nakreslit: nedostatek paměti");
+        show([&text](TablePreview& p) { p.showText(text, true); });
+        note({});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class QLabel;
 class QPushButton;
 
 namespace polozkar::catia {
@@ -54,6 +55,7 @@ private:
     QPushButton* m_Command19 = nullptr;
     QPushButton* m_Command30 = nullptr;
     TablePreview* m_preview = nullptr;
+    QLabel* m_previewNote = nullptr; // under the text fields: what the preview warns of
     QPointer<TablePreviewWindow> m_previewWindow;
     QTimer m_previewTimer;
     bool m_previewStale = true;

@@ -71,6 +71,7 @@ void Form1::buildControls() {
     }
     m_status = std::make_unique<StatusPanels>(this);
     m_Command18 = place(new QPushButton("min", this), "Command18", 7920, 0, 495, 255);
+    setCommand18Tip();
     m_Check2 = place(new QCheckBox("On Top", this), "Check2", 8520, 0, 915, 255);
 
     m_sessionTest = new SessionTest(*m_status, *m_options.windowTitles, this);
@@ -290,6 +291,15 @@ void Form1::onCommand18Clicked() {
         setFixedHeight(twips(kClientHeight, this));
         m_Command18->setText(QStringLiteral("min"));
     }
+    setCommand18Tip();
+}
+
+void Form1::setCommand18Tip() {
+    m_Command18->setToolTip(
+        m_Command18->text() == QLatin1String("min")
+            ? QString::fromUtf8("Klepnutí: sbalí okno na horní proužek (nad výkresem zůstane "
+                                "jen „max“ a „On Top“)")
+            : QString::fromUtf8("Klepnutí: rozbalí celé okno (rozbalí je i klepnutí na kartu)"));
 }
 
 void Form1::onTabControlMouse() {

@@ -98,6 +98,7 @@ private:
     void setTopmost(bool on);
     void onCheck2Clicked();
     void onCommand18Clicked(); // collapse and restore
+    void setCommand18Tip();
     void onTabControlMouse();
     QStringList saveAtShutdown(std::array<bool, 6>& pending); // failures, in the common form
 

@@ -340,7 +340,8 @@ void GridTab::onStepSwapped(int firstRow, bool rowCountChanged) {
 bool GridTab::Ulozit_List(int combo) {
     const auto i = static_cast<std::size_t>(combo);
     const std::vector<std::string>& items = m_pickLists[i];
-    if (items.empty() || (m_pickListNotReadWhole[i] && !m_pickListChanged[i]))
+    if (items.empty() ||
+        ((m_pickListNotReadWhole[i] || m_pickListInOwnForm[i]) && !m_pickListChanged[i]))
         return true;
     return reportFileErrors(m_context.status, kSaveError, [&] {
         std::filesystem::path file =
@@ -350,6 +351,7 @@ bool GridTab::Ulozit_List(int combo) {
             writeFileAtomically(backupPath(file), readFileBytes(file));
         saveKeepingFullText<FullTextItems>(file, items);
         m_pickListNotReadWhole[i] = false;
+        m_pickListInOwnForm[i] = false;
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
     });
 }
@@ -374,8 +376,10 @@ void GridTab::Nacist_List(int combo) {
         if (foreign != ForeignText::None)
             lines = pickListFromForeignBytes(bytes, foreign);
         else if ((copy = contentFromFullText<FullTextItems>(file, bytes, lines)) !=
-                 FullTextCopy::Used)
+                 FullTextCopy::Used) {
             lines = pickListFromBytes(bytes);
+            m_pickListInOwnForm[i] = hasLoneLineFeed(bytes);
+        }
         auto& items = m_pickLists[i];
         QString edit = box->currentText();
         for (std::string& line : lines) {

@@ -80,6 +80,8 @@ private:
     // the user changed it, and then the file is kept as ".bak" first.
     std::array<bool, 4> m_pickListChanged{};
     std::array<bool, 4> m_pickListNotReadWhole{};
+    // A file with LF line ends was read whole; it is rewritten (with CR LF) only once changed.
+    std::array<bool, 4> m_pickListInOwnForm{};
     int m_pressedRow = -1; // where the left button went down: a drag may start there
 };
 

@@ -2,11 +2,16 @@
 
 #include "core/error.h"
 #include "storage/atomic_file.h"
+#include "storage/file_bytes.h"
 #include "storage/file_error.h"
+#include "storage/path_text.h"
+#include "storage/settings_text.h"
 #include "ui/qt_paths.h"
 
 #include <QSettings>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace polozkar::ui {
 
@@ -20,9 +25,29 @@ SettingsStore::SettingsStore(const QString& iniFile) : m_iniFile(iniFile) {
     const std::filesystem::file_status status = std::filesystem::status(toPath(iniFile), ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         m_openError = QString::fromStdString(commonForm(notAFileError(toPath(iniFile), "precist")));
+        m_writeError = QString::fromStdString(commonForm(notAFileError(toPath(iniFile), "zapsat")));
         return;
     }
+    if (std::filesystem::exists(status)) {
+        try {
+            if (!isSettingsText(readFileBytes(toPath(iniFile)))) {
+                m_openError = notSettingsError("precist");
+                m_writeError = notSettingsError("zapsat");
+                return;
+            }
+        } catch (const Error& e) {
+            // What cannot be read is not rewritten either.
+            m_openError = m_writeError = QString::fromStdString(commonForm(e));
+            return;
+        }
+    }
     m_settings = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+}
+
+QString SettingsStore::notSettingsError(const char* verb) const {
+    return QString::fromStdString(commonForm(
+        Error(errc::BadFileFormat, "Soubor " + pathToUtf8(toPath(m_iniFile)) + " nelze " + verb +
+                                       ": neni to soubor nastaveni (radky klic=hodnota)")));
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -36,11 +61,23 @@ QString SettingsStore::readExport() const {
     return m_settings ? m_settings->value(key("export")).toString() : QString();
 }
 
+namespace {
+
+std::optional<std::string> bytesOf(const QString& file) {
+    try {
+        return readFileBytes(toPath(file));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 QString SettingsStore::writeExport(const QString& text) {
     if (!m_settings)
-        return QString::fromStdString(commonForm(notAFileError(toPath(m_iniFile), "zapsat")));
+        return m_writeError;
     const QVariant stored = m_settings->value(key("export"));
-    if (stored.isValid() && stored.toString() == text)
+    if (stored.isValid() && stored.toString() == text && !m_unsaved)
         return {};
     try {
         if (!m_iniFile.isEmpty())
@@ -48,9 +85,18 @@ QString SettingsStore::writeExport(const QString& text) {
     } catch (const Error& e) {
         return QString::fromStdString(commonForm(e));
     }
+    // QSettings keeps the first error it met for good (a line it could not read, an earlier
+    // failed write), also when a later write went through: then the file tells.
+    const std::optional<std::string> before = bytesOf(m_settings->fileName());
     m_settings->setValue(key("export"), text);
     m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
+    if (m_settings->status() == QSettings::NoError) {
+        m_unsaved = false;
+    } else {
+        const std::optional<std::string> after = bytesOf(m_settings->fileName());
+        m_unsaved = !after || after == before;
+    }
+    if (!m_unsaved)
         return {};
     const QString where = m_iniFile.isEmpty()
                               ? QStringLiteral("Nastaveni")

@@ -16,12 +16,14 @@ public:
     ~SettingsStore();
 
     // Empty, or why the settings file cannot be used: a name that is no regular file (a pipe
-    // would hold the start-up). Such a store reads nothing and writes nothing.
+    // would hold the start-up), a file that is no settings file (isSettingsText). Such a
+    // store reads nothing and writes nothing.
     QString openError() const { return m_openError; }
 
     QString readExport() const;
     // Empty when written (or when the store holds that text already), else the failure in
-    // the common form. A write-protected settings file is not rewritten (atomic_file.h).
+    // the common form; a failed write is tried again by the next call. A write-protected settings
+    // file is not rewritten (atomic_file.h).
     QString writeExport(const QString& text);
 
     // Whether the tree loading walks every occurrence through CATIA instead of walking each
@@ -30,9 +32,12 @@ public:
 
 private:
     QString key(const char* name) const;
+    QString notSettingsError(const char* verb) const;
 
     QString m_iniFile;
     QString m_openError;
+    QString m_writeError;   // what every write says when the file is refused
+    bool m_unsaved = false; // the last write failed: the store's text is not in the file
     std::unique_ptr<QSettings> m_settings;
     QString m_group;
 };

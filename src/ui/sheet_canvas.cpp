@@ -45,9 +45,18 @@ QRectF SheetCanvas::onWidget(const QRectF& area) const {
     return QRectF(target.topLeft() + area.topLeft() * scale, area.size() * scale);
 }
 
+// A table thinner than a few pixels (a narrow one of many rows) can be hit all the same.
+QRectF SheetCanvas::hitArea(std::size_t n) const {
+    constexpr double kLeast = 3;
+    const QRectF area = onWidget(m_picture.tables[n].area);
+    const double dx = std::max(0.0, kLeast - area.width()) / 2;
+    const double dy = std::max(0.0, kLeast - area.height()) / 2;
+    return area.adjusted(-dx, -dy, dx, dy);
+}
+
 int SheetCanvas::tableAt(const QPointF& point) const {
     for (std::size_t i = m_picture.tables.size(); i-- > 0;)
-        if (onWidget(m_picture.tables[i].area).contains(point))
+        if (hitArea(i).contains(point))
             return static_cast<int>(i);
     return -1;
 }
@@ -55,7 +64,7 @@ int SheetCanvas::tableAt(const QPointF& point) const {
 std::optional<QPoint> SheetCanvas::placeOfTable(std::size_t n) const {
     if (n >= m_picture.tables.size())
         return std::nullopt;
-    const QRectF area = onWidget(m_picture.tables[n].area);
+    const QRectF area = hitArea(n);
     // The middle, else a corner's neighbourhood where no later table lies on it.
     const QPointF candidates[] = {
         area.center(), area.topLeft() + QPointF(2, 2), area.topRight() + QPointF(-2, 2),

@@ -39,6 +39,7 @@ protected:
 private:
     QRectF pictureRect() const; // where the picture lies in the widget
     QRectF onWidget(const QRectF& area) const;
+    QRectF hitArea(std::size_t n) const;
     // The topmost table under the point, from 0; -1 for none.
     int tableAt(const QPointF& point) const;
 

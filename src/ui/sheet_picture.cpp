@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 #endif
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace polozkar::ui {
@@ -36,6 +37,24 @@ constexpr double kSmallestReadableText = 3.0;
 constexpr double kDefaultFontSize = 3.5;
 constexpr double kDefaultRowSize = 10;
 constexpr double kDefaultColumnSize = 20;
+// Sizes and places beyond this (drawing units, 100 km) are drawn as this: a sum of them stays
+// finite, and so does every pixel worked out from them.
+constexpr double kLargestDrawn = 1e8;
+// The shorter side of a rendered picture is at least this share of the longer: a table of
+// many rows keeps a picture that can be written and clicked.
+constexpr double kLeastSideShare = 1.0 / 16;
+
+double drawable(double v) {
+    if (std::isnan(v))
+        return 0;
+    return std::clamp(v, -kLargestDrawn, kLargestDrawn);
+}
+
+std::vector<double> drawable(std::vector<double> v) {
+    for (double& d : v)
+        d = drawable(d);
+    return v;
+}
 
 // A CatTablePosition counts top, middle, bottom down each column of left, centre, right:
 // 0 top left, 1 middle left, 2 bottom left, 3 top centre, ..., 8 bottom right.
@@ -53,7 +72,7 @@ double sum(const std::vector<double>& v) {
 std::vector<double> numbers(const QJsonValue& v) {
     std::vector<double> out;
     for (const QJsonValue& n : v.toArray())
-        out.push_back(n.toDouble());
+        out.push_back(drawable(n.toDouble()));
     return out;
 }
 
@@ -65,15 +84,15 @@ void readCell(const QJsonValue& cell, QString& text, double& fontSize) {
         return;
     }
     text = cell.toObject().value("text").toString();
-    fontSize = cell.toObject().value("fontSize").toDouble(kDefaultFontSize);
+    fontSize = drawable(cell.toObject().value("fontSize").toDouble(kDefaultFontSize));
 }
 
 SheetPicture::Table readTable(const QJsonObject& o) {
     SheetPicture::Table t;
-    t.x = o.value("x").toDouble();
-    t.y = o.value("y").toDouble();
+    t.x = drawable(o.value("x").toDouble());
+    t.y = drawable(o.value("y").toDouble());
     t.anchorPoint = o.value("anchorPoint").toInt();
-    t.lineWidth = o.value("lineWidth").toDouble(1);
+    t.lineWidth = std::clamp(o.value("lineWidth").toDouble(1), 0.0, 100.0);
     const QJsonArray cells = o.value("cells").toArray();
     std::size_t columns = 0;
     for (const QJsonValue& row : cells)
@@ -161,7 +180,7 @@ public:
 
 private:
     void use(double capHeight) {
-        const int pixelSize = std::max(1, static_cast<int>(capHeight / m_capShare + 0.5));
+        const int pixelSize = static_cast<int>(std::clamp(capHeight / m_capShare + 0.5, 1.0, 1e6));
         if (pixelSize == m_pixelSize)
             return;
         m_pixelSize = pixelSize;
@@ -193,6 +212,9 @@ void drawTable(QPainter& p, TextPen& pen, const SheetPicture::Table& t, const Pi
     const double horizontal = horizontalShare(kCellTextAnchor);
     const double vertical = verticalShare(kCellTextAnchor);
     double top = box.bottom(); // QRectF's bottom is the larger y: the drawing's top
+    // Of rows thinner than a pixel, one per pixel row is drawn: the cost stays that of the
+    // pixels, however many rows the table has.
+    double lastTextRow = -1e300;
     for (std::size_t r = 0; r < t.rowSizes.size(); ++r) {
         const double height = t.rowSizes[r];
         const double rowTop = frame.toPixels(0, top).y();
@@ -201,6 +223,9 @@ void drawTable(QPainter& p, TextPen& pen, const SheetPicture::Table& t, const Pi
         if (rowBottom < exposed.top() - frame.pixels(height) ||
             rowTop > exposed.bottom() + frame.pixels(height))
             continue; // a text may reach a little over its row
+        if (rowBottom - lastTextRow < 1)
+            continue;
+        lastTextRow = rowBottom;
         double left = box.left();
         for (std::size_t c = 0; c < columns; ++c) {
             const double width = t.columnSizes[c];
@@ -223,11 +248,15 @@ void drawTable(QPainter& p, TextPen& pen, const SheetPicture::Table& t, const Pi
     line.setCapStyle(Qt::FlatCap);
     p.setPen(line);
     double y = box.bottom();
+    double lastLine = -1e300;
     for (std::size_t r = 0; r + 1 < t.rowSizes.size(); ++r) {
         y -= t.rowSizes[r];
         const double py = frame.toPixels(0, y).y();
-        if (py >= exposed.top() - thickness && py <= exposed.bottom() + thickness)
+        if (py >= exposed.top() - thickness && py <= exposed.bottom() + thickness &&
+            py - lastLine >= 1) {
             p.drawLine(QPointF(outline.left(), py), QPointF(outline.right(), py));
+            lastLine = py;
+        }
     }
     double x = box.left();
     for (std::size_t c = 0; c + 1 < columns; ++c) {
@@ -275,9 +304,9 @@ SheetPicture sheetPictureOf(const QJsonObject& sheet) {
         }
         for (const QJsonValue& t : view.value("texts").toArray()) {
             const QJsonObject o = t.toObject();
-            out.texts.push_back({o.value("text").toString(), o.value("x").toDouble(),
-                                 o.value("y").toDouble(),
-                                 o.value("fontSize").toDouble(kDefaultFontSize)});
+            out.texts.push_back({o.value("text").toString(), drawable(o.value("x").toDouble()),
+                                 drawable(o.value("y").toDouble()),
+                                 drawable(o.value("fontSize").toDouble(kDefaultFontSize))});
         }
     }
     return out;
@@ -288,18 +317,18 @@ SheetPicture sheetPictureOf(const WrittenTable& written) {
     SheetPicture::Table& t = out.tables.emplace_back();
     t.view = 1;
     t.table = 1;
-    t.x = written.x;
-    t.y = written.y;
+    t.x = drawable(written.x);
+    t.y = drawable(written.y);
     t.anchorPoint = static_cast<int>(written.anchorPoint);
-    t.lineWidth = static_cast<double>(written.lineWidth);
-    t.rowSizes = written.rowSizes;
-    t.columnSizes = written.columnSizes;
+    t.lineWidth = std::clamp(static_cast<double>(written.lineWidth), 0.0, 100.0);
+    t.rowSizes = drawable(written.rowSizes);
+    t.columnSizes = drawable(written.columnSizes);
     t.texts.reserve(written.cells.size());
     t.fontSizes.reserve(written.cells.size());
     for (std::size_t r = 0; r < written.rows(); ++r)
         for (std::size_t c = 0; c < written.columns(); ++c) {
             t.texts.push_back(QString::fromStdString(written.cell(r, c)));
-            t.fontSizes.push_back(written.fontSizes[r]);
+            t.fontSizes.push_back(drawable(written.fontSizes[r]));
         }
     return out;
 }
@@ -341,6 +370,54 @@ void paintSheet(QPainter& p, const SheetPicture& picture, const PictureFrame& fr
     p.restore();
 }
 
+std::vector<CellPlace> overrunningCells(const SheetPicture::Table& t) {
+    QFont probe(QStringLiteral("DejaVu Sans"));
+    probe.setPixelSize(100);
+    const QFontMetricsF metrics(probe);
+    const double capShare = std::max(0.3, metrics.capHeight() / 100);
+    const double inset = kCellInset + t.lineWidth * kThicknessPerWidthStep / 2;
+    const std::size_t columns = t.columnSizes.size();
+    std::vector<CellPlace> out;
+    for (std::size_t i = 0; i < t.texts.size() && columns > 0; ++i) {
+        const QString& text = t.texts[i];
+        if (text.isEmpty())
+            continue;
+        const double em = t.fontSizes[i] / capShare; // drawing units per pixel size
+        const double room = t.columnSizes[i % columns] - inset;
+        // No letter is wider than its font size: most cells need no measuring.
+        if (em * static_cast<double>(text.size()) <= room)
+            continue;
+        if (metrics.horizontalAdvance(text) / 100 * em > room)
+            out.push_back({i / columns, i % columns});
+    }
+    return out;
+}
+
+void markCells(QPainter& p, const SheetPicture::Table& t, const std::vector<CellPlace>& cells,
+               const PictureFrame& frame) {
+    if (cells.empty())
+        return;
+    const QRectF box = t.frame();
+    std::vector<double> rowTops(t.rowSizes.size() + 1, box.bottom());
+    for (std::size_t r = 0; r < t.rowSizes.size(); ++r)
+        rowTops[r + 1] = rowTops[r] - t.rowSizes[r];
+    std::vector<double> columnLefts(t.columnSizes.size() + 1, box.left());
+    for (std::size_t c = 0; c < t.columnSizes.size(); ++c)
+        columnLefts[c + 1] = columnLefts[c] + t.columnSizes[c];
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(220, 0, 0), 2));
+    p.setBrush(QColor(255, 0, 0, 40));
+    for (const CellPlace& cell : cells) {
+        if (cell.row >= t.rowSizes.size() || cell.column >= t.columnSizes.size())
+            continue;
+        const QRectF area(frame.toPixels(columnLefts[cell.column], rowTops[cell.row]),
+                          frame.toPixels(columnLefts[cell.column + 1], rowTops[cell.row + 1]));
+        p.drawRect(area.normalized().adjusted(1, 1, -1, -1));
+    }
+    p.restore();
+}
+
 std::optional<std::size_t> tableAt(const SheetPicture& picture, const PictureFrame& frame,
                                    const QPointF& pixel) {
     const QPointF at = frame.toDrawing(pixel);
@@ -360,11 +437,17 @@ struct RenderFrame {
 };
 
 RenderFrame renderFrameOf(const SheetPicture& sheet) {
-    const QRectF box = bounds(sheet);
-    const double scale = std::min(kMaxScale, kLongSide / std::max(box.width(), box.height()));
+    QRectF box = bounds(sheet);
+    const double longer = std::max(box.width(), box.height());
+    const double least = longer * kLeastSideShare;
+    if (box.width() < least)
+        box.adjust(-(least - box.width()) / 2, 0, (least - box.width()) / 2, 0);
+    if (box.height() < least)
+        box.adjust(0, -(least - box.height()) / 2, 0, (least - box.height()) / 2);
+    const double scale = std::min(kMaxScale, kLongSide / longer);
     const PictureFrame frame(box, scale);
-    return {frame, QSize(static_cast<int>(frame.pixels(box.width()) + 0.5),
-                         static_cast<int>(frame.pixels(box.height()) + 0.5))};
+    return {frame, QSize(std::max(1, static_cast<int>(frame.pixels(box.width()) + 0.5)),
+                         std::max(1, static_cast<int>(frame.pixels(box.height()) + 0.5)))};
 }
 
 } // namespace

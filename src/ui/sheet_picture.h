@@ -77,6 +77,20 @@ private:
 void paintSheet(QPainter& painter, const SheetPicture& picture, const PictureFrame& frame,
                 const QRectF& exposed);
 
+// A cell of a table: row and column from 0, rows from the top.
+struct CellPlace {
+    std::size_t row = 0;
+    std::size_t column = 0;
+};
+
+// The cells whose text, drawn as paintSheet draws it, runs over the cell's right line (into
+// the next cell, as a drawing lets it), top row first.
+std::vector<CellPlace> overrunningCells(const SheetPicture::Table& table);
+
+// Frames these cells of the table in red, over what paintSheet drew.
+void markCells(QPainter& painter, const SheetPicture::Table& table,
+               const std::vector<CellPlace>& cells, const PictureFrame& frame);
+
 // The table whose frame holds the pixel, the topmost where tables overlap (an index into
 // picture.tables).
 std::optional<std::size_t> tableAt(const SheetPicture& picture, const PictureFrame& frame,

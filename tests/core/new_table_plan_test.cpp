@@ -235,7 +235,11 @@ TEST(FullTablePlan, FreeRowsMustBeAWholeNumberFromZeroUp) {
         {"2,0", 0, ""},
         {"1e10", 6, "Parametr tabulky /volny;1e+10: prilis mnoho volnych radku"},
         {"1e999", 6, "Parametr tabulky /volny;inf: prilis mnoho volnych radku"},
-        {"2147483646", 6, "Tabulka by mela 2147483650 radku, nejvic jde 2147483647"},
+        {"2147483646", 6, "Tabulka by mela 2147483650 radku, do vykresu jich jde nejvic 100000"},
+        // The header, the free rows and the three parts: 100,000 rows at most.
+        {"99996", 0, ""},
+        {"99997", 6, "Tabulka by mela 100001 radku, do vykresu jich jde nejvic 100000"},
+        {"100000000", 6, "Tabulka by mela 100000004 radku, do vykresu jich jde nejvic 100000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

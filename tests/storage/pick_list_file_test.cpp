@@ -30,7 +30,17 @@ TEST(PickListFile, LinesAreReadUntrimmedInTheirCodePage) {
     writeBytes(file, " Sva\xF8"
                      "eno \r\t\r\nOcel\n11\r\n  \r\n\x8E"
                      "elezo");
-    EXPECT_THAT(readPickList(file), ElementsAre(" Svařeno ", "\t", "Ocel\n11", "Železo"));
+    EXPECT_THAT(readPickList(file), ElementsAre(" Svařeno ", "\t", "Ocel", "11", "Železo"));
+}
+
+// A hand-edited list with LF line ends: an LF ends an item as CR LF does.
+TEST(PickListFile, LineFeedsEndItemsAsCrLfDoes) {
+    EXPECT_THAT(pickListFromBytes("Ocel 11 373\nHlin\xEDk\nMed\n"),
+                ElementsAre("Ocel 11 373", "Hliník", "Med"));
+    EXPECT_THAT(pickListFromBytes("\nA\r\n\nB\rC\n\r\nD"), ElementsAre("A", "B", "C", "D"));
+    EXPECT_TRUE(hasLoneLineFeed("A\nB\r\n"));
+    EXPECT_TRUE(hasLoneLineFeed("\nA"));
+    EXPECT_FALSE(hasLoneLineFeed("A\r\nB\rC"));
 }
 
 TEST(PickListFile, ItemsOfSpacesAreNotSavedOthersAreSavedAsTheyAre) {

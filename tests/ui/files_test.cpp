@@ -1,6 +1,7 @@
 #include "support/form_fixture.h"
 #include "support/window_reading.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -75,6 +76,23 @@ TEST_F(FilesTest, PickListsAreLoadedAndSaved) {
     EXPECT_EQ(comboItems(f, "Combo1"), (std::vector<std::string>{"Steel", "Steel"}));
     restart();
     EXPECT_EQ(read(path("Material.txt")), "Steel\r\nSteel\r\n");
+}
+
+// A list written with LF line ends gives its items and keeps its form until the list changes.
+TEST_F(FilesTest, PickListWithLineFeedsIsReadByItemsAndKeptUntilChanged) {
+    const QByteArray lf("Ocel 11 373\nHlin\xEDk\nMed\n");
+    write(path("Material.txt"), lf);
+    Form1& f = withRows({"A"});
+    EXPECT_EQ(comboItems(f, "Combo1"), (std::vector<std::string>{"Ocel 11 373", "Hliník", "Med"}));
+    restart();
+    EXPECT_EQ(read(path("Material.txt")), lf);
+    Form1& again = withRows({"A"});
+    EXPECT_EQ(comboItems(again, "Combo1").size(), 3u);
+    QComboBox* material = again.findChild<QComboBox*>("Combo1");
+    material->setEditText("Dub");
+    again.findChild<QPushButton*>("Command12")->click();
+    restart();
+    EXPECT_EQ(read(path("Material.txt")), QByteArray("Ocel 11 373\r\nHlin\xEDk\r\nMed\r\nDub\r\n"));
 }
 
 TEST_F(FilesTest, SaveTableProposesRootNameAndAsksBeforeOverwriting) {

@@ -8,10 +8,12 @@
 #include "support/form_fixture.h"
 #include "ui/batch_runner.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QTextStream>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
@@ -59,7 +61,28 @@ int number(std::mt19937& random, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-std::string randomAction(std::mt19937& random) {
+// A row of a list that has rows: mostly one it has, so that the step reaches the program;
+// now and then one just outside them.
+int rowOf(std::mt19937& random, int rows, int first = 1) {
+    if (rows > 0 && number(random, 0, 9) > 0)
+        return number(random, first, rows);
+    return number(random, 0, 1) ? rows + 1 : first - 1;
+}
+
+// The rows of ListView1 or ListView3 as the window has them.
+using RowCount = std::function<int(const char* view)>;
+
+// A list, mostly one with rows.
+const char* viewOf(std::mt19937& random, const RowCount& rowsOf) {
+    const char* view = pick(random, kViews);
+    if (rowsOf(view) == 0 && number(random, 0, 9) > 0)
+        for (const char* other : kViews)
+            if (rowsOf(other) > 0)
+                return other;
+    return view;
+}
+
+std::string randomAction(std::mt19937& random, const RowCount& rowsOf) {
     switch (number(random, 0, 12)) {
     case 0:
     case 1:
@@ -67,15 +90,21 @@ std::string randomAction(std::mt19937& random) {
         return std::string("click ") + pick(random, kButtons);
     case 3:
         return std::string("text ") + pick(random, kTextFields) + " " + pick(random, kTexts);
-    case 4:
-        return std::string("select ") + pick(random, kViews) + " " +
-               std::to_string(number(random, 1, 4));
-    case 5:
-        return std::string("tick ") + pick(random, kViews) + " " +
-               std::to_string(number(random, 1, 4)) + (number(random, 0, 1) ? " on" : " off");
-    case 6:
-        return std::string("drag ") + pick(random, kViews) + " " +
-               std::to_string(number(random, 1, 4)) + " " + std::to_string(number(random, 0, 4));
+    case 4: {
+        const char* view = viewOf(random, rowsOf);
+        return std::string("select ") + view + " " + std::to_string(rowOf(random, rowsOf(view)));
+    }
+    case 5: {
+        const char* view = viewOf(random, rowsOf);
+        return std::string("tick ") + view + " " + std::to_string(rowOf(random, rowsOf(view))) +
+               (number(random, 0, 1) ? " on" : " off");
+    }
+    case 6: {
+        const char* view = viewOf(random, rowsOf);
+        const int rows = rowsOf(view);
+        return std::string("drag ") + view + " " + std::to_string(rowOf(random, rows)) + " " +
+               std::to_string(rowOf(random, rows));
+    }
     case 7:
         return std::string("activate ") + pick(random, kDocuments);
     case 8:
@@ -102,6 +131,7 @@ TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
     ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("."))));
     const auto started = std::chrono::steady_clock::now();
     int scriptErrors = 0;
+    int outOfRange = 0;
     int steps = 0;
     const std::filesystem::path kSample =
         std::filesystem::path(POLOZKAR_SOURCE_DIR) / "examples" / "session-sample.json";
@@ -111,13 +141,23 @@ TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
         catia = &session->automation();
         titles = catia::FixedTitleSource(session->windows());
         Form1& f = form();
+        const RowCount rowsOf = [&f](const char* view) {
+            return f.findChild<QAbstractItemView*>(view)->model()->rowCount();
+        };
         // Each step is a script of its own, so that a row out of range ends only that step; an
         // answer goes with the action after it.
         std::string script = "click Command3\nclick Command4\n";
+        {
+            // The tree and the list first, as the script says: the rows the steps work on.
+            QString out, error;
+            QTextStream stream(&out);
+            BatchRunner runner(f, dialogs, stream, session.get());
+            EXPECT_EQ(runner.run(QString::fromStdString(script), error), 0) << error.toStdString();
+        }
         for (int i = 0; i < actionsPerScript; ++i) {
-            std::string step = randomAction(random);
+            std::string step = randomAction(random, rowsOf);
             if (step.rfind("answer ", 0) == 0)
-                step += "\n" + randomAction(random);
+                step += "\n" + randomAction(random, rowsOf);
             script += step + "\n";
             QString out, error;
             QTextStream stream(&out);
@@ -125,6 +165,7 @@ TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
             const int status = runner.run(QString::fromStdString(step), error);
             EXPECT_TRUE(status == 0 || status == 2) << "seed " << seed << "\n" << script;
             scriptErrors += status == 2 ? 1 : 0;
+            outOfRange += status == 2 && error.contains(QLatin1String("out of range")) ? 1 : 0;
             if (status == 2 && std::getenv("POLOZKAR_RANDOM_SCRIPTS_ERRORS"))
                 std::cout << error.toStdString() << "\n";
             ++steps;
@@ -140,7 +181,10 @@ TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "random action scripts: " << scripts << " scripts, " << steps << " steps, "
-              << scriptErrors << " steps ended in a script error, " << seconds << " s\n";
+              << scriptErrors << " steps ended in a script error (" << outOfRange
+              << " with a row out of range), " << seconds << " s\n";
+    // The steps are to reach the program: few end at a row the lists do not have.
+    EXPECT_LT(outOfRange * 10, steps) << outOfRange << " of " << steps << " steps";
 }
 
 } // namespace

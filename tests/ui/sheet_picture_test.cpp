@@ -2,12 +2,15 @@
 // table stands by its anchor, whole corners, where cell texts sit and that they are not cut,
 // overlapping tables.
 #include "support/temp_folder.h"
+#include "ui/sheet_canvas.h"
 #include "ui/sheet_picture.h"
 
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace polozkar::ui::test {
@@ -68,6 +71,62 @@ int firstLineThickness(const QImage& picture) {
         ++thickness;
     }
     return thickness;
+}
+
+// A session whose active sheet holds one table of these sizes.
+QString sessionWithSizes(const QString& rowSizes, const QString& columnSizes) {
+    return QStringLiteral(
+               R"({"active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing",
+        "activeSheet": 1, "sheets": [{"name": "S", "activeView": 1, "views": [{"name": "V",
+        "tables": [{"x": 0, "y": 0, "rowSizes": [%1], "columnSizes": [%2]}]}]}]}]})")
+        .arg(rowSizes, columnSizes);
+}
+
+QString repeated(const QString& item, int times) {
+    QStringList items;
+    for (int i = 0; i < times; ++i)
+        items << item;
+    return items.join(',');
+}
+
+// Sizes far beyond a sheet, and a table so tall that it is a sliver on the picture: written
+// by render, drawn, and a click on it in the simulated CATIA window picks it.
+TEST(SheetPicture, ATableOfExtremeSizesIsDrawnWrittenAndClickable) {
+    polozkar::test::TempFolder folder;
+    const struct {
+        const char* name;
+        QString session;
+    } cases[] = {
+        {"sizes of 1e308", sessionWithSizes("1e308,1e308", "1e308,1e308,1e308")},
+        {"120,000 rows", sessionWithSizes(repeated("6.8", 120'000), repeated("20", 7))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = QString::fromStdString((folder.path() / "sheet.png").string());
+        EXPECT_EQ(renderActiveSheet(c.session, file), QString());
+        EXPECT_FALSE(QImage(file).isNull());
+
+        ActiveSheetImage picture = pictureOfActiveSheet(c.session);
+        ASSERT_FALSE(picture.image.isNull());
+        bool ink = false;
+        for (int y = 0; y < picture.image.height() && !ink; ++y)
+            for (int x = 0; x < picture.image.width() && !ink; ++x)
+                ink = qGray(picture.image.pixel(x, y)) < 128;
+        EXPECT_TRUE(ink) << "the table is drawn";
+
+        SheetCanvas canvas;
+        canvas.resize(400, 300);
+        canvas.setPicture(std::move(picture), {false});
+        canvas.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+        const std::optional<QPoint> place = canvas.placeOfTable(0);
+        ASSERT_TRUE(place);
+        QSignalSpy clicks(&canvas, &SheetCanvas::tableClicked);
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, *place);
+        ASSERT_EQ(clicks.count(), 1);
+        EXPECT_EQ(clicks[0][0].toInt(), 1);
+        EXPECT_EQ(clicks[0][1].toInt(), 1);
+    }
 }
 
 TEST(SheetPicture, ALineWidthIsAThicknessIndexNotMillimetres) {

@@ -107,6 +107,38 @@ TEST_F(ShutdownSavesTest, SavesThatWorkAskNothing) {
     EXPECT_TRUE(f.shutdownFailure().isEmpty());
 }
 
+// A line the settings reader skips (a comment) does not make a written file a failure.
+TEST_F(ShutdownSavesTest, ASettingsFileWithACommentIsWrittenAndSaidSo) {
+    write(path("settings.ini"), "# z firmy\n[Mrizkovnik]\nexport=100\n");
+    Form1& f = withList();
+    EXPECT_EQ(exactText(f, "Text2").toStdString(), "100");
+    f.findChild<ExactTextEdit*>("Text2")->setPlainText("200;200");
+    f.close();
+    EXPECT_TRUE(f.shutdown()) << f.shutdownFailure().toStdString();
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    restart();
+    EXPECT_EQ(exactText(shown(), "Text2").toStdString(), "200;200");
+}
+
+// A file that holds no settings is named at the start and left as it is.
+TEST_F(ShutdownSavesTest, AFileThatIsNoSettingsFileIsRefusedAndKept) {
+    const QByteArray table = "A@@False@@0001@@@@@@@@@@\r\nB@@False@@0002@@@@@@@@@@\r\n";
+    write(path("settings.ini"), table);
+    Form1& f = withList();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].toStdString(),
+              ("Nacteni Error 321 Soubor " + nativePath("settings.ini") +
+               " nelze precist: neni to soubor nastaveni (radky klic=hodnota)")
+                  .toStdString());
+    f.findChild<ExactTextEdit*>("Text2")->setPlainText("200;200");
+    f.close();
+    EXPECT_FALSE(f.shutdown());
+    EXPECT_TRUE(f.shutdownFailure().contains("Ulozeni Error 321 Soubor " +
+                                             nativePath("settings.ini") + " nelze zapsat"))
+        << f.shutdownFailure().toStdString();
+    EXPECT_EQ(read(path("settings.ini")), table);
+}
+
 #ifndef _WIN32
 // The settings file keeps its protection as list.txt does, also for root; an unchanged text
 // needs no writing.

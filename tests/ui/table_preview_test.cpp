@@ -9,6 +9,7 @@
 #include "ui/table_preview.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -160,6 +161,93 @@ TEST_F(TablePreviewTest, AClickOpensTheEnlargedPreviewThatFollowsToo) {
     typeLine(f, "/volny;1");
     waitForPreview(
         [&] { return large->picture() && large->picture()->tables[0].rowSizes.size() == 3; });
+    large->window()->close();
+}
+
+// A stored text asking for more rows than a drawing takes: the start goes on, the preview and
+// "Vytvorení" name the limit, and nothing goes to CATIA.
+TEST_F(TablePreviewTest, AStoredTextOfTooManyFreeRowsIsRefusedNotAStopOfTheStart) {
+    write(path("settings.ini"), "[Mrizkovnik]\nexport=\"/vyska2;6.8\\r\\n/volny;100000000\"\n");
+    Form1& f = onExportTab({"Hridel"});
+    waitForPreview([&] { return preview(f).showsError(); });
+    const std::string refused = "6 Tabulka by mela 100000002 radku, do vykresu jich jde nejvic "
+                                "100000";
+    EXPECT_EQ(preview(f).text().toStdString(), refused);
+    ASSERT_EQ(runBatch(f, dialogs, "click Command11"), QString());
+    EXPECT_EQ(statusText(f).toStdString(), refused);
+    EXPECT_TRUE(m_session->callLog().empty());
+}
+
+// Free rows up to the limit: the picture builds a few of them and the line under it counts
+// the rest.
+TEST_F(TablePreviewTest, ManyFreeRowsAreCountedNotBuilt) {
+    Form1& f = onExportTab({"Hridel", "Pouzdro"});
+    typeLine(f, "/volny;99990");
+    waitForPreview([&] { return previewRows(f) == 1u + kPreviewFreeRows + 2u; });
+    EXPECT_EQ(previewCell(f, 1 + kPreviewFreeRows + 1, 1), "Hridel");
+    const QString note = f.findChild<QLabel*>("TablePreviewNote")->text();
+    EXPECT_TRUE(note.contains(QString::fromUtf8("Volných řádků ukázáno 50 z 99990")))
+        << note.toStdString();
+}
+
+// Out-of-range sizes in the enlarged preview: a widget of its largest size, nothing undefined.
+TEST_F(TablePreviewTest, TheEnlargedPreviewOfHugeSizesKeepsToTheLargestWidget) {
+    Form1& f = onExportTab({"Hridel"});
+    QTest::mouseClick(&preview(f), Qt::LeftButton);
+    auto* large = f.findChild<TablePreview*>("TablePreviewLarge");
+    ASSERT_NE(large, nullptr);
+    typeLine(f, "/vyska2;1e308");
+    waitForPreview(
+        [&] { return large->picture() && large->picture()->tables[0].rowSizes.back() > 1e6; });
+    EXPECT_EQ(large->height(), QWIDGETSIZE_MAX);
+    large->repaint();
+    large->window()->close();
+}
+
+// A name longer than its column runs into the next cell in the drawing: both previews frame
+// it in red and the line under the text says how many and which.
+TEST_F(TablePreviewTest, TextsRunningOverTheirCellsAreMarkedAndNamed) {
+    Form1& f = onExportTab({QString::fromUtf8("Šroub M8x20 ISO 4017").toStdString(), "Hridel"});
+    const auto* note = f.findChild<QLabel*>("TablePreviewNote");
+    ASSERT_NE(note, nullptr);
+    // "Pozice" nearly fills its 13.88 mm: a wider first column keeps it clear of its line in
+    // every platform's font.
+    typeLine(f, "/sirka;20;43.67;15.76;37.51;34.61;31.53;14.68");
+    waitForPreview([&] { return preview(f).picture()->tables[0].columnSizes[0] == 20; });
+    ASSERT_EQ(preview(f).marked().size(), 1u);
+    EXPECT_EQ(preview(f).marked()[0].row, 7u); // the first part, at the bottom
+    EXPECT_EQ(preview(f).marked()[0].column, 1u);
+    EXPECT_EQ(note->text().toStdString(),
+              "Text přesahuje buňku: 1× (první v řádku 8, sloupci 2: „Šroub M8x20 ISO 4017“)");
+    EXPECT_TRUE(note->isVisible());
+
+    // The mark is on the screen: red where the cell is.
+    auto hasRed = [](const QImage& shot) {
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(hasRed(preview(f).grab().toImage()));
+
+    QTest::mouseClick(&preview(f), Qt::LeftButton);
+    auto* large = f.findChild<TablePreview*>("TablePreviewLarge");
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->marked().size(), 1u);
+    EXPECT_TRUE(hasRed(large->grab().toImage()));
+    const auto* largeNote = f.findChild<QLabel*>("TablePreviewNoteLarge");
+    ASSERT_NE(largeNote, nullptr);
+    EXPECT_TRUE(largeNote->isVisible());
+    EXPECT_EQ(largeNote->text(), note->text());
+
+    // A wider column: nothing runs over, nothing is said.
+    typeLine(f, "/sirka;20;80;15.76;37.51;34.61;31.53;14.68");
+    waitForPreview([&] { return preview(f).marked().empty(); });
+    EXPECT_TRUE(note->text().isEmpty());
+    EXPECT_FALSE(largeNote->isVisible());
     large->window()->close();
 }
 

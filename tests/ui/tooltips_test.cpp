@@ -64,6 +64,41 @@ TEST_F(TooltipsTest, ApplyAndPictureButtonsSayWhatClicksDo) {
     EXPECT_TRUE(rename.contains(QString::fromUtf8("nové jméno"))) << rename.toStdString();
 }
 
+// "Export tabulky": what the buttons do, what the read-only text is, that a click on the small
+// preview enlarges it; "min" and "max" say what they do in either state.
+TEST_F(TooltipsTest, ExportTabAndMinMaxSayWhatTheyDo) {
+    Form1& f = shown();
+    f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    struct Case {
+        const char* control;
+        std::vector<const char*> words;
+    };
+    const Case cases[] = {
+        {"Command11", {"Klepnutí", "novou tabulku", "aktivního výkresu", "náhled"}},
+        {"Text4", {"Výchozí text", "jen ke čtení", "Reset"}},
+        {"TablePreview", {"Klepnutí", "zvětšený náhled"}},
+        {"Command18", {"Klepnutí", "sbalí", "max"}},
+    };
+    for (const Case& c : cases) {
+        const QString tip = plain(tooltipShownOn(f.findChild<QWidget*>(c.control)));
+        for (const char* word : c.words)
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(word)))
+                << c.control << ": " << word << " in " << tip.toStdString();
+    }
+    auto* label = f.findChild<QLabel*>("Label_Text4");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->buddy(), f.findChild<QWidget*>("Text4"));
+    EXPECT_TRUE(label->text().contains(QString::fromUtf8("Výchozí text")));
+
+    auto* minMax = f.findChild<QPushButton*>("Command18");
+    QTest::mouseClick(minMax, Qt::LeftButton);
+    ASSERT_EQ(minMax->text(), "max");
+    const QString tip = plain(tooltipShownOn(minMax));
+    EXPECT_TRUE(tip.contains(QString::fromUtf8("rozbalí"))) << tip.toStdString();
+    QTest::mouseClick(minMax, Qt::LeftButton);
+}
+
 TEST_F(TooltipsTest, StatusPanelTooltipHoldsTheWholeText) {
     Form1& f = shown();
     auto* panel = f.findChild<QLabel*>("StatusBar1_panel1");
