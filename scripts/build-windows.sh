@@ -64,10 +64,11 @@ fetch_source() {
     apt-get -q "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
     touch "$apt_dir/updated"
   fi
-  local upstream="${version#*:}" candidates=("$version") v
+  local upstream="${version#*:}" candidates=("$version") v bare
   upstream="${upstream%-*}"
   while read -r v; do
-    [ "$v" != "$version" ] && [ "$(v="${v#*:}"; echo "${v%-*}")" = "$upstream" ] && candidates+=("$v")
+    bare="${v#*:}"
+    [ "$v" != "$version" ] && [ "${bare%-*}" = "$upstream" ] && candidates+=("$v")
   done < <(apt-cache "${apt[@]}" showsrc "$package" 2>/dev/null | sed -n 's/^Version: //p' |
     sort -u | sort -r -V)
   fetched_version=""

@@ -30,6 +30,7 @@ select ListView1 2
 SCRIPT
 check "second run" test $? -eq 0
 check "all rows read" grep -qx 'panel1: Nacteni listu ok 3' "$work/out"
+# shellcheck disable=SC1111 # the message quotes the character the Czech way
 check "told on stderr" grep -q "^polozkar: Soubor $work/list.txt v kódování Windows-1250 neudržel: .*„ø“.*$work/list.txt.utf8" "$work/err"
 
 # The save through the dialog asks first; "no" writes nothing.
