@@ -123,7 +123,11 @@ std::optional<int> QtDialogs::askChoice(QWidget* parent, const QString& text,
 }
 
 void QtDialogs::inform(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, captionOf(parent), text);
+    QMessageBox box(QMessageBox::Information, captionOf(parent), text, QMessageBox::Ok, parent);
+    // Messages name files and errors: the user may copy them.
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 } // namespace polozkar::ui

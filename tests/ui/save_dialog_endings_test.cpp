@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,11 +30,21 @@ protected:
             QTest::keyClick(&dialog, Qt::Key_Escape);
             return;
         }
+        // The dialog lists its folder in the background and then selects the proposed file,
+        // which puts its name into the field again: typing waits for the list.
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QDir folder = dialog.directory();
+        const auto entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+        for (int i = 0; i < 500 && model->rowCount(model->index(folder.path())) < entries; ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
         auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, name);
+        ASSERT_EQ(edit->text().toStdString(), name.toStdString());
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
@@ -61,6 +73,11 @@ TEST_F(SaveDialogEndingsTest, ATableFileNameWithoutItsEndingGetsTab) {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     auto* save = f.findChild<QPushButton*>("Command17");
+    // No name here is taken yet: a question would stop the test.
+    ModalWatch<QMessageBox> question([](QMessageBox& box) {
+        ADD_FAILURE() << box.text().toStdString();
+        box.reject();
+    });
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
         ModalWatch<QFileDialog> watch([&](QFileDialog& d) { typeName(d, typed); });
