@@ -37,6 +37,7 @@ class SheetTab;
 class StatusPanels;
 class TreeTab;
 class TreeTextBuffer;
+class UserNotices;
 
 struct Form1Options {
     QString programDir;                               // files beside the program
@@ -94,17 +95,20 @@ private:
     void buildControls();
     void showNotice();
     void keepNoticeInFront();
+    void releaseUserNotices();
     bool noticeOpen() const;
     void setTopmost(bool on);
     void onCheck2Clicked();
     void onCommand18Clicked(); // collapse and restore
     void setCommand18Tip();
     void onTabControlMouse();
+    void showWholeStatus(); // panel 1 in a box the text can be copied from
     QStringList saveAtShutdown(std::array<bool, 6>& pending); // failures, in the common form
 
     Form1Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<StatusPanels> m_status;
+    std::unique_ptr<UserNotices> m_userNotices;
     std::unique_ptr<TreeTextBuffer> m_treeText;
     std::unique_ptr<CatiaHost> m_catiaHost;
     SessionTest* m_sessionTest = nullptr;

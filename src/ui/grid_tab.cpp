@@ -16,6 +16,7 @@
 #include "ui/selected_rows.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
+#include "ui/user_notices.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -380,6 +381,8 @@ void GridTab::Nacist_List(int combo) {
             lines = pickListFromBytes(bytes);
             m_pickListInOwnForm[i] = hasLoneLineFeed(bytes);
         }
+        const std::string keptText =
+            copy == FullTextCopy::Used ? FullTextItems::copyText(lines) : std::string();
         auto& items = m_pickLists[i];
         QString edit = box->currentText();
         for (std::string& line : lines) {
@@ -391,19 +394,18 @@ void GridTab::Nacist_List(int combo) {
             m_pickListNotReadWhole[i] = true;
             const Error error = foreignPickListError(file, foreign);
             // Start-up's later loads take the status text at once: the message stays.
-            m_context.dialogs.inform(&m_context.window,
-                                     kLoadError + QString::fromStdString(commonForm(error)));
+            m_context.notices.tell(kLoadError + QString::fromStdString(commonForm(error)));
             throw error;
         }
         m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
         if (copy == FullTextCopy::Used)
-            m_context.dialogs.inform(&m_context.window,
-                                     fullTextUsedMessage(fromPath(file),
-                                                         fromPath(fullTextCopyPath(file)),
-                                                         FullTextItems::losses(items)));
+            m_context.notices.tellAboutKeptText(
+                fromPath(file),
+                fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
+                                    FullTextItems::losses(items)),
+                keptText);
         else if (copy == FullTextCopy::Stale)
-            m_context.dialogs.inform(
-                &m_context.window,
+            m_context.notices.tell(
                 staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
     });
 }

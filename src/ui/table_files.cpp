@@ -12,6 +12,7 @@
 #include "ui/parts_list_model.h"
 #include "ui/qt_paths.h"
 #include "ui/tree_model.h"
+#include "ui/user_notices.h"
 
 #include <QFileInfo>
 
@@ -92,14 +93,15 @@ void TableFiles::quickLoad() {
 }
 
 void TableFiles::tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy) {
+    const PartsList& rows = m_context.partsList.rows();
     if (copy == FullTextCopy::Used)
-        m_context.dialogs.inform(
-            &m_context.window,
-            fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
-                                FullTextRows::losses(m_context.partsList.rows())));
+        m_context.notices.tellAboutKeptText(fromPath(file),
+                                            fullTextUsedMessage(fromPath(file),
+                                                                fromPath(fullTextCopyPath(file)),
+                                                                FullTextRows::losses(rows)),
+                                            FullTextRows::copyText(rows));
     else if (copy == FullTextCopy::Stale)
-        m_context.dialogs.inform(
-            &m_context.window,
+        m_context.notices.tell(
             staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
 }
 
