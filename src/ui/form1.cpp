@@ -151,6 +151,8 @@ void Form1::startup() {
 }
 
 void Form1::openTableFile(const QString& file) {
+    // The user who opens a table wants to see it, whatever the tab the window was on.
+    m_SSTab1->setCurrentIndex(1);
     m_gridTab->files().openTable(file);
 }
 
