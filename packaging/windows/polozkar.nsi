@@ -84,7 +84,7 @@ Function ${un}RunningMarkName
   ${AndIf} $1 < ${NSIS_MAX_STRLEN}
     StrCpy $R0 $0
   ${EndIf}
-  System::Call 'user32::CharLowerW(w R0) w .R0'
+  System::Call 'user32::CharLowerW(w R0 R0)'
   StrCpy $0 ""
   StrCpy $1 0
   ${Do}

@@ -59,11 +59,13 @@ programs="$(unix_path "$programs_win")"
 shortcut="$(unix_path "${folders[1]}\\Microsoft\\Windows\\Start Menu\\Programs\\Polozkar pro Catii.lnk")"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\polozkar'
 classes='HKCU\Software\Classes'
-# A registry value's data ("" when there is none); NAME empty: the key's default value.
+# A registry value's data ("" when there is none); NAME empty: the key's default value. reg
+# writes in the OEM code page (852 under the Czech locale).
 reg_value() { # KEY NAME
   local query=(/ve)
   [ -n "$2" ] && query=(/v "$2")
-  run reg query "$1" "${query[@]}" 2>/dev/null | sed -n 's/^    [^ ]*\( ([^)]*)\)\?    REG_[A-Z_]*    \?//p'
+  run reg query "$1" "${query[@]}" 2>/dev/null | LC_ALL=C sed -n 's/^    [^ ]*\( ([^)]*)\)\?    REG_[A-Z_]*    \?//p' |
+    iconv -f CP852 -t UTF-8
 }
 has_value() { run reg query "$1" /v "$2" 2>/dev/null | grep -q "^    $2 "; } # KEY NAME
 # The setup program's or the uninstaller's exit code (the uninstaller waits, as _?= makes it).
@@ -161,8 +163,9 @@ for package in qt6-base qt6-translations; do
   check "source package $package whole" \
     bash -c 'cd "$1" && sha256sum --quiet -c' _ "$debian" <<<"$listed"
 done
-qt_product="$(run "$probe" version "$programs_win\\Qt6Core.dll" | sed -n 's/^product //p')"
-check "qt6-base source of Qt $qt_product" compgen -G "$debian/qt6-base_${qt_product}[+-]*.dsc"
+qt_version="$(run "$probe" version "$programs_win\\Qt6Core.dll" | sed -n 's/^file \(.*\)\.0$/\1/p')"
+check "qt6-base source of Qt $qt_version" \
+  test -n "$(compgen -G "$debian/qt6-base_${qt_version}[+-]*.dsc")"
 check "the build recipe beside the sources" \
   test -f "$work/sources/polozkar-sources/recipe/build-windows.sh" -a \
   -f "$work/sources/polozkar-sources/README.txt"

@@ -51,7 +51,7 @@ TEST_F(FilesTest, QuickSaveAndLoadWithTheRightButton) {
 // open dialog's choice does, shown on its tab, and the next save proposes it; one it cannot
 // read leaves the grid empty with the load's error.
 TEST_F(FilesTest, TableFileOfTheCommandLineOpensAsTheChosenOneDoes) {
-    Form1& f = form();
+    Form1& f = shown();
     f.findChild<QPushButton*>("Command1")->click();
     ASSERT_EQ(partsList(f).rowCount(), 10);
     const QString table = path(QString::fromUtf8("Dílec č.1.tab"));
