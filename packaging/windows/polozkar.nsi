@@ -73,7 +73,8 @@ VIAddVersionKey /LANG=1029 "LegalCopyright" "© ${PUBLISHER}"
 
 ; $R0: the name of the mark the program in $INSTDIR holds while it runs, as runningMarkName
 ; makes it: the folder's long path in lower case, slashes for backslashes, no trailing one.
-!macro RUNNING_FUNCTIONS un
+; WHAT: what Cancel ends, in the question.
+!macro RUNNING_FUNCTIONS un WHAT
 Function ${un}RunningMarkName
   Push $0
   Push $1
@@ -117,7 +118,7 @@ Function ${un}AskToCloseProgram
     ${IfThen} $0 = 0 ${|} ${ExitDo} ${|}
     System::Call 'kernel32::CloseHandle(p r0)'
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "Program ${PRODUCT_NAME} ze složky$\r$\n$INSTDIR$\r$\nje spuštěný. Uložte v něm svou práci, zavřete jej a zvolte Opakovat.$\r$\nZrušit ukončí $(^Name) beze změny." \
+      "Program ${PRODUCT_NAME} ze složky$\r$\n$INSTDIR$\r$\nje spuštěný. Uložte v něm svou práci, zavřete jej a zkuste to znovu.$\r$\n$\r$\nStorno ukončí ${WHAT} beze změny." \
       /SD IDCANCEL IDRETRY retry
     StrCpy $R1 "cancel"
     ${ExitDo}
@@ -127,8 +128,8 @@ Function ${un}AskToCloseProgram
   Pop $R0
 FunctionEnd
 !macroend
-!insertmacro RUNNING_FUNCTIONS ""
-!insertmacro RUNNING_FUNCTIONS "un."
+!insertmacro RUNNING_FUNCTIONS "" "instalaci"
+!insertmacro RUNNING_FUNCTIONS "un." "odinstalaci"
 
 Function .onInit
   ReadRegStr $InstalledVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"

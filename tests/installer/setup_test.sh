@@ -5,8 +5,9 @@
 # the project's version; a second install and a silent uninstall keep the user's own files and
 # remove the program's; while a program of the installation runs, neither the setup nor the
 # uninstaller touches it and both fail; another program's .tab association stays the default
-# and comes back whole after the uninstall; the resources are Czech, and the corresponding
-# source of Qt lies beside the setup. Run by scripts/test-windows.sh after the packing.
+# and comes back whole after the uninstall; the program's resources are Czech, and the
+# corresponding source of Qt lies beside the setup. Run by scripts/test-windows.sh after the
+# packing.
 # Usage: setup_test.sh SOURCE_DIR SETUP_EXE ZIP INSTALLER_PROBE_EXE
 set -uo pipefail
 src="$1"
