@@ -208,9 +208,10 @@ run reg add "$classes\\.tab\\OpenWithProgids" /v Jiny.Editor /t REG_NONE /f >/de
 run reg add "$classes\\Jiny.Editor\\shell\\open\\command" /ve /d 'notepad.exe "%1"' /f >/dev/null
 associations_before="$(run reg query "$classes\\.tab" /s)"
 mkdir -p "$work/elsewhere"
-unzip -q "$zip" -d "$work/elsewhere"
+check "the zip unpacked into another folder" unzip -q "$zip" -d "$work/elsewhere"
 start_program "$(windows_path "$work/elsewhere/polozkar/polozkar.exe")" \
   "$(windows_path "$work/elsewhere/polozkar")"
+check "the program of another folder runs" test $? -eq 0
 same_text "install beside a program of another folder" 0 "$(exit_code "$setup" /S)"
 same_text "another program's association stays the default" Jiny.Editor "$(reg_value "$classes\\.tab" "")"
 check "the program is offered beside it" has_value "$classes\\.tab\\OpenWithProgids" Polozkar.Tabulka
