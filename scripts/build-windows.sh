@@ -13,6 +13,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_WINDOWS_BUILD_DIR:-$here/build-windows}"
 cache="${POLOZKAR_WINDOWS_CACHE:-/var/cache/polozkar}"
+# Debian's source packages of the libraries that the release ships under the LGPL, as fetched.
+sources="$cache/sources"
 toolchain="$here/cmake/mingw-w64-x86_64.cmake"
 jobs="${POLOZKAR_JOBS:-$(nproc)}"
 
@@ -44,8 +46,18 @@ cached_prefix() {
 # configuration and lists stay as they are. The mirror may lack the source of an installed
 # security update: the installed version is tried first, then the other versions of the same
 # upstream release that the lists offer, newest first. Sets fetched_version to the one fetched.
+# The source package's files are kept in SOURCES/PACKAGE (the release carries them).
 # Usage: fetch_source WORK PACKAGE VERSION
 fetch_source() {
+  download_source "$@" || return 1
+  local work="$1" package="$2" upstream="${3#*:}"
+  upstream="${upstream%-*}"
+  local tarballs=("$work/${package}_${upstream}"*.orig.tar.*)
+  mkdir -p "$work/$package"
+  tar -xf "${tarballs[0]}" -C "$work/$package" --strip-components=1
+}
+
+download_source() {
   local work="$1" package="$2" version="$3" apt_dir="$1/apt"
   local apt=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
     -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o "Dir::State::Lists=$apt_dir/lists"
@@ -81,9 +93,21 @@ fetch_source() {
   done
   [ -n "$fetched_version" ] || { cat "$work/apt.log"; return 1; }
   [ "$fetched_version" = "$version" ] || echo "build-windows: building $package $fetched_version instead" >&2
-  local tarballs=("$work/${package}_${upstream}"*.orig.tar.*)
-  mkdir -p "$work/$package"
-  tar -xf "${tarballs[0]}" -C "$work/$package" --strip-components=1
+  rm -rf "$sources/$package"
+  mkdir -p "$sources/$package"
+  find "$work" -maxdepth 1 -type f -name "${package}_*" -exec cp {} "$sources/$package/" \;
+  echo "$version" >"$sources/$package/.polozkar-complete"
+}
+
+# The source package of PACKAGE VERSION in SOURCES/PACKAGE, fetched when it is not there yet.
+keep_source() {
+  local package="$1" version="$2" work="$cache/sources-work"
+  [ "$(cat "$sources/$package/.polozkar-complete" 2>/dev/null)" = "$version" ] && return 0
+  rm -rf "$work"
+  mkdir -p "$work"
+  echo "build-windows: fetching the source package of $package $version (log in $work/apt.log)"
+  download_source "$work" "$package" "$version" || return 1
+  rm -rf "$work"
 }
 
 # Only what the program and its tests use. The +dfsg tarball has no wintab, hence no tablet
@@ -219,4 +243,7 @@ if ! cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1; then
   exit 1
 fi
 
-bash "$here/scripts/pack-windows.sh" "$build" "$qt_prefix"
+# Qt's own and its Czech translation's: their corresponding source goes beside the setup.
+keep_source qt6-base "$qt_host_version"
+keep_source qt6-translations "$(source_version_of qt6-translations-l10n)"
+bash "$here/scripts/pack-windows.sh" "$build" "$qt_prefix" "$sources"

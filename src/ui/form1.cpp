@@ -171,6 +171,8 @@ void Form1::releaseUserNotices() {
 }
 
 void Form1::openTableFile(const QString& file) {
+    // The user who opens a table wants to see it, whatever the tab the window was on.
+    m_SSTab1->setCurrentIndex(1);
     m_gridTab->files().openTable(file);
 }
 
