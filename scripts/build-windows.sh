@@ -93,7 +93,7 @@ download_source() {
   done
   [ -n "$fetched_version" ] || { cat "$work/apt.log"; return 1; }
   [ "$fetched_version" = "$version" ] || echo "build-windows: building $package $fetched_version instead" >&2
-  rm -rf "$sources/$package"
+  rm -rf "${sources:?}/${package:?}"
   mkdir -p "$sources/$package"
   find "$work" -maxdepth 1 -type f -name "${package}_*" -exec cp {} "$sources/$package/" \;
   echo "$version" >"$sources/$package/.polozkar-complete"

@@ -161,6 +161,7 @@ for package in qt6-base qt6-translations; do
   [ -f "${dsc[0]}" ] || continue
   listed="$(sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]\{64\}\) [0-9]* \(.*\)/\1  \2/p' "${dsc[0]}")"
   check "source package $package lists its files" test -n "$listed"
+  # shellcheck disable=SC2016 # the inner shell expands it
   check "source package $package whole" \
     bash -c 'cd "$1" && sha256sum --quiet -c' _ "$debian" <<<"$listed"
 done
