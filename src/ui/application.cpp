@@ -155,7 +155,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     int status = 0;
     {
         Form1 form(options);
-        QObject::connect(&instance, &InstanceServer::secondStart, &form, &Form1::takeSecondStart);
+        instance.setReceiver([&form](const QString& file) { return form.takeSecondStart(file); });
         form.startup();
         if (!cl.tableFile.isEmpty())
             form.openTableFile(tableFilePath(cl));
@@ -180,6 +180,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
             form.shutdown();
             throw;
         }
+        instance.setReceiver({});
         // A save that failed at shutdown and was not mended: the list is not where the next
         // start looks for it.
         if (!form.shutdown()) {

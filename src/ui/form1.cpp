@@ -156,21 +156,26 @@ void Form1::openTableFile(const QString& file) {
     m_gridTab->files().openTable(file);
 }
 
-void Form1::takeSecondStart(const QString& tableFile) {
+bool Form1::takeSecondStart(const QString& tableFile) {
+    if (m_shutdownDone)
+        return false;
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
     if (tableFile.isEmpty())
-        return;
+        return true;
     m_handedFiles << tableFile;
     if (m_handedFiles.size() == 1)
         openHandedFiles();
+    return true;
 }
 
 void Form1::openHandedFiles() {
     constexpr int kRetryMs = 250;
+    if (m_shutdownDone)
+        return;
     // Not into the middle of a command, a question or the notice.
     if (m_commandRunning || !isEnabled() || QApplication::activeModalWidget()) {
         QTimer::singleShot(kRetryMs, this, &Form1::openHandedFiles);

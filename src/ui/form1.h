@@ -68,8 +68,8 @@ public:
     // A table file named on the command line, opened as "Otevreni tabulky" opens the chosen one.
     void openTableFile(const QString& file);
     // A second start of the program: the window comes to the front and opens its table file
-    // (if any) once no command or question is under way.
-    void takeSecondStart(const QString& tableFile);
+    // (if any) once no command or question is under way. False once the window is closing.
+    bool takeSecondStart(const QString& tableFile);
 
     // The window's parts the commands use, reached here by the tests: the status bar, the host
     // the CATIA commands run on and the walk's tree text before Text1 takes it.

@@ -16,6 +16,7 @@ namespace {
 
 const QByteArray kGreeting = QByteArrayLiteral("polozkar second start 1");
 constexpr char kTaken = '1';
+constexpr char kRefused = '0';
 constexpr int kConnectMs = 2000;
 // The running program answers from its event loop, which a long command may hold up.
 constexpr int kAnswerMs = 15000;
@@ -105,10 +106,9 @@ void InstanceServer::onReadyRead(QLocalSocket* socket) {
         socket->abort();
         return;
     }
-    socket->putChar(kTaken);
+    socket->putChar(m_receiver && m_receiver(tableFile) ? kTaken : kRefused);
     socket->flush();
     socket->disconnectFromServer();
-    emit secondStart(tableFile);
 }
 
 bool becomeRunningInstance(InstanceServer& server, const QString& name, const QString& tableFile) {

@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <memory>
+#include <functional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -19,26 +19,29 @@ QString instanceServerName(const QString& programDir);
 // true once it took it.
 bool handToRunningInstance(const QString& name, const QString& tableFile);
 
-// The running program's end: each second start that hands over comes as secondStart.
+// The running program's end. Each second start's table file goes to the receiver, whose
+// false (a window that is closing) sends that start back to run on its own.
 class InstanceServer : public QObject {
     Q_OBJECT
 public:
+    using Receiver = std::function<bool(const QString& tableFile)>;
+
     explicit InstanceServer(QObject* parent = nullptr);
     ~InstanceServer() override;
+
+    void setReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
 
     // Listens under NAME, taking the place of a socket that a program which ended without
     // closing it left; false when another program listens there or the system refuses.
     bool listen(const QString& name);
     bool isListening() const;
 
-signals:
-    void secondStart(const QString& tableFile);
-
 private:
     void onNewConnection();
     void onReadyRead(QLocalSocket* socket);
 
     QLocalServer* m_server = nullptr;
+    Receiver m_receiver;
 };
 
 // What a start in window mode does first: false when a running program took the table file

@@ -27,7 +27,7 @@ protected:
     Form1& running() {
         Form1& f = shown();
         QTest::mouseClick(f.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        QObject::connect(&server, &InstanceServer::secondStart, &f, &Form1::takeSecondStart);
+        server.setReceiver([&f](const QString& file) { return f.takeSecondStart(file); });
         EXPECT_TRUE(becomeRunningInstance(server, name(), {}));
         return f;
     }
@@ -86,6 +86,17 @@ TEST_F(SecondStartTest, TheFileWaitsWhileTheWindowIsBusy) {
     EXPECT_EQ(partsList(f).rowCount(), 10);
     f.setCommandsEnabled(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return partsList(f).rowCount() == 3; }));
+}
+
+// A window that is closing takes no file: the second start runs on its own.
+TEST_F(SecondStartTest, AClosingWindowSendsTheSecondStartBack) {
+    Form1& f = running();
+    const QString table = path("tri.tab");
+    ASSERT_TRUE(QFile::copy(POLOZKAR_TEST_DATA_DIR "/storage_three_rows.tab", table));
+    f.shutdown();
+    EXPECT_TRUE(secondStart(table));
+    QTest::qWait(300);
+    EXPECT_EQ(partsList(f).rowCount(), 10);
 }
 
 TEST_F(SecondStartTest, WithoutARunningProgramTheStartRunsItself) {
