@@ -102,6 +102,8 @@ bool TableFiles::settleOtherWriter(const std::filesystem::path& file, OtherWrite
         choice = askAboutOtherWriter(m_context.dialogs, &m_context.window, fromPath(file));
     switch (choice) {
     case OtherWriterChoice::Overwrite:
+        // The user gave that version up: a save tried again does not ask again.
+        m_lastList = disk.stamp;
         return true;
     case OtherWriterChoice::KeepBoth:
         break;
@@ -113,11 +115,18 @@ bool TableFiles::settleOtherWriter(const std::filesystem::path& file, OtherWrite
         return false;
     }
     const std::filesystem::path kept = keepOtherVersion(file, disk.bytes, otherVersionTime(file));
-    if (whenChanged == OtherWriter::Ask)
+    // Kept: a save tried again (shutdown's retry) keeps it only once.
+    m_lastList = disk.stamp;
+    if (whenChanged == OtherWriter::Ask) {
         m_context.dialogs.inform(&m_context.window,
                                  otherVersionKeptMessage(fromPath(file), fromPath(kept)));
-    else
-        noteKeptVersion(file, kept);
+    } else {
+        // The note only tells; the kept version is safe without it.
+        try {
+            noteKeptVersion(file, kept);
+        } catch (const Error&) {
+        }
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 namespace polozkar::ui::test {
 namespace {
@@ -54,6 +55,34 @@ TEST_F(OtherWriterTest, ShutdownKeepsBothListsAndTheNextStartSaysSo) {
     restart();
     form();
     EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+// Answers the shutdown's question after the user mended the cause.
+class MendingDialogs : public ScriptedDialogs {
+public:
+    std::function<void()> whileAsked;
+    std::optional<int> askChoice(QWidget* parent, const QString& text,
+                                 const std::vector<Choice>& choices) override {
+        if (whileAsked)
+            whileAsked();
+        return ScriptedDialogs::askChoice(parent, text, choices);
+    }
+};
+
+TEST_F(OtherWriterTest, ASaveTriedAgainKeepsTheOtherVersionOnce) {
+    MendingDialogs mending;
+    otherDialogs = &mending;
+    Form1& f = withList();
+    write(path("list.txt"), theirs);
+    const QFile::Permissions writable = QFile::permissions(path("list.txt"));
+    ASSERT_TRUE(QFile::setPermissions(path("list.txt"), QFile::ReadOwner | QFile::ReadUser));
+    mending.whileAsked = [&] { QFile::setPermissions(path("list.txt"), writable); };
+    mending.queueAnswer("retry");
+    EXPECT_TRUE(f.shutdown());
+    EXPECT_EQ(mending.asked().size(), 1);
+    EXPECT_TRUE(read(path("list.txt")).startsWith("A@@"));
+    ASSERT_EQ(keptVersions().size(), 1);
+    EXPECT_EQ(read(path(keptVersions()[0])), theirs);
 }
 
 // The quick save on the right button asks; a batch script answers with the words.
