@@ -1,4 +1,5 @@
 #include "support/form_fixture.h"
+#include "support/mending_dialogs.h"
 #include "support/window_reading.h"
 
 #include <QComboBox>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <functional>
 
 namespace polozkar::ui::test {
 namespace {
@@ -56,18 +56,6 @@ TEST_F(OtherWriterTest, ShutdownKeepsBothListsAndTheNextStartSaysSo) {
     form();
     EXPECT_EQ(dialogs.messages().size(), 1);
 }
-
-// Answers the shutdown's question after the user mended the cause.
-class MendingDialogs : public ScriptedDialogs {
-public:
-    std::function<void()> whileAsked;
-    std::optional<int> askChoice(QWidget* parent, const QString& text,
-                                 const std::vector<Choice>& choices) override {
-        if (whileAsked)
-            whileAsked();
-        return ScriptedDialogs::askChoice(parent, text, choices);
-    }
-};
 
 TEST_F(OtherWriterTest, ASaveTriedAgainKeepsTheOtherVersionOnce) {
     MendingDialogs mending;
