@@ -36,7 +36,7 @@ QString instanceServerName(const QString& programDir) {
 bool handToRunningInstance(const QString& name, const QString& tableFile) {
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(kConnectMs))
+    if (!socket.waitForConnected(kConnectMs) || !peerIsThisUser(socket.socketDescriptor()))
         return false;
     allowRunningInstanceToFront();
     QByteArray message;

@@ -15,6 +15,10 @@ QByteArray userAndFolderKey(const QString& canonicalFolder);
 // has one, a pipe name elsewhere.
 QString localServerName(const QString& base);
 
+// Whether the program at the other end of a connected local socket runs as this user; a
+// second start hands nothing to another user's program that took the name first.
+bool peerIsThisUser(qintptr socketDescriptor);
+
 // Before a second start hands over: the running program may come to the front (Windows lets
 // only the program the user just started take the foreground).
 void allowRunningInstanceToFront();

@@ -18,6 +18,11 @@ QString localServerName(const QString& base) {
     return dir + QLatin1Char('/') + base;
 }
 
+bool peerIsThisUser(qintptr) {
+    // The socket lies in the user's own runtime folder, which no one else can write.
+    return true;
+}
+
 void allowRunningInstanceToFront() {}
 
 } // namespace polozkar::ui
