@@ -40,7 +40,10 @@ check "a second version kept" test "$(ls "$work"/list.20*.txt | wc -l)" -eq 2
 check "list.txt has seven rows" test "$(grep -c '@@' "$work/list.txt")" -eq 7
 check "third run" polozkar --batch - >"$work/third" 2>"$work/third-err" <<<'dump status'
 expect_text "third run loads the list" $'== status\npanel1: Nacteni listu ok 7\npanel2: ' "$work/third"
-check "third run names the kept version" grep -q "^polozkar: Při posledním zavření programu soubor $work/list.txt .* ponechal vedle něj: $work/list.20.*(2).txt.$" "$work/third-err"
+second_kept=""
+for k in "$work"/list.20*.txt; do [ "$k" = "${kept[0]}" ] || second_kept="$k"; done
+check "third run names the kept version" grep -qF "ponechal vedle něj: $second_kept." "$work/third-err"
+check "third run names list.txt" grep -q "^polozkar: Při posledním zavření programu soubor $work/list.txt " "$work/third-err"
 check "said once" polozkar --batch - >/dev/null 2>"$work/fourth-err" <<<''
 expect_empty "fourth run's standard error" "$work/fourth-err"
 finish
