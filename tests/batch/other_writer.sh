@@ -36,12 +36,13 @@ click Command17
 click m_Pridat
 SCRIPT
 expect_empty "second run's standard error" "$work/second-err"
-check "a second version kept" test "$(ls "$work"/list.20*.txt | wc -l)" -eq 2
+all_kept=("$work"/list.20*.txt)
+check "a second version kept" test ${#all_kept[@]} -eq 2
 check "list.txt has seven rows" test "$(grep -c '@@' "$work/list.txt")" -eq 7
 check "third run" polozkar --batch - >"$work/third" 2>"$work/third-err" <<<'dump status'
 expect_text "third run loads the list" $'== status\npanel1: Nacteni listu ok 7\npanel2: ' "$work/third"
 second_kept=""
-for k in "$work"/list.20*.txt; do [ "$k" = "${kept[0]}" ] || second_kept="$k"; done
+for k in "${all_kept[@]}"; do [ "$k" = "${kept[0]}" ] || second_kept="$k"; done
 check "third run names the kept version" grep -qF "ponechal vedle něj: $second_kept." "$work/third-err"
 check "third run names list.txt" grep -q "^polozkar: Při posledním zavření programu soubor $work/list.txt " "$work/third-err"
 check "said once" polozkar --batch - >/dev/null 2>"$work/fourth-err" <<<''
