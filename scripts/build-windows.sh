@@ -2,7 +2,7 @@
 # Cross-builds polozkar for 64-bit Windows into build-windows/ (or $POLOZKAR_WINDOWS_BUILD_DIR)
 # and packs dist/polozkar-windows-x64.zip.
 #
-# Qt 6 (Core, Gui, Widgets, Test) is built from Debian's own qt6-base source package, of the
+# Qt 6 (Core, Gui, Widgets, Network, Test) is built from Debian's own qt6-base source package, of the
 # same version as the host's Qt tools, GoogleTest from /usr/src/googletest, and Google
 # Benchmark, zlib (with minizip's unzip) and libxlsxwriter from Debian's source packages of the
 # host's versions (where the mirror lacks a security update's source, of the release's own), all
@@ -110,21 +110,23 @@ keep_source() {
   rm -rf "$work"
 }
 
-# Only what the program and its tests use. The +dfsg tarball has no wintab, hence no tablet
-# events; OpenGL must stay on (the windows platform plugin of this version needs it); the
-# program loads no image-format plugin (Direct2D must stay: the windows platform plugin of
-# this version needs its DirectWrite font database).
-qt_features=(-DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+# Only what the program and its tests use (Network for the local socket that keeps one running
+# program per user). The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay
+# on (the windows platform plugin of this version needs it); the program loads no image-format
+# plugin (Direct2D must stay: the windows platform plugin of this version needs its DirectWrite
+# font database).
+qt_features=(-DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF)
 
 build_qt() {
-  local work="$cache/qt6-mingw-work"
+  local work="$cache/work-qt-mingw"
   rm -rf "$work"
   mkdir -p "$work"
   echo "build-windows: fetching the source of Qt $qt_host_version (log in $work/apt.log)"
   fetch_source "$work" qt6-base "$qt_host_version" || return 1
-  qt_prefix="$cache/qt6-mingw-$(tag_of "$fetched_version")"
+  # Named after the inputs too: a prefix made with other features is another prefix.
+  qt_prefix="$cache/qt-mingw-$(tag_of "$fetched_version")-$(echo "$qt_inputs" | md5sum | cut -c1-8)"
   rm -rf "$qt_prefix"
   echo "build-windows: building Qt $fetched_version for Windows into $qt_prefix (log in $work/build.log)"
   if ! cmake -S "$work/qt6-base" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -223,12 +225,12 @@ qt_inputs="qt6-base $qt_host_version recipe $(recipe_of build_qt)-$(echo "${qt_f
 deps_inputs="googletest $(version_of googletest) nlohmann-json3 $(version_of nlohmann-json3-dev)"
 deps_inputs+=" benchmark $bench_version zlib $zlib_version libxlsxwriter $xlsxwriter_version"
 deps_inputs+=" recipe $(recipe_of build_deps build_zlib build_xlsxwriter)"
-qt_prefix="$(cached_prefix "$cache/qt6-mingw-*" "$qt_inputs")"
+qt_prefix="$(cached_prefix "$cache/qt-mingw-*" "$qt_inputs")"
 if [ -z "$qt_prefix" ]; then build_qt; fi
 deps_prefix="$(cached_prefix "$cache/deps-mingw-*" "$deps_inputs")"
 if [ -z "$deps_prefix" ]; then build_deps; fi
 # Builds of other versions are not needed any more.
-for old in "$cache"/qt6-mingw-* "$cache"/deps-mingw-*; do
+for old in "$cache"/qt-mingw-* "$cache"/deps-mingw-*; do
   [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] || rm -rf "$old"
 done
 

@@ -26,6 +26,7 @@
 #include "ui/user_notices.h"
 #include "ui/window_on_top.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -152,6 +153,7 @@ void Form1::startup() {
     for (int combo = 0; combo < 4; ++combo)
         m_gridTab->Nacist_List(combo);
     m_gridTab->files().quickLoad();
+    m_gridTab->files().tellKeptAtShutdown();
     // The list the program starts with is where the user's history begins.
     m_partsList->history().clear();
     m_Check2->setChecked(true);
@@ -176,6 +178,35 @@ void Form1::openTableFile(const QString& file) {
     m_gridTab->files().openTable(file);
 }
 
+bool Form1::takeSecondStart(const QString& tableFile) {
+    if (m_shutdownDone)
+        return false;
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (tableFile.isEmpty())
+        return true;
+    m_handedFiles << tableFile;
+    if (m_handedFiles.size() == 1)
+        openHandedFiles();
+    return true;
+}
+
+void Form1::openHandedFiles() {
+    constexpr int kRetryMs = 250;
+    if (m_shutdownDone)
+        return;
+    // Not into the middle of a command, a question or the notice.
+    if (m_commandRunning || !isEnabled() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(kRetryMs, this, &Form1::openHandedFiles);
+        return;
+    }
+    while (!m_handedFiles.isEmpty())
+        openTableFile(m_handedFiles.takeFirst());
+}
+
 namespace {
 
 // What shutdown saves, in its order: the four pick lists, the last list (4), the setting.
@@ -193,7 +224,7 @@ QStringList Form1::saveAtShutdown(std::array<bool, 6>& pending) {
             if (!m_gridTab->Ulozit_List(static_cast<int>(save)))
                 failure = m_status->text();
         } else if (save == kLastListSave) {
-            if (!m_gridTab->files().quickSave())
+            if (!m_gridTab->files().quickSave(OtherWriter::KeepBoth))
                 failure = m_status->text();
         } else if (QString e = m_settings->writeExport(m_exportTab->parameterText());
                    !e.isEmpty()) {

@@ -68,6 +68,9 @@ public:
     QString shutdownFailure() const { return m_shutdownFailure; }
     // A table file named on the command line, opened as "Otevreni tabulky" opens the chosen one.
     void openTableFile(const QString& file);
+    // A second start of the program: the window comes to the front and opens its table file
+    // (if any) once no command or question is under way. False once the window is closing.
+    bool takeSecondStart(const QString& tableFile);
 
     // The window's parts the commands use, reached here by the tests: the status bar, the host
     // the CATIA commands run on and the walk's tree text before Text1 takes it.
@@ -104,6 +107,7 @@ private:
     void onTabControlMouse();
     void showWholeStatus(); // panel 1 in a box the text can be copied from
     QStringList saveAtShutdown(std::array<bool, 6>& pending); // failures, in the common form
+    void openHandedFiles();
 
     Form1Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
@@ -129,6 +133,7 @@ private:
 
     bool m_commandRunning = false;
     bool m_closeRequested = false;
+    QStringList m_handedFiles; // from second starts, not yet opened
     bool m_shutdownDone = false;
     bool m_shutdownSaved = true;
     QString m_shutdownFailure;

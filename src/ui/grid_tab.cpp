@@ -2,6 +2,7 @@
 
 #include "core/grid_ops.h"
 #include "storage/atomic_file.h"
+#include "storage/changed_pick_list.h"
 #include "storage/file_bytes.h"
 #include "storage/full_text_copy.h"
 #include "storage/pick_list_file.h"
@@ -347,12 +348,18 @@ bool GridTab::Ulozit_List(int combo) {
     return reportFileErrors(m_context.status, kSaveError, [&] {
         std::filesystem::path file =
             pickListPath(toPath(m_context.programDir), comboTag(m_Combo[i]).toStdString());
+        // What another writer added since the load joins the list.
+        const PickListToSave save = pickListToSave(file, m_pickListStamps[i], items);
         std::error_code ec;
-        if (m_pickListNotReadWhole[i] && std::filesystem::exists(file, ec))
+        if ((m_pickListNotReadWhole[i] || save.foreignOnDisk) && std::filesystem::exists(file, ec))
             writeFileAtomically(backupPath(file), readFileBytes(file));
-        saveKeepingFullText<FullTextItems>(file, items);
+        saveKeepingFullText<FullTextItems>(file, save.items);
         m_pickListNotReadWhole[i] = false;
         m_pickListInOwnForm[i] = false;
+        m_pickListStamps[i] = readDiskVersion(file).stamp;
+        for (std::size_t n = items.size(); n < save.items.size(); ++n)
+            m_Combo[i]->addItem(QString::fromStdString(save.items[n]));
+        m_pickLists[i] = save.items;
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
     });
 }
@@ -369,8 +376,11 @@ void GridTab::Nacist_List(int combo) {
         } catch (const Error& e) {
             // A missing file has nothing to keep; one that cannot be read may.
             m_pickListNotReadWhole[i] = e.number() != errc::FileNotFound;
+            if (e.number() == errc::FileNotFound)
+                m_pickListStamps[i] = FileStamp{};
             throw;
         }
+        m_pickListStamps[i] = stampOfBytes(bytes);
         const ForeignText foreign = foreignTextKind(bytes);
         std::vector<std::string> lines;
         FullTextCopy copy = FullTextCopy::None;
