@@ -1,10 +1,14 @@
 // "Porovnat…" on the shown main window: the table file read, the grid compared with it, the
-// window's three lists filled and the marks painted.
+// window's three lists filled and the marks painted. And the window "Porovnání" opened on a
+// comparison where every part changed.
 #include "bench_window.h"
 #include "catia/automation/none_automation_backend.h"
 #include "catia/session_test/fixed_title_source.h"
 #include "changed_grid.h"
+#include "core/comparison_lines.h"
+#include "sample_grid.h"
 #include "storage/table_file.h"
+#include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/parts_list_model.h"
 #include "ui/qt_paths.h"
@@ -14,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -50,5 +55,40 @@ void BM_CompareWithTableFile(benchmark::State& state) {
     form->shutdown();
 }
 BENCHMARK(BM_CompareWithTableFile)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// The grid of n rows compared with its earlier table, in which every part had another count,
+// and the window "Porovnání" shown on it up to its first paint: the earlier table and the
+// grid's rows are kept, the parts paired, the lists laid out and their first lines painted.
+void BM_ComparisonWindowOpen(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const PartsList now = bench::sampleGrid(n);
+    PartsList before = now;
+    for (PartsRow& row : before)
+        row.cells[ColCount] += "0";
+    QWidget owner;
+    owner.show();
+    ComparisonWindow window(&owner);
+    auto* changed = window.findChild<QListView*>("Porovnani_zmenene");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PartsList earlier = before;
+        state.ResumeTiming();
+        window.showComparison(QStringLiteral("bench"),
+                              std::make_shared<const ComparisonLines>(std::move(earlier), now));
+        QApplication::processEvents(); // the first paint
+        state.PauseTiming();
+        if (changed->model()->rowCount() != static_cast<int>(n))
+            state.SkipWithError("not every part changed");
+        window.hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ComparisonWindowOpen)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -4,16 +4,18 @@ namespace polozkar {
 
 namespace {
 
+std::string quoted(const std::string& text) {
+    return "„" + text + "“";
+}
+
+} // namespace
+
 // The name, and the position where the row has one: names may occur twice.
 std::string partLabel(const PartsRow& row) {
     const std::string& position = row.cells[ColPosition];
     if (position.empty())
         return row.name();
     return row.name() + " (Poz. " + position + ")";
-}
-
-std::string quoted(const std::string& text) {
-    return "„" + text + "“";
 }
 
 std::string changeLine(const ChangedPart& part, const PartsRow& before, const PartsRow& now) {
@@ -30,8 +32,6 @@ std::string changeLine(const ChangedPart& part, const PartsRow& before, const Pa
     }
     return line;
 }
-
-} // namespace
 
 ComparisonText describeComparison(const PartsComparison& comparison, const PartsList& before,
                                   const PartsList& now) {

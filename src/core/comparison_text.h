@@ -16,6 +16,10 @@ struct ComparisonText {
     std::vector<std::string> changed;
 };
 
+// One line of each list: an added or removed part, a changed one with its cells.
+std::string partLabel(const PartsRow& row);
+std::string changeLine(const ChangedPart& part, const PartsRow& before, const PartsRow& now);
+
 ComparisonText describeComparison(const PartsComparison& comparison, const PartsList& before,
                                   const PartsList& now);
 

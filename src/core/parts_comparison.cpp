@@ -61,12 +61,14 @@ std::string positionKey(const PartsRow& row) {
     return "$" + text;
 }
 
-// Rows paired by name have the same name, so only a pair by position can differ in it.
+// Rows paired by name have the same name, so only a pair by position can differ in it; a
+// position differs as a number, so 7 read back from a drawing is still 0007.
 ColumnSet differingCells(const PartsRow& before, const PartsRow& now) {
     ColumnSet differ;
     for (int c = 0; c < ColumnCount; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        if (c != ColPosition && before.cells[i] != now.cells[i])
+        if (c == ColPosition ? positionKey(before) != positionKey(now)
+                             : before.cells[i] != now.cells[i])
             differ.set(i);
     }
     return differ;
@@ -77,6 +79,13 @@ ColumnSet differingCells(const PartsRow& before, const PartsRow& now) {
 PartsComparison compareParts(const PartsList& before, const PartsList& now) {
     std::vector<std::size_t> pairOfNow(now.size(), kUnpaired);
     std::vector<bool> pairedBefore(before.size(), false);
+    // Where both lists start with the same names, pairing each name in its order pairs row i
+    // with row i: no look-up needed for a list whose rows kept their places.
+    for (std::size_t i = 0;
+         i < before.size() && i < now.size() && before[i].name() == now[i].name(); ++i) {
+        pairOfNow[i] = i;
+        pairedBefore[i] = true;
+    }
     pairBy(before, now, pairOfNow, pairedBefore, nameKey);
     pairBy(before, now, pairOfNow, pairedBefore, positionKey);
 

@@ -18,7 +18,8 @@ public:
     // when the user stopped the save.
     bool saveTable(); // Command17
     void openTable(); // Command27
-    // The same with the file given, not chosen in the dialog (the command line).
+    // The same with the file given, not chosen in the dialog (the command line); it shows the
+    // row count as well.
     void openTable(const QString& file);
     bool quickSave(); // right button on Command17, and at shutdown
     void quickLoad(); // right button on Command27, and at start-up

@@ -69,15 +69,21 @@ const Case kCases[] = {
      {"A|0001|2", "B|0002|1|2|S235|40x40|kalit"},
      {"A|0001|2", "B|0002|1|2|S235|40x40|kalit"},
      ""},
-    {"rows moved and renumbered: a new position alone is no change",
+    {"rows moved and renumbered: the balloons follow the new positions",
      {"A|0001|1", "B|0002|1", "C|0003|1"},
      {"C|0001|1", "A|0002|1", "B|0003|1"},
-     ""},
+     "2>0:1 0>1:1 1>2:1"},
+    {"a position written otherwise is the same", {"A|7|1", "B| |1"}, {"A|0007|1", "B||1"}, ""},
+    {"a position emptied or given", {"A|0001", "B|"}, {"A|", "B|0002"}, "0>0:1 1>1:1"},
+    {"a position that is no number", {"A|A1"}, {"A|A2"}, "0>0:1"},
     {"a part at the end of the grid",
      {"A|0001", "B|0002"},
      {"A|0001", "B|0002", "Novy|0003|1"},
      "+2"},
-    {"a part deleted in the middle", {"A|0001", "B|0002", "C|0003"}, {"A|0001", "C|0002"}, "-1"},
+    {"a part deleted in the middle: the parts after it renumbered",
+     {"A|0001", "B|0002", "C|0003"},
+     {"A|0001", "C|0002"},
+     "-1 2>1:1"},
     {"everything else replaced", {"A|0001", "B|0002"}, {"X|0003", "Y|0004"}, "+0 +1 -0 -1"},
     {"the count", {"A|0001|2"}, {"A|0001|3"}, "0>0:2"},
     {"sheet, material, size and note",
@@ -89,7 +95,7 @@ const Case kCases[] = {
     {"changed parts follow the grid's order",
      {"A|0001|1", "B|0002|1"},
      {"B|0001|2", "A|0002|2"},
-     "1>0:2 0>1:2"},
+     "1>0:1,2 0>1:1,2"},
     {"renamed in place: paired by position",
      {"A|0001|1", "B|0002|1"},
      {"A|0001|1", "B2|0002|1"},
@@ -98,7 +104,7 @@ const Case kCases[] = {
     {"renamed and moved: nothing to pair it with",
      {"A|0001", "B|0002", "C|0003"},
      {"A|0001", "C|0002", "B2|0003"},
-     "+2 -1"},
+     "+2 -1 2>1:1"},
     {"7 read back from a drawing is position 0007", {"Stary|7|1"}, {"Novy|0007|1"}, "0>0:0"},
     {"positions that are no numbers pair as written", {"Stary|A1"}, {"Novy|A1"}, "0>0:0"},
     {"empty positions pair nothing", {"Stary||1"}, {"Novy||1"}, "+0 -0"},
@@ -106,7 +112,7 @@ const Case kCases[] = {
     {"only rows left by the names pair by position",
      {"A|0001", "B|0002"},
      {"C|0001", "A|0002"},
-     "+0 -1"},
+     "+0 -1 0>1:1"},
     {"a name twice: paired in order",
      {"Novy|0001|1", "Novy|0002|2"},
      {"Novy|0001|1", "Novy|0002|3", "Novy|0003|1"},
@@ -138,6 +144,15 @@ TEST(DescribeComparisonTest, NamesEachPartAndWhatChanged) {
 
     const ComparisonText back = describeComparison(compareParts(now, before), now, before);
     EXPECT_THAT(back.removed, ElementsAre("Matice"));
+}
+
+TEST(DescribeComparisonTest, RenumberedPartShowsBothPositions) {
+    const PartsList before = rows({"Kolik|0002|4", "Hridel|0004|1|3"});
+    const PartsList now = rows({"Hridel|0002|1|2", "Kolik|0003|4"});
+    const ComparisonText text = describeComparison(compareParts(before, now), before, now);
+    EXPECT_THAT(text.changed,
+                ElementsAre("Hridel (Poz. 0002): Poz. „0004“ → „0002“; List „3“ → „2“",
+                            "Kolik (Poz. 0003): Poz. „0002“ → „0003“"));
 }
 
 } // namespace
