@@ -18,8 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QListView>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -68,7 +68,7 @@ void BM_ComparisonWindowOpen(benchmark::State& state) {
     QWidget owner;
     owner.show();
     ComparisonWindow window(&owner);
-    auto* changed = window.findChild<QListView*>("Porovnani_zmenene");
+    auto* changed = window.findChild<QTreeView*>("Porovnani_zmenene");
     QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();

@@ -44,4 +44,30 @@ std::optional<std::size_t> ComparisonLines::gridRow(List list, std::size_t i) co
     return std::nullopt;
 }
 
+std::optional<std::size_t> ComparisonLines::longestLine(List list) const {
+    std::optional<std::size_t> longest;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < count(list); ++i) {
+        std::size_t length = 0;
+        switch (list) {
+        case Added:
+            length = partLabelLength(m_now[m_comparison.added[i]]);
+            break;
+        case Removed:
+            length = partLabelLength(m_before[m_comparison.removed[i]]);
+            break;
+        case Changed: {
+            const ChangedPart& part = m_comparison.changed[i];
+            length = changeLineLength(part, m_before[part.before], m_now[part.now]);
+            break;
+        }
+        }
+        if (!longest || length > most) {
+            longest = i;
+            most = length;
+        }
+    }
+    return longest;
+}
+
 } // namespace polozkar

@@ -27,6 +27,9 @@ public:
     // The grid row of an added or changed part at the time of the comparison; a removed part
     // has none.
     std::optional<std::size_t> gridRow(List list, std::size_t i) const;
+    // The line of the most characters (the first of them), for a view to make room for it;
+    // none in an empty list.
+    std::optional<std::size_t> longestLine(List list) const;
 
 private:
     PartsList m_before;

@@ -10,8 +10,8 @@
 #include "ui/tree_model.h"
 #include "ui/window_reading.h"
 
-#include <QListView>
 #include <QTextStream>
+#include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 #include <vector>

@@ -4,10 +4,13 @@
 #include "ui/twips.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace polozkar::ui {
 
@@ -20,6 +23,20 @@ struct ListDef {
 constexpr std::array<ListDef, 3> kLists = {{{"Porovnani_pridane", "Přidané díly"},
                                             {"Porovnani_odebrane", "Odebrané díly"},
                                             {"Porovnani_zmenene", "Změněné díly"}}};
+
+// The one column as wide as the longest line (and at least as the view): longer lines are
+// scrolled to, not cut.
+void fitLongestLine(QTreeView& view, std::optional<std::size_t> longest) {
+    int width = 0;
+    if (longest) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        const QModelIndex index = view.model()->index(static_cast<int>(*longest), 0);
+        width = view.itemDelegate()->sizeHint(option, index).width();
+    }
+    view.header()->setMinimumSectionSize(std::max(width, view.header()->defaultSectionSize()));
+    view.header()->resizeSection(0, std::max(width, view.viewport()->width()));
+}
 
 } // namespace
 
@@ -35,15 +52,21 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_source);
     for (std::size_t i = 0; i < kLists.size(); ++i) {
         m_captions[i] = new QLabel(this);
-        m_lists[i] = new QListView(this);
-        m_lists[i]->setObjectName(QString::fromLatin1(kLists[i].name));
-        // One line height for all: the view lays out a million lines without measuring each.
-        m_lists[i]->setUniformItemSizes(true);
-        m_lists[i]->setModel(new ComparisonListModel(static_cast<List>(i), m_lists[i]));
+        // A list of one column; with one line height for all it lays out a million lines
+        // without measuring each.
+        auto* view = new QTreeView(this);
+        m_lists[i] = view;
+        view->setObjectName(QString::fromLatin1(kLists[i].name));
+        view->setHeaderHidden(true);
+        view->setRootIsDecorated(false);
+        view->setItemsExpandable(false);
+        view->setUniformRowHeights(true);
+        view->header()->setStretchLastSection(true);
+        view->setModel(new ComparisonListModel(static_cast<List>(i), view));
         m_captions[i]->setBuddy(m_lists[i]);
         layout->addWidget(m_captions[i]);
         layout->addWidget(m_lists[i], i == Changed ? 2 : 1);
-        connect(m_lists[i], &QListView::activated, this, [this](const QModelIndex& index) {
+        connect(view, &QTreeView::activated, this, [this](const QModelIndex& index) {
             const QVariant row = index.data(Qt::UserRole);
             if (row.isValid())
                 emit partChosen(row.toInt());
@@ -69,6 +92,7 @@ void ComparisonWindow::showComparison(const QString& source,
     m_source->setText(source);
     for (std::size_t i = 0; i < kLists.size(); ++i) {
         static_cast<ComparisonListModel*>(m_lists[i]->model())->setLines(lines);
+        fitLongestLine(*m_lists[i], lines->longestLine(static_cast<List>(i)));
         m_captions[i]->setText(QStringLiteral("%1 (%2)")
                                    .arg(QString::fromUtf8(kLists[i].caption))
                                    .arg(lines->count(static_cast<List>(i))));

@@ -7,7 +7,7 @@
 #include <memory>
 
 class QLabel;
-class QListView;
+class QTreeView;
 
 namespace polozkar::ui {
 
@@ -28,7 +28,7 @@ public:
     void showComparison(const QString& source, std::shared_ptr<const ComparisonLines> lines);
 
     QString source() const;
-    QListView* list(List which) const { return m_lists[which]; }
+    QTreeView* list(List which) const { return m_lists[which]; }
 
 signals:
     // An added or changed part was double-clicked (or Enter pressed on it): its grid row at
@@ -38,7 +38,7 @@ signals:
 private:
     QLabel* m_source = nullptr;
     std::array<QLabel*, 3> m_captions{};
-    std::array<QListView*, 3> m_lists{};
+    std::array<QTreeView*, 3> m_lists{};
 };
 
 } // namespace polozkar::ui

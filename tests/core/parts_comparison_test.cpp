@@ -1,3 +1,4 @@
+#include "core/comparison_lines.h"
 #include "core/comparison_text.h"
 #include "core/parts_comparison.h"
 
@@ -153,6 +154,52 @@ TEST(DescribeComparisonTest, RenumberedPartShowsBothPositions) {
     EXPECT_THAT(text.changed,
                 ElementsAre("Hridel (Poz. 0002): Poz. „0004“ → „0002“; List „3“ → „2“",
                             "Kolik (Poz. 0003): Poz. „0002“ → „0003“"));
+}
+
+// The lines made one at a time are those of the whole description, with the grid rows
+// they name; the longest is found by characters, not bytes.
+TEST(ComparisonLinesTest, MakesTheLinesOfTheDescriptionOneByOne) {
+    const PartsList before = rows({"Hridel|0001|2", "Kolik|0002|4", "Stary|0003|1", "Pero|0004"});
+    const PartsList now = rows({"Kolik|0001|5||Ocel", "Hridel|0002|2", "Šroub čočkový|0003|1",
+                                "Čččččččččč|0004", "Pero|0005", "Novy dlouhy xy|0006"});
+    const ComparisonText text = describeComparison(compareParts(before, now), before, now);
+    const ComparisonLines lines(before, now);
+    EXPECT_EQ(lines.comparison(), compareParts(before, now));
+    EXPECT_EQ(lines.before(), before);
+    const std::pair<ComparisonLines::List, const std::vector<std::string>*> lists[] = {
+        {ComparisonLines::Added, &text.added},
+        {ComparisonLines::Removed, &text.removed},
+        {ComparisonLines::Changed, &text.changed}};
+    for (const auto& [list, expected] : lists) {
+        ASSERT_EQ(lines.count(list), expected->size()) << list;
+        for (std::size_t i = 0; i < expected->size(); ++i)
+            EXPECT_EQ(lines.line(list, i), (*expected)[i]) << list;
+    }
+    EXPECT_THAT(text.added, ElementsAre("Čččččččččč (Poz. 0004)", "Novy dlouhy xy (Poz. 0006)"));
+    EXPECT_THAT(text.removed, ElementsAre());
+    EXPECT_EQ(text.changed.size(), 4u);
+    EXPECT_EQ(lines.gridRow(ComparisonLines::Added, 1), 5u);
+    EXPECT_EQ(lines.gridRow(ComparisonLines::Changed, 3), 4u);
+    // 21 characters in 31 bytes, then 26 in 26.
+    EXPECT_EQ(lines.longestLine(ComparisonLines::Added), 1u);
+    EXPECT_EQ(lines.longestLine(ComparisonLines::Changed), 0u);
+    EXPECT_EQ(lines.longestLine(ComparisonLines::Removed), std::nullopt);
+}
+
+TEST(ComparisonLinesTest, LengthsCountCharacters) {
+    const PartsList before = rows({"Kolik|0002|4||", "Stary|0003"});
+    const PartsList now = rows({"Kolik|0001|5||Ocel čistá", "Šroub|0003"});
+    const PartsComparison comparison = compareParts(before, now);
+    ASSERT_EQ(comparison.changed.size(), 2u);
+    const ChangedPart& kolik = comparison.changed[0];
+    const ChangedPart& sroub = comparison.changed[1];
+    EXPECT_EQ(
+        changeLine(kolik, before[0], now[0]),
+        "Kolik (Poz. 0001): Poz. „0002“ → „0001“; kusů „4“ → „5“; Material „“ → „Ocel čistá“");
+    EXPECT_EQ(changeLineLength(kolik, before[0], now[0]), 83u);
+    EXPECT_EQ(changeLineLength(sroub, before[1], now[1]), 42u);
+    EXPECT_EQ(partLabelLength(now[1]), 17u);
+    EXPECT_EQ(partLabelLength(rows({"Šroub|"})[0]), 5u);
 }
 
 } // namespace

@@ -12,8 +12,9 @@
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeView>
 
 namespace polozkar::ui::test {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(ComparisonTest, TableFileFromTheMenuListsAndMarksWhatChanged) {
 
     // A double click on a changed part selects its row in the grid; a removed part has none.
     auto doubleClick = [&](ComparisonWindow::List which, int line) {
-        QListView* list = w.list(which);
+        QTreeView* list = w.list(which);
         const QPoint at = list->visualRect(list->model()->index(line, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -179,28 +180,36 @@ TEST_F(ComparisonTest, LongListIsBrowsedWithTheKeys) {
     PartsList now = earlier;
     for (PartsRow& r : now)
         r.cells[ColCount] = "2";
+    now[kRows / 2].cells[ColNote] = std::string(300, 'x');
     const QString file = tableFile(earlier);
     Form1& f = withGrid(now);
     ComparisonWindow& w = window(f);
-    QListView* changed = w.list(ComparisonWindow::Changed);
+    QTreeView* changed = w.list(ComparisonWindow::Changed);
     QAbstractItemModelTester tester(changed->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     dialogs.queueAnswer(file);
     chooseFromGridMenu(f, "m_Porovnat");
 
     ASSERT_EQ(changed->model()->rowCount(), kRows);
-    EXPECT_TRUE(changed->uniformItemSizes());
+    EXPECT_TRUE(changed->uniformRowHeights());
     const QList<QLabel*> labels = w.findChildren<QLabel*>();
     const auto caption = std::find_if(labels.begin(), labels.end(),
                                       [&](const QLabel* l) { return l->buddy() == changed; });
     ASSERT_NE(caption, labels.end());
     EXPECT_EQ((*caption)->text(), QString::fromUtf8("Změněné díly (20000)"));
+    // The longest line is not cut: the list scrolls to its end.
+    const QString longest = changed->model()->index(kRows / 2, 0).data().toString();
+    EXPECT_GE(changed->columnWidth(0), changed->fontMetrics().horizontalAdvance(longest));
+    EXPECT_GT(changed->horizontalScrollBar()->maximum(), 0);
 
-    clickRow(changed, 0);
+    // A click on the first line's visible start (the line is wider than the view).
+    const QRect first = changed->visualRect(changed->model()->index(0, 0));
+    QTest::mouseClick(changed->viewport(), Qt::LeftButton, {}, QPoint(10, first.center().y()));
     QTest::keyClick(changed, Qt::Key_End);
     const QModelIndex last = changed->currentIndex();
     EXPECT_EQ(last.row(), kRows - 1);
-    EXPECT_TRUE(changed->viewport()->rect().contains(changed->visualRect(last).center()));
+    EXPECT_GE(changed->visualRect(last).top(), 0);
+    EXPECT_LE(changed->visualRect(last).bottom(), changed->viewport()->height());
     EXPECT_EQ(last.data().toString(), QString::fromUtf8("Dil 19999 (Poz. 20000): kusů „1“ → „2“"));
     QTest::keyClick(changed, Qt::Key_PageUp);
     EXPECT_LT(changed->currentIndex().row(), kRows - 1);
