@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -56,15 +57,19 @@ void BM_CompareWithTableFile(benchmark::State& state) {
 }
 BENCHMARK(BM_CompareWithTableFile)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-// The grid of n rows compared with its earlier table, in which every part had another count,
-// and the window "Porovnání" shown on it up to its first paint: the earlier table and the
-// grid's rows are kept, the parts paired, the lists laid out and their first lines painted.
+// The grid of n rows compared with its earlier table, in which every part had another count
+// (and, with the second argument 1, the rows stood in the reverse order, so no row keeps its
+// place and every name is looked up), and the window "Porovnání" shown on it up to its first
+// paint: the earlier table and the grid's rows kept, the parts paired, the lists laid out and
+// their first lines painted.
 void BM_ComparisonWindowOpen(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const PartsList now = bench::sampleGrid(n);
     PartsList before = now;
     for (PartsRow& row : before)
         row.cells[ColCount] += "0";
+    if (state.range(1) != 0)
+        std::reverse(before.begin(), before.end());
     QWidget owner;
     owner.show();
     ComparisonWindow window(&owner);
@@ -86,8 +91,9 @@ void BM_ComparisonWindowOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComparisonWindowOpen)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
+    ->Args({100'000, 0})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
