@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ void pairBy(const PartsList& before, const PartsList& now, std::vector<std::size
         std::size_t last;
     };
     std::unordered_map<Key, Chain> chains;
-    chains.reserve(before.size());
+    chains.reserve(
+        static_cast<std::size_t>(std::count(pairedBefore.begin(), pairedBefore.end(), false)));
     std::vector<std::size_t> next;
     for (std::size_t b = 0; b < before.size(); ++b) {
         if (pairedBefore[b])
