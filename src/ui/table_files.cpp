@@ -240,6 +240,9 @@ void TableFiles::openTable() {
 void TableFiles::openTable(const QString& file) {
     m_dialog.beginOpen();
     reportFileErrors(m_context.status, kLoadError, [&] { loadChosenTable(file); });
+    // The start-up leaves the row count empty; the grid holds other rows now, also after a
+    // failed read.
+    m_context.status.showRowCount(static_cast<std::size_t>(m_context.partsList.rowCount()));
 }
 
 void TableFiles::loadChosenTable(const QString& file) {

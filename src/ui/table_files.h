@@ -22,7 +22,8 @@ public:
     // when the user stopped the save.
     bool saveTable(); // Command17
     void openTable(); // Command27
-    // The same with the file given, not chosen in the dialog (the command line).
+    // The same with the file given, not chosen in the dialog (the command line); it shows the
+    // row count as well.
     void openTable(const QString& file);
     // Right button on Command17 (asks when another writer changed list.txt), and at shutdown.
     bool quickSave(OtherWriter whenChanged = OtherWriter::Ask);
