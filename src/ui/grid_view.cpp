@@ -40,12 +40,25 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     int row = indexAt(event->position().toPoint()).row();
     Qt::MouseButton button = event->button();
     if (button == Qt::LeftButton) {
+        // The view moved the current row along with the pointer.
+        const QModelIndex current = currentIndex();
+        if (m_dropMarkerShown && m_pressedRow >= 0 && current.isValid() &&
+            current.row() != m_pressedRow)
+            selectionModel()->setCurrentIndex(current.siblingAtRow(m_pressedRow),
+                                              QItemSelectionModel::NoUpdate);
         m_pressedRow = -1;
         setDropPlace(std::nullopt);
     }
     QTreeView::mouseReleaseEvent(event);
     if (button == Qt::LeftButton)
         emit leftReleased(row);
+}
+
+QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    if (m_dropMarkerShown && m_pressedRow >= 0 && event && event->type() == QEvent::MouseMove)
+        return QItemSelectionModel::NoUpdate;
+    return QTreeView::selectionCommand(index, event);
 }
 
 bool GridView::viewportEvent(QEvent* event) {

@@ -22,6 +22,8 @@ public:
     // While the left button drags a row, a line between the rows shows where a release would
     // put it: above the row under the pointer when that row lies above the pressed one, below
     // it otherwise. Nothing over the pressed row itself, the empty area or outside the view.
+    // Such a drag moves a row: the rows it passes are not selected, and a release that moves
+    // nothing leaves the pressed row current.
     void setDropMarkerShown(bool shown) { m_dropMarkerShown = shown; }
     std::optional<DropPlace> dropPlace() const { return m_drop; }
 
@@ -37,6 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     void setDropPlace(std::optional<DropPlace> place);
