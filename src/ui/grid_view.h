@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QTreeView>
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 namespace polozkar::ui {
 
@@ -25,6 +28,9 @@ public:
     // Such a drag moves a row: the rows it passes are not selected, and a release that moves
     // nothing leaves the pressed row current.
     void setDropMarkerShown(bool shown) { m_dropMarkerShown = shown; }
+    // Where only some drops move a row: the line shows over the rows a release would move the
+    // pressed row to.
+    void setDropTest(std::function<bool(int target)> moves) { m_dropMoves = std::move(moves); }
     std::optional<DropPlace> dropPlace() const { return m_drop; }
 
 signals:
@@ -45,9 +51,10 @@ protected:
 private:
     void setDropPlace(std::optional<DropPlace> place);
     std::optional<DropPlace> dropPlaceAt(const QPoint& pos) const;
-    QRect dropLine(const DropPlace& place) const;
+    void paintDropLine(QPainter& painter, const DropPlace& place) const;
 
     bool m_dropMarkerShown = false;
+    std::function<bool(int)> m_dropMoves;
     int m_pressedRow = -1; // of the left button's drag, -1 when none
     std::optional<DropPlace> m_drop;
 };
