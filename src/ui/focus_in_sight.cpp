@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QRegion>
 #include <QStackedWidget>
+#include <QVariant>
 #include <QWidget>
 
 namespace polozkar::ui {
@@ -62,22 +63,23 @@ FocusInSight::FocusInSight(QWidget& window) : QObject(&window), m_window(window)
 }
 
 void FocusInSight::update() {
+    // A control out of sight keeps its own policy here, to get it back.
+    const char* const own = "focusPolicyInSight";
     for (QWidget* w : m_window.findChildren<QWidget*>()) {
         if (w->window() != &m_window)
             continue;
-        auto taken = m_taken.find(w);
+        const QVariant taken = w->property(own);
         const bool seen = inSight(*w);
-        if (taken == m_taken.end() && !seen && takesTabFocus(*w)) {
-            m_taken.insert(w, w->focusPolicy());
+        if (!taken.isValid() && !seen && takesTabFocus(*w)) {
+            w->setProperty(own, static_cast<int>(w->focusPolicy()));
             w->setFocusPolicy(Qt::NoFocus);
-            connect(w, &QObject::destroyed, this, [this, w] { m_taken.remove(w); });
-        } else if (taken != m_taken.end() && seen) {
-            w->setFocusPolicy(*taken);
-            m_taken.erase(taken);
+        } else if (taken.isValid() && seen) {
+            w->setFocusPolicy(static_cast<Qt::FocusPolicy>(taken.toInt()));
+            w->setProperty(own, QVariant());
         }
     }
     QWidget* focused = m_window.focusWidget();
-    if (!focused || !m_taken.contains(focused))
+    if (!focused || !focused->property(own).isValid())
         return;
     for (QWidget* next = focused->nextInFocusChain(); next != focused;
          next = next->nextInFocusChain()) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 
 class QWidget;
 
@@ -28,7 +26,6 @@ protected:
 
 private:
     QWidget& m_window;
-    QHash<QWidget*, Qt::FocusPolicy> m_taken; // the policies of the controls out of sight
 };
 
 } // namespace polozkar::ui

@@ -1,5 +1,7 @@
 #include "support/form_fixture.h"
+#include "support/window_reading.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
@@ -97,6 +99,24 @@ TEST_F(FocusOrderTest, TheCollapsedWindowKeepsTheFocusInItsTopStrip) {
     EXPECT_EQ(tabRound(), (Names{kTabs, "Command18", "Check2", "ListView1", "Combo1", "Command12",
                                  "Combo4", "Command15", "Combo2", "Command13", "Combo3",
                                  "Command14", "Command27", "Command17"}));
+}
+
+// A control that had the focus when the window collapsed (the button clicked by a script, which
+// takes no focus) hands it on: keys then reach what the user sees, not the grid.
+TEST_F(FocusOrderTest, AFocusedControlOutOfSightHandsTheFocusOn) {
+    Form1& f = withRows({"A", "B"});
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    clickTab(f, 1);
+    auto* grid = f.findChild<QWidget*>("ListView1");
+    QTest::mouseClick(static_cast<QAbstractItemView*>(grid)->viewport(), Qt::LeftButton, {},
+                      QPoint(5, 5));
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    f.findChild<QPushButton*>("Command18")->click();
+    ASSERT_NE(QApplication::focusWidget(), grid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(partsList(f).rowCount(), 2);
 }
 
 } // namespace
