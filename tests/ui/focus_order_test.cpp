@@ -38,9 +38,13 @@ protected:
             if (!from)
                 return {"(no focus)"};
             QTest::keyClick(from, Qt::Key_Tab);
-            const std::string name = QApplication::focusWidget()
-                                         ? QApplication::focusWidget()->objectName().toStdString()
-                                         : std::string("(no focus)");
+            QWidget* now = QApplication::focusWidget();
+            // Where the captions do not fit (Windows' fonts), the strip's own scroll buttons
+            // come after it.
+            if (now && qobject_cast<QTabBar*>(now->parentWidget()))
+                continue;
+            const std::string name =
+                now ? now->objectName().toStdString() : std::string("(no focus)");
             const auto again = std::find(seen.begin(), seen.end(), name);
             if (again != seen.end()) {
                 Names round(again, seen.end());
