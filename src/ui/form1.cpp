@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/exact_text_edit.h"
 #include "ui/export_tab.h"
+#include "ui/focus_in_sight.h"
 #include "ui/grid_comparison.h"
 #include "ui/grid_tab.h"
 #include "ui/grid_view.h"
@@ -126,6 +127,8 @@ void Form1::buildControls() {
     connect(m_gridTab, &GridTab::sendAsTextChosen, m_lowerStrip->Command6(), &QPushButton::click);
     m_comparison = new GridComparison(context, *m_catiaHost, *m_options.catia,
                                       *m_gridTab->tableMenu(), *m_gridTab->ListView1());
+    // After every control exists: it takes those out of sight out of the tab order.
+    new FocusInSight(*this);
 }
 
 void Form1::startup() {

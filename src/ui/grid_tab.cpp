@@ -253,15 +253,14 @@ void GridTab::onRowCheckToggled(int row) {
 void GridTab::onLeftReleased(int row) {
     const int pressed = m_pressedRow;
     if (pressed >= 0 && row >= 0 && row != pressed) {
-        GridSelection before{selectedRows(), std::nullopt};
-        if (int current = currentRow(); current >= 0)
-            before.current = static_cast<std::size_t>(current);
         RowOrigins origins;
         m_context.partsList.editRows([&](PartsList& rows) {
             moveRow(rows, static_cast<std::size_t>(pressed), static_cast<std::size_t>(row),
                     &origins);
         });
-        select(selectionAfterMove(origins, before));
+        // The moved row alone is selected, where it went.
+        const auto moved = static_cast<std::size_t>(pressed);
+        select(selectionAfterMove(origins, GridSelection{{moved}, moved}));
     }
     showCurrentRowInCombos();
 }
