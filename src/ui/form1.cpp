@@ -127,6 +127,8 @@ void Form1::buildControls() {
     connect(m_gridTab, &GridTab::sendAsTextChosen, m_lowerStrip->Command6(), &QPushButton::click);
     m_comparison = new GridComparison(context, *m_catiaHost, *m_options.catia,
                                       *m_gridTab->tableMenu(), *m_gridTab->ListView1());
+    // The status text lies below everything else: it comes last in the tab order.
+    QWidget::setTabOrder(previousInFocusChain(), m_status->textPanel());
     // After every control exists: it takes those out of sight out of the tab order.
     new FocusInSight(*this);
 }

@@ -63,9 +63,11 @@ protected:
 // bar, whose Space would run their test commands unseen.
 TEST_F(FocusOrderTest, TabVisitsTheControlsInSightOfEveryPageInOrder) {
     const Names top = {kTabs, "Command18", "Check2"};
+    // The status text, at the bottom, comes last (a click or Enter shows it whole).
     auto page = [&top](Names controls) {
         Names all = top;
         all.insert(all.end(), controls.begin(), controls.end());
+        all.push_back("StatusBar1_panel1");
         return all;
     };
     const Names expected[] = {
@@ -102,7 +104,7 @@ TEST_F(FocusOrderTest, TheCollapsedWindowKeepsTheFocusInItsTopStrip) {
     ASSERT_EQ(min->text(), "min");
     EXPECT_EQ(tabRound(), (Names{kTabs, "Command18", "Check2", "ListView1", "Combo1", "Command12",
                                  "Combo4", "Command15", "Combo2", "Command13", "Combo3",
-                                 "Command14", "Command27", "Command17"}));
+                                 "Command14", "Command27", "Command17", "StatusBar1_panel1"}));
 }
 
 // A control that had the focus when the window collapsed (the button clicked by a script, which
