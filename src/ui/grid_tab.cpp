@@ -4,6 +4,7 @@
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
 #include "storage/full_text_copy.h"
+#include "storage/kept_copy_name.h"
 #include "storage/pick_list_file.h"
 #include "storage/program_files.h"
 #include "ui/dialogs.h"
@@ -347,7 +348,7 @@ bool GridTab::Ulozit_List(int combo) {
             pickListPath(toPath(m_context.programDir), comboTag(m_Combo[i]).toStdString());
         std::error_code ec;
         if (m_pickListNotReadWhole[i] && std::filesystem::exists(file, ec))
-            writeFileAtomically(backupPath(file), readFileBytes(file));
+            writeFileAtomically(freeKeptCopyName(backupPath(file)), readFileBytes(file));
         saveKeepingFullText<FullTextItems>(file, items);
         m_pickListNotReadWhole[i] = false;
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
@@ -370,10 +371,10 @@ void GridTab::Nacist_List(int combo) {
         }
         const ForeignText foreign = foreignTextKind(bytes);
         std::vector<std::string> lines;
-        FullTextCopy copy = FullTextCopy::None;
+        FullTextFound found;
         if (foreign != ForeignText::None)
             lines = pickListFromForeignBytes(bytes, foreign);
-        else if ((copy = contentFromFullText<FullTextItems>(file, bytes, lines)) !=
+        else if ((found = contentFromFullText<FullTextItems>(file, bytes, lines)).copy !=
                  FullTextCopy::Used)
             lines = pickListFromBytes(bytes);
         auto& items = m_pickLists[i];
@@ -392,15 +393,14 @@ void GridTab::Nacist_List(int combo) {
             throw error;
         }
         m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
-        if (copy == FullTextCopy::Used)
+        if (found.copy == FullTextCopy::Used)
             m_context.dialogs.inform(&m_context.window,
                                      fullTextUsedMessage(fromPath(file),
                                                          fromPath(fullTextCopyPath(file)),
                                                          FullTextItems::losses(items)));
-        else if (copy == FullTextCopy::Stale)
-            m_context.dialogs.inform(
-                &m_context.window,
-                staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
+        else if (found.copy == FullTextCopy::Stale)
+            m_context.dialogs.inform(&m_context.window,
+                                     staleCopyMessage(fromPath(file), fromPath(found.keptAt)));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
 #include "storage/full_text_copy.h"
+#include "storage/kept_copy_name.h"
 #include "storage/path_text.h"
 #include "storage/program_files.h"
 #include "storage/table_file.h"
@@ -24,7 +25,7 @@ namespace {
 // With fullText the rows come from the full-text copy beside the file where it belongs to
 // the file; it tells what was found there, also when the load fails afterwards.
 void loadGrid(PartsListModel& grid, const std::filesystem::path& file,
-              FullTextCopy* fullText = nullptr) {
+              FullTextFound* fullText = nullptr) {
     std::string bytes;
     try {
         bytes = readFileBytes(file);
@@ -33,8 +34,8 @@ void loadGrid(PartsListModel& grid, const std::filesystem::path& file,
         throw;
     }
     PartsList rows;
-    if (fullText &&
-        (*fullText = contentFromFullText<FullTextRows>(file, bytes, rows)) == FullTextCopy::Used) {
+    if (fullText && (*fullText = contentFromFullText<FullTextRows>(file, bytes, rows)).copy ==
+                        FullTextCopy::Used) {
         grid.replaceRows(std::move(rows));
         return;
     }
@@ -64,7 +65,7 @@ bool TableFiles::quickSave() {
         // The rows the grid lacks survive in the backup; without it the list is not replaced.
         std::error_code ec;
         if (m_lastListPartlyRead && std::filesystem::exists(file, ec))
-            writeFileAtomically(lastListBackupPath(dir), readFileBytes(file));
+            writeFileAtomically(freeKeptCopyName(lastListBackupPath(dir)), readFileBytes(file));
         // No one is asked here: what list.txt cannot hold is kept beside it, and the next
         // load takes it from there.
         saveKeepingFullText<FullTextRows>(file, grid.rows());
@@ -77,30 +78,29 @@ void TableFiles::quickLoad() {
     m_lastListPartlyRead = true; // until the load has read the file to its end
     reportFileErrors(m_context.status, kLoadError, [&] {
         const std::filesystem::path file = lastListPath(toPath(m_context.programDir));
-        FullTextCopy copy = FullTextCopy::None;
+        FullTextFound found;
         try {
-            loadGrid(m_context.partsList, file, &copy);
+            loadGrid(m_context.partsList, file, &found);
         } catch (...) {
-            tellAboutFullText(file, copy);
+            tellAboutFullText(file, found);
             throw;
         }
         m_lastListPartlyRead = false;
         m_context.status.stat(QStringLiteral("Nacteni listu ok ") +
                               QString::number(m_context.partsList.rowCount()));
-        tellAboutFullText(file, copy);
+        tellAboutFullText(file, found);
     });
 }
 
-void TableFiles::tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy) {
-    if (copy == FullTextCopy::Used)
+void TableFiles::tellAboutFullText(const std::filesystem::path& file, const FullTextFound& found) {
+    if (found.copy == FullTextCopy::Used)
         m_context.dialogs.inform(
             &m_context.window,
             fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
                                 FullTextRows::losses(m_context.partsList.rows())));
-    else if (copy == FullTextCopy::Stale)
-        m_context.dialogs.inform(
-            &m_context.window,
-            staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
+    else if (found.copy == FullTextCopy::Stale)
+        m_context.dialogs.inform(&m_context.window,
+                                 staleCopyMessage(fromPath(file), fromPath(found.keptAt)));
 }
 
 bool TableFiles::saveTable() {

@@ -24,7 +24,7 @@ public:
     void quickLoad(); // right button on Command27, and at start-up
 
 private:
-    void tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy);
+    void tellAboutFullText(const std::filesystem::path& file, const FullTextFound& found);
     void loadChosenTable(const QString& file); // throws, for reportFileErrors
 
     TabContext m_context;
