@@ -152,7 +152,16 @@ PartsList loadedList(const fs::path& file) {
 // turns at once to keep the run short.
 TEST(KilledSave, TheListReadsBackOldOrNewWithEveryCharacterAfterAKilledAutomaticSave) {
     const char* killsText = std::getenv("POLOZKAR_KILLED_SAVE_KILLS");
-    const int wantedKills = killsText ? std::atoi(killsText) : 300;
+#ifdef __SANITIZE_ADDRESS__
+    // Several times slower there, the four saves at once slower still; the sanitizers look
+    // for other faults than the kills do.
+    constexpr int kDefaultKills = 40;
+    constexpr int kSpreadInHalves = 6;
+#else
+    constexpr int kDefaultKills = 300;
+    constexpr int kSpreadInHalves = 3;
+#endif
+    const int wantedKills = killsText ? std::atoi(killsText) : kDefaultKills;
     constexpr int kLanes = 4;
     TempFolder folder;
     const PartsList oldRows = manyRows(100000, "starý ø");
@@ -177,7 +186,8 @@ TEST(KilledSave, TheListReadsBackOldOrNewWithEveryCharacterAfterAKilledAutomatic
         std::chrono::steady_clock::now() - start);
     ASSERT_EQ(loadedList(measured), newRows[0]);
 
-    // The saves run side by side and take longer than the one measured alone.
+    // The saves run side by side and take longer than the one measured alone: the kills spread
+    // over more than the measured time.
     std::atomic<int> kills = 0;
     std::atomic<int> losses = 0;
     std::atomic<int> oldSeen = 0;
@@ -185,7 +195,7 @@ TEST(KilledSave, TheListReadsBackOldOrNewWithEveryCharacterAfterAKilledAutomatic
     auto lane = [&](int number) {
         const fs::path file = lastListPath(folder / ("lane" + std::to_string(number)));
         std::mt19937 random(28 + number);
-        std::uniform_int_distribution<long long> delays(0, whole.count() * 3 / 2);
+        std::uniform_int_distribution<long long> delays(0, whole.count() * kSpreadInHalves / 2);
         for (int round = 0; kills < wantedKills && round < 4 * wantedKills; ++round) {
             const PartsList& rows = newRows[round % 2];
             restoreOld(file);
