@@ -31,12 +31,13 @@ std::string randomTag() {
 }
 
 // The target's name in the temporary's, shortened where the whole would exceed the 255
-// characters (bytes here, UTF-16 units on Windows) that file systems allow in a name.
+// bytes that file systems allow in a name. Counted in UTF-8, never fewer than the UTF-16 units
+// of Windows' own limit, and what Wine's host file system counts.
 std::string nameInTemporary(const fs::path& target) {
     constexpr std::size_t mostInName = 255;
     constexpr std::size_t added = 1 + 1 + 12 + 4; // ".", ".", the tag, ".tmp"
     std::string name = pathToUtf8(target.filename());
-    if (target.filename().native().size() + added <= mostInName)
+    if (name.size() + added <= mostInName)
         return name;
     // 32 characters take at most 128 bytes in UTF-8 and 64 units in UTF-16.
     std::size_t end = 0;
