@@ -15,6 +15,7 @@ struct CommandLine {
     QString tableFile;    // FILE: a table file opened into the grid after start-up
     bool batchMode = false;
     bool literalWalk = false; // --literal-walk: for this run, whatever the setting says
+    bool literalCalls = false; // --literal-calls: likewise
 };
 
 // What is wrong with a command line, and the argument it concerns.

@@ -109,4 +109,8 @@ bool SettingsStore::readLiteralWalk() const {
     return m_settings && m_settings->value(key("literalWalk"), false).toBool();
 }
 
+bool SettingsStore::readLiteralCalls() const {
+    return m_settings && m_settings->value(key("literalCalls"), false).toBool();
+}
+
 } // namespace polozkar::ui

@@ -8,7 +8,7 @@ class QSettings;
 namespace polozkar::ui {
 
 // The per-user settings (application Brelak, section Mrizkovnik): "export", and
-// "literalWalk", which the program only reads.
+// "literalWalk" and "literalCalls", which the program only reads.
 class SettingsStore {
 public:
     // An empty iniFile means the user's native settings store.
@@ -29,6 +29,9 @@ public:
     // Whether the tree loading walks every occurrence through CATIA instead of walking each
     // reference product once; off unless set ("true" or "1").
     bool readLiteralWalk() const;
+    // Whether the commands send CATIA only the calls of their own work, without switching its
+    // display refresh and the tables' computation off; off unless set ("true" or "1").
+    bool readLiteralCalls() const;
 
 private:
     QString key(const char* name) const;

@@ -92,6 +92,7 @@ TEST(PartsFill, PartsFillTheBottomRowsAndTheRowsAboveAreEmptied) {
 
 TEST(PartsFill, CallsInTheirOrder) {
     auto session = drawingSession(selectedTable(4, 7));
+    session->setCallMode(CallMode::Literal); // the literal path's calls
     FakeCommandHost host;
     fillPartsTable(host, *session, grid(2));
     std::vector<std::string> expected = {"Application.ActiveDocument",  "Document.Name",

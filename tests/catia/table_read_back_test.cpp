@@ -55,6 +55,7 @@ const char* const kParameters =
 
 TEST(ReadParameters, WritesTheReadBackTextInRegionalForm) {
     auto session = drawingSession(partsTable());
+    session->setCallMode(CallMode::Literal); // the literal path's calls
     FakeCommandHost host;
     std::string text3 = "old";
     readTableParameters(host, *session, ",", text3);

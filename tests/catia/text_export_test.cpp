@@ -31,6 +31,7 @@ Json text(const std::string& content, double x) {
 
 TEST(TextExport, SixTextsSideBySideWithoutDiameterRule) {
     auto session = drawingSession();
+    session->setCallMode(CallMode::Literal); // the literal path's calls
     FakeCommandHost host;
     exportRowAsTexts(host, *session, oneRow(), 0);
     EXPECT_EQ(drawingView(*session)["texts"],

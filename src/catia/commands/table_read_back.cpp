@@ -1,5 +1,6 @@
 #include "catia/commands/table_read_back.h"
 
+#include "catia/commands/fast_path_switches.h"
 #include "catia/commands/prologue.h"
 #include "catia/commands/run_command.h"
 #include "catia/facade/facade.h"
@@ -21,8 +22,10 @@ struct ReadTable {
     long columns = 0;
 };
 
+// The display refresh stays off from the first read of the selection to the caller's end.
 ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
-                         std::string_view decimalSeparator, std::string& text3) {
+                         std::string_view decimalSeparator, std::string& text3,
+                         std::optional<DisplayRefreshOff>& refresh) {
     ReadTable out;
     std::optional<ActiveDocument> active = runPrologue(host, backend, prologue::kDrawing);
     if (!active)
@@ -33,6 +36,7 @@ ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
         return out;
     }
     out.ended = false;
+    refresh.emplace(backend.callMode(), active->application);
     const ReadBackText form{std::string(decimalSeparator)};
     text3.clear();
     double width = 0;
@@ -74,16 +78,20 @@ ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
 void readTableParameters(CommandHost& host, AutomationBackend& backend,
                          std::string_view decimalSeparator, std::string& text3) {
     runCommand(host, "nacitani parametru", [&](CommandHost& h) {
-        ReadTable read = readParameters(h, backend, decimalSeparator, text3);
-        if (!read.ended)
-            h.stat("Nacteni parametru Ok");
+        std::optional<DisplayRefreshOff> refresh;
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3, refresh);
+        if (read.ended)
+            return;
+        refresh->restore();
+        h.stat("Nacteni parametru Ok");
     });
 }
 
 void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
                        std::string_view decimalSeparator, std::string& text3, PartsList& grid) {
     runCommand(host, "nacitani tabulky", [&](CommandHost& h) {
-        ReadTable read = readParameters(h, backend, decimalSeparator, text3);
+        std::optional<DisplayRefreshOff> refresh;
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3, refresh);
         if (read.ended)
             return;
         if (read.table) {
@@ -93,6 +101,7 @@ void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
                 [&](long r, long c) { return table.GetCellObject(r, c).Text(); },
                 [&](long r) { h.stat("Nacteni radky:" + std::to_string(r)); });
         }
+        refresh->restore();
         h.stat("Nacteni tabulky Ok");
         h.showRowCount(grid.size());
     });
@@ -103,7 +112,8 @@ std::optional<PartsList> readSelectedTableParts(CommandHost& host, AutomationBac
     std::optional<PartsList> parts;
     runCommand(host, "nacitani tabulky", [&](CommandHost& h) {
         std::string text3;
-        ReadTable read = readParameters(h, backend, decimalSeparator, text3);
+        std::optional<DisplayRefreshOff> refresh;
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3, refresh);
         if (read.ended)
             return;
         if (!read.table) {
@@ -119,6 +129,7 @@ std::optional<PartsList> readSelectedTableParts(CommandHost& host, AutomationBac
             read.rows, read.columns,
             [&](long r, long c) { return table.GetCellObject(r, c).Text(); },
             [&](long r) { h.stat("Nacteni radky:" + std::to_string(r)); });
+        refresh->restore();
     });
     return parts;
 }
