@@ -97,7 +97,8 @@ Json parse(const SessionInput& in, const std::string& text) {
 void readState(SimState& state, const SessionInput& in, const std::string& text) {
     Json root = parse(in, text);
     in.requireObject(root, "");
-    in.checkKeys(root, "", {"windows", "active", "refreshDisplay", "products", "documents", "faults"});
+    in.checkKeys(root, "",
+                 {"windows", "active", "refreshDisplay", "products", "documents", "faults"});
     if (const Json* w = in.find(root, "windows")) {
         in.requireArray(*w, "windows");
         for (std::size_t i = 0; i < w->size(); ++i)

@@ -108,9 +108,9 @@ const MemberTable<SimTable>& SimTable::members() {
 std::shared_ptr<SimTable> SimTable::read(const SessionInput& in, const Json& j,
                                          const std::string& path) {
     in.requireObject(j, path);
-    in.checkKeys(j, path,
-                 {"x", "y", "anchorPoint", "computeMode", "lineWidth", "rowSizes", "columnSizes",
-                  "cells"});
+    in.checkKeys(
+        j, path,
+        {"x", "y", "anchorPoint", "computeMode", "lineWidth", "rowSizes", "columnSizes", "cells"});
     const std::string cellsPath = in.child(path, "cells");
     const Json* cells = in.find(j, "cells");
     if (cells)
@@ -155,7 +155,8 @@ std::shared_ptr<SimTable> SimTable::read(const SessionInput& in, const Json& j,
     if (const Json* y = in.find(j, "y"))
         table->y = in.number(*y, in.child(path, "y"));
     if (const Json* a = in.find(j, "anchorPoint"))
-        table->anchorPoint = readCode(in, *a, in.child(path, "anchorPoint"), "AnchorPoint", "kotva");
+        table->anchorPoint =
+            readCode(in, *a, in.child(path, "anchorPoint"), "AnchorPoint", "kotva");
     if (const Json* m = in.find(j, "computeMode"))
         table->computeMode =
             readCode(in, *m, in.child(path, "computeMode"), "ComputeMode", "rezim prepoctu");

@@ -38,7 +38,7 @@ public:
     double x = 0.0;
     double y = 0.0;
     long long anchorPoint = 0;
-    long long computeMode = kTableComputeOn; // a CatTableComputeMode
+    long long computeMode = kTableComputeOn;      // a CatTableComputeMode
     long long lineWidth = kDefaultTableLineWidth; // an index of the thickness table
     std::vector<double> rowSizes;
     std::vector<double> columnSizes;
