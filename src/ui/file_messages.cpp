@@ -49,4 +49,17 @@ QString staleCopyMessage(const QString& file, const QString& movedTo) {
         .arg(file, movedTo);
 }
 
+QString otherVersionKeptMessage(const QString& file, const QString& kept) {
+    return QString::fromUtf8("Seznam je uložen v souboru %1; verze, kterou tam mezitím zapsal "
+                             "někdo jiný, zůstala v souboru %2.")
+        .arg(file, kept);
+}
+
+QString keptAtShutdownMessage(const QString& file, const QStringList& kept) {
+    return QString::fromUtf8("Při posledním zavření programu soubor %1 mezitím změnil někdo jiný "
+                             "(jiné okno programu, jiný uživatel nebo editor). Program do něj "
+                             "uložil svůj seznam a tu druhou verzi ponechal vedle něj: %2.")
+        .arg(file, kept.join(QStringLiteral(", ")));
+}
+
 } // namespace polozkar::ui

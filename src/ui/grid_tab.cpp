@@ -2,6 +2,7 @@
 
 #include "core/grid_ops.h"
 #include "storage/atomic_file.h"
+#include "storage/changed_pick_list.h"
 #include "storage/file_bytes.h"
 #include "storage/full_text_copy.h"
 #include "storage/pick_list_file.h"
@@ -16,6 +17,7 @@
 #include "ui/selected_rows.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
+#include "ui/user_notices.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -346,12 +348,18 @@ bool GridTab::Ulozit_List(int combo) {
     return reportFileErrors(m_context.status, kSaveError, [&] {
         std::filesystem::path file =
             pickListPath(toPath(m_context.programDir), comboTag(m_Combo[i]).toStdString());
+        // What another writer added since the load joins the list.
+        const PickListToSave save = pickListToSave(file, m_pickListStamps[i], items);
         std::error_code ec;
-        if (m_pickListNotReadWhole[i] && std::filesystem::exists(file, ec))
+        if ((m_pickListNotReadWhole[i] || save.foreignOnDisk) && std::filesystem::exists(file, ec))
             writeFileAtomically(backupPath(file), readFileBytes(file));
-        saveKeepingFullText<FullTextItems>(file, items);
+        saveKeepingFullText<FullTextItems>(file, save.items);
         m_pickListNotReadWhole[i] = false;
         m_pickListInOwnForm[i] = false;
+        m_pickListStamps[i] = readDiskVersion(file).stamp;
+        for (std::size_t n = items.size(); n < save.items.size(); ++n)
+            m_Combo[i]->addItem(QString::fromStdString(save.items[n]));
+        m_pickLists[i] = save.items;
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
     });
 }
@@ -368,8 +376,11 @@ void GridTab::Nacist_List(int combo) {
         } catch (const Error& e) {
             // A missing file has nothing to keep; one that cannot be read may.
             m_pickListNotReadWhole[i] = e.number() != errc::FileNotFound;
+            if (e.number() == errc::FileNotFound)
+                m_pickListStamps[i] = FileStamp{};
             throw;
         }
+        m_pickListStamps[i] = stampOfBytes(bytes);
         const ForeignText foreign = foreignTextKind(bytes);
         std::vector<std::string> lines;
         FullTextCopy copy = FullTextCopy::None;
@@ -380,6 +391,8 @@ void GridTab::Nacist_List(int combo) {
             lines = pickListFromBytes(bytes);
             m_pickListInOwnForm[i] = hasLoneLineFeed(bytes);
         }
+        const std::string keptText =
+            copy == FullTextCopy::Used ? FullTextItems::copyText(lines) : std::string();
         auto& items = m_pickLists[i];
         QString edit = box->currentText();
         for (std::string& line : lines) {
@@ -391,19 +404,18 @@ void GridTab::Nacist_List(int combo) {
             m_pickListNotReadWhole[i] = true;
             const Error error = foreignPickListError(file, foreign);
             // Start-up's later loads take the status text at once: the message stays.
-            m_context.dialogs.inform(&m_context.window,
-                                     kLoadError + QString::fromStdString(commonForm(error)));
+            m_context.notices.tell(kLoadError + QString::fromStdString(commonForm(error)));
             throw error;
         }
         m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
         if (copy == FullTextCopy::Used)
-            m_context.dialogs.inform(&m_context.window,
-                                     fullTextUsedMessage(fromPath(file),
-                                                         fromPath(fullTextCopyPath(file)),
-                                                         FullTextItems::losses(items)));
+            m_context.notices.tellAboutKeptText(
+                fromPath(file),
+                fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
+                                    FullTextItems::losses(items)),
+                keptText);
         else if (copy == FullTextCopy::Stale)
-            m_context.dialogs.inform(
-                &m_context.window,
+            m_context.notices.tell(
                 staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
     });
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
 
 class QSettings;
 
 namespace polozkar::ui {
 
-// The per-user settings (application Brelak, section Mrizkovnik): "export", and
-// "literalWalk" and "literalCalls", which the program only reads.
+// The per-user settings (application Brelak, section Mrizkovnik): "export", "literalWalk" and
+// "literalCalls", which the program only reads, and "toldKeptTexts".
 class SettingsStore {
 public:
     // An empty iniFile means the user's native settings store.
@@ -32,6 +33,11 @@ public:
     // Whether the commands send CATIA only the calls of their own work, without switching its
     // display refresh and the tables' computation off; off unless set ("true" or "1").
     bool readLiteralCalls() const;
+
+    // The whole texts kept beside files that the user was told about: a hash of the text by
+    // the file's path. What cannot be written is left out quietly (the user is told again).
+    std::map<QString, QString> readToldKeptTexts() const;
+    void writeToldKeptTexts(const std::map<QString, QString>& told);
 
 private:
     QString key(const char* name) const;

@@ -1,5 +1,6 @@
 #include "ui/status_panels.h"
 
+#include "ui/status_text_panel.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -29,7 +30,7 @@ StatusPanels::StatusPanels(QWidget* window) {
     m_bar = place(new QStatusBar(window), "StatusBar1", 0, 6375, 9495, 375);
     m_bar->setSizeGripEnabled(false);
     m_bar->setAutoFillBackground(true);
-    m_panel1 = new QLabel(m_bar);
+    m_panel1 = new StatusTextPanel(m_bar);
     m_panel1->setObjectName("StatusBar1_panel1");
     // Status texts are shown as they are, also when they look like markup.
     m_panel1->setTextFormat(Qt::PlainText);

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace polozkar::ui {
 
+class StatusTextPanel;
+
 // StatusBar1: panel 1 holds the status text, panel 2 the row count, and between them, while a
 // long command works, a progress bar (it takes its room from panel 1's right end).
 class StatusPanels {
@@ -18,6 +20,8 @@ public:
     explicit StatusPanels(QWidget* window);
 
     QStatusBar* bar() const { return m_bar; }
+    // Panel 1: activated asks for its whole text.
+    StatusTextPanel* textPanel() const { return m_panel1; }
 
     void stat(const QString& text);
     QString text() const;                // panel 1
@@ -35,7 +39,7 @@ public:
 
 private:
     QStatusBar* m_bar = nullptr;
-    QLabel* m_panel1 = nullptr;
+    StatusTextPanel* m_panel1 = nullptr;
     QLabel* m_panel2 = nullptr;
     QProgressBar* m_progress = nullptr;
     std::size_t m_done = 0;

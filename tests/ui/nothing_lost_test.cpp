@@ -140,19 +140,20 @@ TEST_F(NothingLostTest, AutomaticSavesKeepTheWholeTextBesideTheFileAndTheNextSta
     Form1& next = shown();
     EXPECT_EQ(partsList(next).rows(), rows);
     EXPECT_EQ(statusText(next), "Nacteni listu ok 2");
-    // The pick list the value went into, then the list.
-    ASSERT_EQ(dialogs.messages().size(), 2);
+    // One box: the pick list the value went into, then the list.
+    ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().startsWith(
         "Soubor " + QDir::toNativeSeparators(path("Poznamka.txt")) + " "));
     EXPECT_EQ(comboItems(next, "Combo3"), std::vector<std::string>{"Ø30, ø40"});
-    EXPECT_EQ(dialogs.messages().last(),
-              QString::fromUtf8("Soubor %1 v kódování Windows-1250 neudržel:\n"
-                                "- znaky „Ø“, „ø“ (zapíší se jako „?“)\n"
-                                "- zalomení řádku v buňce (zapíše se jako mezera)\n\n"
-                                "Program proto načetl úplný text ze souboru %2, který uložil "
-                                "vedle něj.")
-                  .arg(QDir::toNativeSeparators(path("list.txt")),
-                       QDir::toNativeSeparators(path("list.txt.utf8"))));
+    EXPECT_TRUE(dialogs.messages().last().endsWith(
+        QString::fromUtf8("Soubor %1 v kódování Windows-1250 neudržel:\n"
+                          "- znaky „Ø“, „ø“ (zapíší se jako „?“)\n"
+                          "- zalomení řádku v buňce (zapíše se jako mezera)\n\n"
+                          "Program proto načetl úplný text ze souboru %2, který uložil "
+                          "vedle něj.")
+            .arg(QDir::toNativeSeparators(path("list.txt")),
+                 QDir::toNativeSeparators(path("list.txt.utf8")))))
+        << dialogs.messages().last().toStdString();
     EXPECT_EQ(read(path("list.txt")), lossy);
 
     // Once the list loses nothing, the copy goes.

@@ -20,18 +20,21 @@ struct ReadTable {
     std::optional<Table> table;
     long rows = 0;
     long columns = 0;
+    long selected = 0; // objects selected; the first is read
 };
 
+// headerOnlyTables: a table of one row is read too (its second row's height is not asked for).
 // The display refresh stays off from the first read of the selection to the caller's end.
 ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
                          std::string_view decimalSeparator, std::string& text3,
-                         std::optional<DisplayRefreshOff>& refresh) {
+                         std::optional<DisplayRefreshOff>& refresh, bool headerOnlyTables = false) {
     ReadTable out;
     std::optional<ActiveDocument> active = runPrologue(host, backend, prologue::kDrawing);
     if (!active)
         return out;
     Selection selection = active->document.Selection();
-    if (selection.Count() == 0) {
+    out.selected = selection.Count();
+    if (out.selected == 0) {
         host.stat("Nejsou vybrany zadny objekty");
         return out;
     }
@@ -61,7 +64,8 @@ ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
         widths.push_back(table.GetColumnSize(k));
     text3 += form.widths(widths);
     text3 += form.row1Height(table.GetRowSize(1));
-    text3 += form.row2Height(table.GetRowSize(2));
+    if (out.rows >= 2 || !headerOnlyTables)
+        text3 += form.row2Height(table.GetRowSize(2));
     std::vector<std::string> headers;
     for (long k = 1; k <= out.columns; ++k)
         headers.push_back(table.GetCellString(1, k));
@@ -107,29 +111,28 @@ void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
     });
 }
 
-std::optional<PartsList> readSelectedTableParts(CommandHost& host, AutomationBackend& backend,
-                                                std::string_view decimalSeparator) {
-    std::optional<PartsList> parts;
+std::optional<SelectedTableParts> readSelectedTableParts(CommandHost& host,
+                                                         AutomationBackend& backend,
+                                                         std::string_view decimalSeparator) {
+    std::optional<SelectedTableParts> parts;
     runCommand(host, "nacitani tabulky", [&](CommandHost& h) {
         std::string text3;
         std::optional<DisplayRefreshOff> refresh;
-        ReadTable read = readParameters(h, backend, decimalSeparator, text3, refresh);
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3, refresh, true);
         if (read.ended)
             return;
-        if (!read.table) {
-            h.stat("Vybrany objekt neni tabulka");
-            return;
-        }
-        if (read.columns != ColumnCount) {
-            h.stat("Tabulka nema 7 sloupcu");
+        if (!read.table || read.columns != ColumnCount) {
+            refresh->restore();
+            h.stat(read.table ? "Tabulka nema 7 sloupcu" : "Vybrany objekt neni tabulka");
             return;
         }
         const Table& table = *read.table;
-        parts = importTable(
+        PartsList rows = importTable(
             read.rows, read.columns,
             [&](long r, long c) { return table.GetCellObject(r, c).Text(); },
             [&](long r) { h.stat("Nacteni radky:" + std::to_string(r)); });
         refresh->restore();
+        parts = SelectedTableParts{std::move(rows), read.selected};
     });
     return parts;
 }
