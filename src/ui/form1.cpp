@@ -146,6 +146,9 @@ void Form1::startup() {
     m_treeTab->setWalkMode(m_options.literalWalk || m_settings->readLiteralWalk()
                                ? catia::WalkMode::Literal
                                : catia::WalkMode::ByReference);
+    m_options.catia->setCallMode(m_options.literalCalls || m_settings->readLiteralCalls()
+                                     ? catia::CallMode::Literal
+                                     : catia::CallMode::Fast);
     // What killed saves left in the program's folders.
     const std::filesystem::path dir = toPath(m_options.programDir);
     removeStaleTemporaries(dir);

@@ -1,5 +1,6 @@
 #include "catia/commands/tree_loading.h"
 
+#include "catia/commands/fast_path_switches.h"
 #include "catia/commands/prologue.h"
 #include "catia/commands/reference_key.h"
 #include "catia/commands/run_command.h"
@@ -203,11 +204,13 @@ void loadProductTree(CommandHost& host, TreeTextSink& tree, AutomationBackend& b
             openActiveDocument(h, backend, prologue::kProductTree);
         if (!active)
             return;
+        DisplayRefreshOff refresh(backend.callMode(), active->application);
         Product top = active->document.Product();
         std::string rootName = treeTextName(top.PartNumber());
         tree.zapsat("0\t" + rootName);
         Walk walk(h, tree, mode);
         walk.run(top, std::move(rootName));
+        refresh.restore();
         h.stat("Sestav: " + std::to_string(walk.assemblies()) +
                " Partu: " + std::to_string(walk.parts()));
         tree.rebuildTree();
