@@ -305,7 +305,6 @@ bool Form1::noticeOpen() const {
 }
 
 void Form1::setTopmost(bool on) {
-    emit topmostApplied(on);
     bool has = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (has == on) {
         if (on && isVisible())

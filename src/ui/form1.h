@@ -84,10 +84,6 @@ public:
     // Topmost again if On Top is checked: after the session test looked at other windows.
     void refreshOnTop();
 
-signals:
-    // The window was made topmost or not topmost (also when it already was).
-    void topmostApplied(bool on);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,7 @@
 #include "core/parameter_text.h"
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
+#include "support/raise_count.h"
 #include "support/window_reading.h"
 #include "ui/exact_text_edit.h"
 #include "ui/parts_list_model.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -190,19 +190,19 @@ TEST_F(Form1Test, OnTopFollowsCheck2AndIsReappliedOnResize) {
     Form1& f = form();
     f.show();
     auto* onTop = f.findChild<QCheckBox*>("Check2");
-    QSignalSpy topmost(&f, &Form1::topmostApplied);
+    RaiseCount raised(f);
     QTest::mouseClick(onTop, Qt::LeftButton);
     EXPECT_FALSE(onTop->isChecked());
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    topmost.clear();
+    raised.clear();
     QTest::mouseClick(f.findChild<QPushButton*>("Command18"), Qt::LeftButton);
-    EXPECT_EQ(topmost.count(), 0) << "unticked: a resize must not make it topmost";
+    EXPECT_EQ(raised.count(), 0) << "unticked: a resize must not bring it to the front";
     QTest::mouseClick(onTop, Qt::LeftButton);
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    topmost.clear();
+    raised.clear();
     QTest::mouseClick(f.findChild<QPushButton*>("Command18"), Qt::LeftButton);
-    ASSERT_GT(topmost.count(), 0);
-    EXPECT_TRUE(topmost.last().at(0).toBool());
+    EXPECT_GT(raised.count(), 0);
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 } // namespace

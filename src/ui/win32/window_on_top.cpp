@@ -8,7 +8,9 @@
 namespace polozkar::ui {
 
 void reassertOnTop(QWidget& window) {
-    // Only the windows platform has a native window behind the widget.
+    window.raise();
+    // Another program may have taken the topmost state away. Only the windows platform has a
+    // native window behind the widget.
     if (QGuiApplication::platformName() != QLatin1String("windows") || !window.windowHandle())
         return;
     // A failed call leaves the window as it was; there is nothing to report.
