@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window_on_top.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -49,6 +51,7 @@ struct Form1Options {
     catia::AutomationBackend* catia = nullptr;        // required
     catia::WindowTitleSource* windowTitles = nullptr; // required
     std::function<void()> catiaCommandEnded;          // after every CATIA command; optional
+    std::function<void(QWidget&)> reassertOnTop = ui::reassertOnTop; // the platform's
 };
 
 // The main window. It composes the tabs and the lower button strip and keeps what they share:

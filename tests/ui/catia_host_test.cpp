@@ -1,5 +1,4 @@
 #include "support/form_fixture.h"
-#include "support/raise_count.h"
 #include "support/window_reading.h"
 #include "ui/catia_host.h"
 #include "ui/tree_text_buffer.h"
@@ -66,16 +65,15 @@ TEST_F(CatiaHostTest, SessionTestListsTheWindowsAndKeepsOnTop) {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     auto* onTop = f.findChild<QCheckBox*>("Check2");
-    RaiseCount raised(f);
     for (bool ticked : {true, false}) {
         if (onTop->isChecked() != ticked)
             QTest::mouseClick(onTop, Qt::LeftButton);
         f.findChild<QListWidget*>("List1")->clear();
-        raised.clear();
+        reassertedOnTop = 0;
         EXPECT_TRUE(f.catiaHost().Spusteni_Catie()) << ticked;
         EXPECT_EQ(statusText(f), "Zjistuju spusteni Catie") << ticked;
         EXPECT_EQ(f.findChild<QListWidget*>("List1")->count(), 2) << ticked;
-        EXPECT_EQ(raised.count(), ticked ? 1 : 0) << ticked;
+        EXPECT_EQ(reassertedOnTop, ticked ? 1 : 0) << ticked;
         EXPECT_EQ(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint), ticked) << ticked;
     }
 }

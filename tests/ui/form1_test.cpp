@@ -1,7 +1,6 @@
 #include "core/parameter_text.h"
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
-#include "support/raise_count.h"
 #include "support/window_reading.h"
 #include "ui/exact_text_edit.h"
 #include "ui/parts_list_model.h"
@@ -190,18 +189,17 @@ TEST_F(Form1Test, OnTopFollowsCheck2AndIsReappliedOnResize) {
     Form1& f = form();
     f.show();
     auto* onTop = f.findChild<QCheckBox*>("Check2");
-    RaiseCount raised(f);
     QTest::mouseClick(onTop, Qt::LeftButton);
     EXPECT_FALSE(onTop->isChecked());
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    raised.clear();
+    reassertedOnTop = 0;
     QTest::mouseClick(f.findChild<QPushButton*>("Command18"), Qt::LeftButton);
-    EXPECT_EQ(raised.count(), 0) << "unticked: a resize must not bring it to the front";
+    EXPECT_EQ(reassertedOnTop, 0) << "unticked: a resize must not bring it to the front";
     QTest::mouseClick(onTop, Qt::LeftButton);
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    raised.clear();
+    reassertedOnTop = 0;
     QTest::mouseClick(f.findChild<QPushButton*>("Command18"), Qt::LeftButton);
-    EXPECT_GT(raised.count(), 0);
+    EXPECT_GT(reassertedOnTop, 0);
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 

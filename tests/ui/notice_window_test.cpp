@@ -1,5 +1,4 @@
 #include "support/form_fixture.h"
-#include "support/raise_count.h"
 #include "support/window_reading.h"
 #include "ui/exact_text_edit.h"
 #include "ui/notice_window.h"
@@ -89,12 +88,12 @@ TEST_F(NoticeAtStartupTest, DisabledMainWindowIgnoresPresses) {
         {f.findChild<QPushButton*>("Command27"), Qt::RightButton, {}}, // quick load
         {f.findChild<QPushButton*>("Command17"), Qt::RightButton, {}}, // quick save
     };
-    RaiseCount raised(f);
+    reassertedOnTop = 0;
     const QString status = statusText(f);
     for (const Press& p : presses) {
         QTest::mouseClick(p.target, p.button, {}, p.at);
         const std::string name = p.target->objectName().toStdString();
-        EXPECT_EQ(raised.count(), 0) << name;
+        EXPECT_EQ(reassertedOnTop, 0) << name;
         EXPECT_EQ(statusText(f).toStdString(), status.toStdString()) << name;
         EXPECT_EQ(partsList(f).rowCount(), 3) << name;
     }

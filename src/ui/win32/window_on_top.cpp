@@ -8,9 +8,7 @@
 namespace polozkar::ui {
 
 void reassertOnTop(QWidget& window) {
-    window.raise();
-    // Another program may have taken the topmost state away. Only the windows platform has a
-    // native window behind the widget.
+    // Only the windows platform has a native window behind the widget.
     if (QGuiApplication::platformName() != QLatin1String("windows") || !window.windowHandle())
         return;
     // A failed call leaves the window as it was; there is nothing to report.
