@@ -5,8 +5,8 @@
 
 namespace polozkar {
 
-// Error numbers, modelled on the classic automation runtime so that users who know
-// those numbers recognise them.
+// The numbers of the program's errors, shown before the description in every error message;
+// each kind of cause has one number, so that users recognise it.
 namespace errc {
 inline constexpr long InvalidProcedureCall = 5;
 inline constexpr long Overflow = 6;

@@ -57,12 +57,6 @@ std::optional<std::size_t> currentSheetRow(const SheetList& list) {
     return std::nullopt;
 }
 
-std::optional<std::string> clickedNewName(const SheetList& list) {
-    if (std::optional<std::size_t> row = currentSheetRow(list))
-        return list.rows[*row].newName;
-    return std::nullopt;
-}
-
 bool applyNewName(SheetList& list, std::string_view text) {
     std::optional<std::size_t> row = currentSheetRow(list);
     if (!row)

@@ -71,9 +71,6 @@ std::string loadedStatus(const SheetList& list);
 // The row the click, Enter in Text5 and "Smazat" act on: the focused row when it is selected.
 std::optional<std::size_t> currentSheetRow(const SheetList& list);
 
-// A click: the new name that Text5 shows, or none (no current row).
-std::optional<std::string> clickedNewName(const SheetList& list);
-
 // Enter in Text5 or Command28: the current row's new name becomes text without leading and
 // trailing spaces. False when there is no current row.
 bool applyNewName(SheetList& list, std::string_view text);

@@ -41,7 +41,6 @@ public:
                  std::string_view ownKey);
 
     void tickAll(bool ticked);
-    void setTicked(int i, bool ticked) { m_nodes[static_cast<std::size_t>(i)].ticked = ticked; }
 
     // The user's tick on node i: every node whose full path equals i's full path F, or begins
     // with F followed by "|||||", takes the state. Returns the indices of those nodes in order.

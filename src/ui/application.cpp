@@ -133,7 +133,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
 
     // The simulated session's own window, destroyed after the main window. With a window it
     // opens with the main window; a batch run has none until its script shows it, so that a
-    // script that does not ask for it runs as it did before (no refresh after every command).
+    // script that does not ask for it gets no refresh after every command.
     std::unique_ptr<CatiaWindow> catiaWindow;
     if (session)
         options.catiaCommandEnded = [&catiaWindow] {

@@ -124,10 +124,6 @@ void ExportTab::updatePreview() {
     }
 }
 
-TablePreviewWindow* ExportTab::previewWindow() const {
-    return m_previewWindow;
-}
-
 void ExportTab::openPreviewWindow() {
     if (!m_previewWindow) {
         m_previewWindow = new TablePreviewWindow(&m_context.window);

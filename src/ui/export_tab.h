@@ -34,8 +34,6 @@ public:
     void setParameterText(const QString& text);
 
     TablePreview& preview() { return *m_preview; }
-    // The enlarged preview, opened by a click on the small one; none until then.
-    TablePreviewWindow* previewWindow() const;
     // How long the preview waits after the last change before it draws anew.
     static constexpr int kPreviewDelayMs = 250;
 

@@ -313,11 +313,10 @@ bool Form1::noticeOpen() const {
 }
 
 void Form1::setTopmost(bool on) {
-    emit topmostApplied(on);
     bool has = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (has == on) {
         if (on && isVisible())
-            reassertOnTop(*this);
+            m_options.reassertOnTop(*this);
         return;
     }
     // Changing the flag may re-create the native window (it does on X11); keep its place and
@@ -389,7 +388,7 @@ void Form1::keepNoticeInFront() {
     if (!noticeOpen())
         return;
     m_notice->raise();
-    reassertOnTop(*m_notice);
+    m_options.reassertOnTop(*m_notice);
     m_notice->activateWindow();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window_on_top.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,7 @@ struct Form1Options {
     catia::AutomationBackend* catia = nullptr;        // required
     catia::WindowTitleSource* windowTitles = nullptr; // required
     std::function<void()> catiaCommandEnded;          // after every CATIA command; optional
+    std::function<void(QWidget&)> reassertOnTop = ui::reassertOnTop; // the platform's
 };
 
 // The main window. It composes the tabs and the lower button strip and keeps what they share:
@@ -84,10 +87,6 @@ public:
     void setCommandsEnabled(bool enabled);
     // Topmost again if On Top is checked: after the session test looked at other windows.
     void refreshOnTop();
-
-signals:
-    // The window was made topmost or not topmost (also when it already was).
-    void topmostApplied(bool on);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/sheet_tab.h"
 
+#include "catia/commands/midnight_clock.h"
 #include "catia/commands/sheet_load.h"
 #include "catia/commands/sheet_naming_commands.h"
 #include "catia/commands/sheet_order_commands.h"
@@ -131,7 +132,7 @@ void SheetTab::connectLowerStrip(const LowerStrip& strip) {
     connect(strip.Command29(), &QPushButton::clicked, this,
             [this, &parts] { catia::swapFirstSheets(m_host, m_catia, parts.rows()); });
     connect(strip.Command31(), &QPushButton::clicked, this,
-            [this] { catia::createClockSheet(m_host, m_catia, m_clock); });
+            [this] { catia::createClockSheet(m_host, m_catia, catia::localTimeSinceMidnight); });
     connect(strip.Command35(), &QPushButton::clicked, this,
             [this] { m_model->editRows([](SheetList& list) { fillTestRows(list); }); });
 }

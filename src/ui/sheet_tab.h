@@ -1,6 +1,5 @@
 #pragma once
 
-#include "catia/commands/midnight_clock.h"
 #include "core/sheet_list.h"
 #include "ui/tab_context.h"
 
@@ -35,7 +34,6 @@ public:
 
     // The sheet buttons of the lower strip (Command24, 25, 29, 31, 35) run here.
     void connectLowerStrip(const LowerStrip& strip);
-    void setClock(catia::MidnightClock clock) { m_clock = std::move(clock); }
 
     const SheetListModel& sheets() const { return *m_model; }
 
@@ -64,7 +62,6 @@ private:
     TabContext m_context;
     CatiaHost& m_host;
     catia::AutomationBackend& m_catia;
-    catia::MidnightClock m_clock = catia::localTimeSinceMidnight;
     SheetListModel* m_model = nullptr;
     QPushButton* m_Command21 = nullptr;
     QPushButton* m_Command23 = nullptr;

@@ -77,7 +77,6 @@ bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int rol
     bool ticked = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked;
     std::vector<int> changed = m_tree.spreadTick(node, ticked);
     notifyChanged(changed);
-    emit nodeTicked(node, static_cast<int>(changed.size()));
     return true;
 }
 

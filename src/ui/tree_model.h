@@ -27,10 +27,6 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-signals:
-    // The user ticked or unticked a node; the spreading has already run.
-    void nodeTicked(int node, int changedNodes);
-
 private:
     void notifyChanged(const std::vector<int>& nodes);
 

@@ -35,7 +35,6 @@ public:
 
     // How Command3 walks the product structure.
     void setWalkMode(catia::WalkMode mode) { m_walkMode = mode; }
-    catia::WalkMode walkMode() const { return m_walkMode; }
 
     QString treeText() const;
     void setTreeText(const QString& text);

@@ -115,11 +115,6 @@ TEST(SheetRowClick, TheCurrentRowIsTheFocusedRowWhenItIsSelected) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(currentSheetRow(c.list), c.current);
-        std::optional<std::string> shown = clickedNewName(c.list);
-        EXPECT_EQ(shown.has_value(), c.current.has_value());
-        if (c.current) {
-            EXPECT_EQ(*shown, c.list.rows[*c.current].newName);
-        }
 
         SheetList applied = c.list;
         EXPECT_EQ(applyNewName(applied, "  4. D x  "), c.current.has_value());

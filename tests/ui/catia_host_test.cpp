@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
-#include <QSignalSpy>
+#include <QTest>
 
 namespace polozkar::ui::test {
 namespace {
@@ -62,15 +62,19 @@ TEST_F(CatiaHostTest, TreeTextReachesText1WhenTheCommandEnds) {
 TEST_F(CatiaHostTest, SessionTestListsTheWindowsAndKeepsOnTop) {
     titles = catia::FixedTitleSource({"Editor", "CATIA V5 - [Product1]"});
     Form1& f = form();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     auto* onTop = f.findChild<QCheckBox*>("Check2");
     for (bool ticked : {true, false}) {
-        onTop->setChecked(ticked);
+        if (onTop->isChecked() != ticked)
+            QTest::mouseClick(onTop, Qt::LeftButton);
         f.findChild<QListWidget*>("List1")->clear();
-        QSignalSpy topmost(&f, &Form1::topmostApplied);
+        reassertedOnTop = 0;
         EXPECT_TRUE(f.catiaHost().Spusteni_Catie()) << ticked;
         EXPECT_EQ(statusText(f), "Zjistuju spusteni Catie") << ticked;
         EXPECT_EQ(f.findChild<QListWidget*>("List1")->count(), 2) << ticked;
-        EXPECT_EQ(topmost.count(), ticked ? 1 : 0) << ticked;
+        EXPECT_EQ(reassertedOnTop, ticked ? 1 : 0) << ticked;
+        EXPECT_EQ(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint), ticked) << ticked;
     }
 }
 

@@ -109,7 +109,7 @@ struct Sweep {
     const char* command;                 // the button
     QStringList answers;                 // for its questions
     // What the window shows after a fault at call `at` (before the error's status), from what
-    // it showed before and after the clean run. None: as before.
+    // it showed before and after the clean run. None: what it showed before the command.
     std::function<Shown(std::size_t at, const Log& clean, const Shown& before, const Shown& after)>
         expected;
     // Calls whose failure the command gets over: it ends as the clean run does.
@@ -461,79 +461,78 @@ Sweep walkSweep(catia::WalkMode mode) {
     return s;
 }
 
-TEST_F(FaultSweepTest, WalkByReference) {
-    Sweep s = walkSweep(catia::WalkMode::ByReference);
-    sweep(s);
-    EXPECT_NE(std::find(m_clean.begin(), m_clean.end(), "Product.ReferenceProduct"), m_clean.end());
+// A command's sweep: how it is set up, and a call its clean run must make (so that the sweep
+// reaches the part of the command that makes it).
+struct SweepCase {
+    const char* name;
+    std::function<Sweep()> sweep;
+    bool literalWalk = false;
+    const char* cleanCall = nullptr;
+};
+
+Sweep drawingSweep(const Json& table, std::function<void(Form1&)> prepare, const char* command,
+                   QStringList answers = {}, decltype(Sweep::expected) expected = {},
+                   bool writesCells = false) {
+    return {drawingSession(table),
+            std::move(prepare),
+            command,
+            std::move(answers),
+            std::move(expected),
+            {},
+            writesCells};
 }
 
-TEST_F(FaultSweepTest, LiteralWalk) {
-    literalWalk = true;
-    sweep(walkSweep(catia::WalkMode::Literal));
+const SweepCase kSweeps[] = {
+    {"WalkByReference", [] { return walkSweep(catia::WalkMode::ByReference); }, false,
+     "Product.ReferenceProduct"},
+    {"LiteralWalk", [] { return walkSweep(catia::WalkMode::Literal); }, true},
+    {"Command11CreatesTheTable",
+     [] { return drawingSweep(nullptr, withGridAndLayout(false), "Command11", {}, {}, true); },
+     false, "DrawingTable.AnchorPoint = 1"},
+    {"Command7CreatesTheOneRowTable",
+     [] { return drawingSweep(nullptr, withGridAndLayout(true), "Command7", {}, {}, true); }},
+    {"Command16FillsTheOneRowTable",
+     [] {
+         const Json table = tableOf({{"a", "b", "c", "d", "e", "f"}, {"1", "", "", "", "", ""}});
+         return drawingSweep(table, withGrid(true), "Command16", {}, {}, true);
+     }},
+    {"Command30FillsThePartsTable",
+     [] { return drawingSweep(partsTable(), withGrid(), "Command30", {}, {}, true); }},
+    {"Command6ExportsTexts", [] { return drawingSweep(nullptr, withGrid(true), "Command6"); }},
+    {"Command8AddsTheTrialText", [] { return drawingSweep(nullptr, withGrid(), "Command8"); }},
+    {"Command10ReadsTheParameters",
+     [] { return drawingSweep(partsTable(), withGrid(), "Command10", {}, readBackLeft); }},
+    {"Command9ReadsTheTableAndKeepsTheGridOnAnError",
+     [] { return drawingSweep(partsTable(), withGrid(), "Command9", {}, readBackLeft); }},
+    {"Command21LoadsTheSheets",
+     [] { return drawingSweep(nullptr, withSheetList, "Command21", {}, sheetsLeft); }},
+    {"Command23RenamesAndCreatesSheets",
+     [] { return drawingSweep(nullptr, withSheetListAndNewRow, "Command23"); }},
+    {"Command24NumbersSheets",
+     [] { return drawingSweep(nullptr, withGrid(), "Command24", {"3-5"}); }},
+    {"Command25NamesSheets",
+     [] { return drawingSweep(nullptr, withGrid(), "Command25", {"yes"}); }},
+    {"Command34ReordersAndReloads",
+     [] { return drawingSweep(nullptr, withSheetList, "Command34", {}, sheetsLeft); }},
+    {"Command29SwapsSheets", [] { return drawingSweep(nullptr, withGrid(), "Command29"); }},
+    {"Command31CreatesASheet", [] { return drawingSweep(nullptr, withGrid(), "Command31"); }},
+};
+
+class CommandFaultSweep : public FaultSweepTest, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(CommandFaultSweep, EndsAtTheFaultAndKeepsWhatCameBefore) {
+    const SweepCase& c = GetParam();
+    literalWalk = c.literalWalk;
+    sweep(c.sweep());
+    if (c.cleanCall) {
+        EXPECT_NE(std::find(m_clean.begin(), m_clean.end(), c.cleanCall), m_clean.end());
+    }
 }
 
-TEST_F(FaultSweepTest, Command11CreatesTheTable) {
-    sweep({drawingSession(nullptr), withGridAndLayout(false), "Command11", {}, {}, {}, true});
-    EXPECT_NE(std::find(m_clean.begin(), m_clean.end(), "DrawingTable.AnchorPoint = 1"),
-              m_clean.end());
-}
-
-TEST_F(FaultSweepTest, Command7CreatesTheOneRowTable) {
-    sweep({drawingSession(nullptr), withGridAndLayout(true), "Command7", {}, {}, {}, true});
-}
-
-TEST_F(FaultSweepTest, Command16FillsTheOneRowTable) {
-    const Json table = tableOf({{"a", "b", "c", "d", "e", "f"}, {"1", "", "", "", "", ""}});
-    sweep({drawingSession(table), withGrid(true), "Command16", {}, {}, {}, true});
-}
-
-TEST_F(FaultSweepTest, Command30FillsThePartsTable) {
-    sweep({drawingSession(partsTable()), withGrid(), "Command30", {}, {}, {}, true});
-}
-
-TEST_F(FaultSweepTest, Command6ExportsTexts) {
-    sweep({drawingSession(nullptr), withGrid(true), "Command6", {}, {}, {}});
-}
-
-TEST_F(FaultSweepTest, Command8AddsTheTrialText) {
-    sweep({drawingSession(nullptr), withGrid(), "Command8", {}, {}, {}});
-}
-
-TEST_F(FaultSweepTest, Command10ReadsTheParameters) {
-    sweep({drawingSession(partsTable()), withGrid(), "Command10", {}, readBackLeft, {}});
-}
-
-TEST_F(FaultSweepTest, Command9ReadsTheTableAndKeepsTheGridOnAnError) {
-    sweep({drawingSession(partsTable()), withGrid(), "Command9", {}, readBackLeft, {}});
-}
-
-TEST_F(FaultSweepTest, Command21LoadsTheSheets) {
-    sweep({drawingSession(nullptr), withSheetList, "Command21", {}, sheetsLeft, {}});
-}
-
-TEST_F(FaultSweepTest, Command23RenamesAndCreatesSheets) {
-    sweep({drawingSession(nullptr), withSheetListAndNewRow, "Command23", {}, {}, {}});
-}
-
-TEST_F(FaultSweepTest, Command24NumbersSheets) {
-    sweep({drawingSession(nullptr), withGrid(), "Command24", {"3-5"}, {}, {}});
-}
-
-TEST_F(FaultSweepTest, Command25NamesSheets) {
-    sweep({drawingSession(nullptr), withGrid(), "Command25", {"yes"}, {}, {}});
-}
-
-TEST_F(FaultSweepTest, Command34ReordersAndReloads) {
-    sweep({drawingSession(nullptr), withSheetList, "Command34", {}, sheetsLeft, {}});
-}
-
-TEST_F(FaultSweepTest, Command29SwapsSheets) {
-    sweep({drawingSession(nullptr), withGrid(), "Command29", {}, {}, {}});
-}
-
-TEST_F(FaultSweepTest, Command31CreatesASheet) {
-    sweep({drawingSession(nullptr), withGrid(), "Command31", {}, {}, {}});
-}
+INSTANTIATE_TEST_SUITE_P(Commands, CommandFaultSweep, ::testing::ValuesIn(kSweeps),
+                         [](const ::testing::TestParamInfo<SweepCase>& sweepCase) {
+                             return std::string(sweepCase.param.name);
+                         });
 
 } // namespace
 } // namespace polozkar::ui::test

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -190,19 +189,18 @@ TEST_F(Form1Test, OnTopFollowsCheck2AndIsReappliedOnResize) {
     Form1& f = form();
     f.show();
     auto* onTop = f.findChild<QCheckBox*>("Check2");
-    QSignalSpy topmost(&f, &Form1::topmostApplied);
     QTest::mouseClick(onTop, Qt::LeftButton);
     EXPECT_FALSE(onTop->isChecked());
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    topmost.clear();
+    reassertedOnTop = 0;
     QTest::mouseClick(f.findChild<QPushButton*>("Command18"), Qt::LeftButton);
-    EXPECT_EQ(topmost.count(), 0) << "unticked: a resize must not make it topmost";
+    EXPECT_EQ(reassertedOnTop, 0) << "unticked: a resize must not bring it to the front";
     QTest::mouseClick(onTop, Qt::LeftButton);
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    topmost.clear();
+    reassertedOnTop = 0;
     QTest::mouseClick(f.findChild<QPushButton*>("Command18"), Qt::LeftButton);
-    ASSERT_GT(topmost.count(), 0);
-    EXPECT_TRUE(topmost.last().at(0).toBool());
+    EXPECT_GT(reassertedOnTop, 0);
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 } // namespace

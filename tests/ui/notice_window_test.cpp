@@ -88,12 +88,12 @@ TEST_F(NoticeAtStartupTest, DisabledMainWindowIgnoresPresses) {
         {f.findChild<QPushButton*>("Command27"), Qt::RightButton, {}}, // quick load
         {f.findChild<QPushButton*>("Command17"), Qt::RightButton, {}}, // quick save
     };
-    QSignalSpy topmost(&f, &Form1::topmostApplied);
+    reassertedOnTop = 0;
     const QString status = statusText(f);
     for (const Press& p : presses) {
         QTest::mouseClick(p.target, p.button, {}, p.at);
         const std::string name = p.target->objectName().toStdString();
-        EXPECT_EQ(topmost.count(), 0) << name;
+        EXPECT_EQ(reassertedOnTop, 0) << name;
         EXPECT_EQ(statusText(f).toStdString(), status.toStdString()) << name;
         EXPECT_EQ(partsList(f).rowCount(), 3) << name;
     }

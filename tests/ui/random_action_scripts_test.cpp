@@ -1,10 +1,16 @@
 // Random action scripts against the sample session, as a person hammering at the window: every
-// script ends with a status of 0 or a script error (2), the window shuts down, and the
-// session's state reads back. Run under the sanitizers this is the probe of what no parser
-// fuzzer reaches. POLOZKAR_RANDOM_SCRIPTS sets how many scripts run (default 60).
+// script ends with a status of 0 or a script error (2) and leaves the grid whole (positions,
+// row count, sheet numbers of the checked rows); the window shuts down into a last list that
+// is its grid, and the session's state reads back. Run under the sanitizers this is the probe
+// of what no parser fuzzer reaches. POLOZKAR_RANDOM_SCRIPTS sets how many scripts run
+// (default 60).
 #include "catia/sim/sim_session.h"
 #include "catia/sim/simulated_catia.h"
 #include "core/error.h"
+#include "storage/file_bytes.h"
+#include "storage/full_text_copy.h"
+#include "storage/program_files.h"
+#include "storage/table_file.h"
 #include "support/form_fixture.h"
 #include "ui/batch_runner.h"
 
@@ -21,14 +27,16 @@
 namespace polozkar::ui::test {
 namespace {
 
-const char* const kButtons[] = {
-    "Command3",           "Command4",       "Command5",     "Command8",
-    "Command9",           "Command10",      "Command11",    "Command12",
-    "Command15",          "Command16",      "Command17",    "Command21",
-    "Command22",          "Command23",      "Command24",    "Command25",
-    "Command26",          "Command27",      "Command29",    "Command30",
-    "Command31",          "Command34",      "m_Pridat",     "m_poslat_jako_tabulku",
-    "m_Poslat_jako_text", "m_Sheet_pridej", "m_Sheet_smaz", "Check2"};
+const char* const kButtons[] = {"Command3",           "Command4",       "Command5",
+                                "Command8",           "Command9",       "Command10",
+                                "Command11",          "Command12",      "Command15",
+                                "Command16",          "Command17",      "Command21",
+                                "Command22",          "Command23",      "Command24",
+                                "Command25",          "Command26",      "Command27",
+                                "Command29",          "Command30",      "Command31",
+                                "Command34",          "m_Pridat",       "m_poslat_jako_tabulku",
+                                "m_Poslat_jako_text", "m_Sheet_pridej", "m_Sheet_smaz",
+                                "m_Smazat",           "Check2"};
 const char* const kTextFields[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
 // Values a person types, and the ones the probe found hostile.
 const char* const kTexts[] = {"",
@@ -120,6 +128,45 @@ std::string randomAction(std::mt19937& random, const RowCount& rowsOf) {
     }
 }
 
+// What every step leaves in the grid: the positions run 0001, 0002, ... in grid order, an
+// unchecked row has no sheet number and the checked ones have rising numbers from 2 (a
+// deleted row leaves its gap).
+std::string gridFault(const QWidget& window) {
+    const PartsList rows = partsList(window).rows();
+    long long lastSheet = 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PartsRow& r = rows[i];
+        const std::string row = "row " + std::to_string(i + 1) + " ";
+        if (r.cells[ColPosition] != formatPosition(static_cast<long long>(i) + 1))
+            return row + "has the position " + r.cells[ColPosition];
+        const std::string& sheet = r.cells[ColSheet];
+        if (!r.checked) {
+            if (!sheet.empty())
+                return row + "is unchecked with the sheet " + sheet;
+            continue;
+        }
+        const long long number =
+            sheet.empty() || sheet.find_first_not_of("0123456789") != std::string::npos
+                ? -1
+                : std::stoll(sheet);
+        if (number <= lastSheet)
+            return row + "is checked with the sheet \"" + sheet + "\" after " +
+                   std::to_string(lastSheet);
+        lastSheet = number;
+    }
+    return {};
+}
+
+// The last list as the next start reads it: the file, or the full-text copy beside it.
+PartsList lastList(const QString& programDir) {
+    const std::filesystem::path file = lastListPath(programDir.toStdString());
+    const std::string bytes = readFileBytes(file);
+    PartsList rows;
+    if (contentFromFullText<FullTextRows>(file, bytes, rows) != FullTextCopy::Used)
+        appendRowsFromBytes(bytes, rows, file.string());
+    return rows;
+}
+
 class RandomActionScripts : public FormFixture {};
 
 TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
@@ -154,6 +201,8 @@ TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
             BatchRunner runner(f, dialogs, stream, session.get());
             EXPECT_EQ(runner.run(QString::fromStdString(script), error), 0) << error.toStdString();
         }
+        int rowsBefore = rowsOf("ListView1");
+        QString countBefore = rowCountText(f);
         for (int i = 0; i < actionsPerScript; ++i) {
             std::string step = randomAction(random, rowsOf);
             if (step.rfind("answer ", 0) == 0)
@@ -164,14 +213,38 @@ TEST_F(RandomActionScripts, EndInAStatusTheSessionReadsBack) {
             BatchRunner runner(f, dialogs, stream, session.get());
             const int status = runner.run(QString::fromStdString(step), error);
             EXPECT_TRUE(status == 0 || status == 2) << "seed " << seed << "\n" << script;
+            EXPECT_EQ(gridFault(f), "") << "seed " << seed << "\n" << script;
+            // The second panel counts the rows where it changes, and wherever the rows became
+            // more or fewer, except by a table loaded (which leaves it).
+            const int rows = rowsOf("ListView1");
+            const QString count = rowCountText(f);
+            const bool loads = step.find("Command27") != std::string::npos ||
+                               step.find("ctrl+o") != std::string::npos;
+            if (count != countBefore || (rows != rowsBefore && !loads)) {
+                EXPECT_EQ(count.toStdString(), "Pozic: " + std::to_string(rows))
+                    << "seed " << seed << "\n"
+                    << script;
+            }
+            rowsBefore = rows;
+            countBefore = count;
             scriptErrors += status == 2 ? 1 : 0;
             outOfRange += status == 2 && error.contains(QLatin1String("out of range")) ? 1 : 0;
             if (status == 2 && std::getenv("POLOZKAR_RANDOM_SCRIPTS_ERRORS"))
                 std::cout << error.toStdString() << "\n";
             ++steps;
         }
+        // An empty grid is not saved: the list of a run before stays.
+        const PartsList grid = partsList(f).rows();
         restart();
         dialogs = ScriptedDialogs();
+        if (!grid.empty()) {
+            PartsList saved;
+            EXPECT_NO_THROW(saved = lastList(path(QStringLiteral(".")))) << "seed " << seed << "\n"
+                                                                         << script;
+            EXPECT_TRUE(saved == grid) << "seed " << seed << ": the last list has " << saved.size()
+                                       << " rows, the grid " << grid.size() << "\n"
+                                       << script;
+        }
         const std::string state = session->toJson();
         EXPECT_NO_THROW(catia::sim::SimSession::fromJson(state, "state")) << "seed " << seed << "\n"
                                                                           << script;

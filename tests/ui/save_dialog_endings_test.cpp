@@ -36,8 +36,9 @@ protected:
         ASSERT_NE(model, nullptr);
         const QDir folder = dialog.directory();
         const auto entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
-        for (int i = 0; i < 500 && model->rowCount(model->index(folder.path())) < entries; ++i)
-            QTest::qWait(10);
+        // At most five seconds: the typed name is checked below in any case.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return model->rowCount(model->index(folder.path())) >= entries; }, 5000));
         QTest::qWait(20);
         auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);

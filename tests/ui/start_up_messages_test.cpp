@@ -103,8 +103,7 @@ TEST_F(StartUpMessagesTest, TheOneBoxComesAfterTheNoticeHasClosed) {
     // The notice's own ten seconds, shortened.
     notice->timer().setInterval(20);
     notice->timer().start();
-    for (int i = 0; i < 200 && seen.empty(); ++i)
-        QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&seen] { return !seen.empty(); }, 2000));
     QTest::qWait(50);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_FALSE(seen[0].noticeOpen);

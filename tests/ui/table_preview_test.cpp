@@ -8,7 +8,6 @@
 #include "ui/exact_text_edit.h"
 #include "ui/table_preview.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -63,11 +62,7 @@ protected:
 
     // Waits for the preview to show what is awaited, at most five seconds.
     void waitForPreview(const std::function<bool()>& done) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 5000)
-            QTest::qWait(20);
-        EXPECT_TRUE(done());
+        EXPECT_TRUE(QTest::qWaitFor(done, 5000));
     }
 
     std::unique_ptr<catia::sim::SimSession> m_session;

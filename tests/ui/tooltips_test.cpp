@@ -44,7 +44,7 @@ TEST_F(TooltipsTest, ApplyAndPictureButtonsSayWhatClicksDo) {
         {"Command13", {"Klepnutí", "„Velikost“", "vybraných řádků"}},
         {"Command14", {"Klepnutí", "„Poznámka“", "vybraných řádků"}},
         {"Command15", {"Klepnutí", "„kusů“", "vybraných řádků"}},
-        // The names the picture buttons have always shown come first.
+        // A picture button's tip begins with the button's name.
         {"Command27", {"Otevreni tabulky", "Klepnutí", "dialogu", "Pravé tlačítko", "list.txt"}},
         {"Command17", {"Uložení tabulky", "Klepnutí", "dialogu", "Pravé tlačítko", "list.txt"}},
     };

@@ -1,3 +1,4 @@
+#include "core/tree.h"
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
 #include "support/grid_menu.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
+#include <algorithm>
 
 namespace polozkar::ui::test {
 namespace {
@@ -64,8 +66,6 @@ TEST_F(TreeTabTest, UntickingProduct22SpreadsAndReordersTheList) {
     Form1& f = form();
     click(f, "Command5");
     TreeModel& model = treeModel(f);
-    int changed = -1;
-    QObject::connect(&model, &TreeModel::nodeTicked, [&](int, int n) { changed = n; });
     int product22 = -1;
     for (std::size_t i = 0; i < model.tree().size(); ++i)
         if (model.tree().nodes()[i].name == "Product2.2") {
@@ -74,7 +74,10 @@ TEST_F(TreeTabTest, UntickingProduct22SpreadsAndReordersTheList) {
         }
     ASSERT_GE(product22, 0);
     tick(f.findChild<QTreeView*>("TreeView1"), model.indexOfNode(product22));
-    EXPECT_EQ(changed, 24);
+    // Every node was ticked by the build; the untick spreads to 24.
+    EXPECT_EQ(std::count_if(model.tree().nodes().begin(), model.tree().nodes().end(),
+                            [](const Node& n) { return !n.ticked; }),
+              24);
     click(f, "Command4");
     EXPECT_EQ(gridRows(f), QStringList({"Part 77/0001/1", "Part 46/0002/9", "Part 87/0003/8",
                                         "Part 12/0004/9"}));

@@ -13,11 +13,6 @@ namespace polozkar::catia::sim {
 // to a number under decimalSeparator alone (the session's, as automation converts a text under
 // the caller's regional settings).
 
-// Reading a property, or calling: anything but a property write.
-inline bool isRead(CallKind kind) {
-    return kind != CallKind::PropertyPut;
-}
-
 void expectArgCount(std::string_view member, std::span<const Value> args, std::size_t count);
 
 // A whole number (an index, a count, a code): numbers, numeric texts, Empty as 0.

@@ -6,8 +6,8 @@
 namespace polozkar::ui {
 
 void reassertOnTop(QWidget& window) {
-    // The window manager keeps the stacking of a window on top; the offscreen platform cannot
-    // raise at all.
+    // The window manager keeps the stacking of a window on top. The offscreen platform (the
+    // batch mode's) has no stacking and would say so on standard error.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         window.raise();
 }

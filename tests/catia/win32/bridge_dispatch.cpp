@@ -70,9 +70,9 @@ public:
     IDispatch* toDispatch(const Object& object) override { return BridgeDispatch::expose(object); }
 };
 
-// How the session sees (and logs) the call. A read sent as both a method and a property read,
-// as VB sends it, is a property read where the member is declared a property or a function
-// read without arguments (DrawingSheet.IsDetail), and a call otherwise.
+// How the session sees (and logs) the call. A read sent as both a method and a property read
+// (the program sends every read so) is a property read where the member is declared a
+// property or a function read without arguments (DrawingSheet.IsDetail), and a call otherwise.
 CallKind sessionKind(WORD flags, const MemberContract* declared, UINT argumentCount) {
     if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF))
         return CallKind::PropertyPut;

@@ -40,6 +40,11 @@ protected:
             o.catia = catia ? catia : m_none.get();
             o.windowTitles = &titles;
             o.catiaCommandEnded = catiaCommandEnded;
+            o.reassertOnTop = [this](QWidget& window) {
+                if (&window == m_form.get())
+                    ++reassertedOnTop;
+                reassertOnTop(window);
+            };
             m_form = std::make_unique<Form1>(o);
             if (start)
                 m_form->startup();
@@ -101,6 +106,7 @@ protected:
     bool literalWalk = false;  // as --literal-walk gives it
     bool literalCalls = false; // as --literal-calls gives it
     std::function<void()> catiaCommandEnded;
+    int reassertedOnTop = 0;    // how often the main window was made topmost again
     bool noticeAllowed = false; // started from a folder without the development markers
     // As the program takes it at start-up, unless a test sets another.
     std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();

@@ -167,8 +167,9 @@ Value ComDispatch::invoke(std::string_view member, CallKind kind, std::span<cons
     params.rgvarg = arguments.data();
     params.cArgs = arguments.count();
     DISPID putId = DISPID_PROPERTYPUT;
-    // Every read goes as both a method and a property read, as VB and VBScript send it: the
-    // automation interface declares some plain reads (DrawingSheet.IsDetail) as methods.
+    // Every read goes as both a method and a property read, so that the server takes it as
+    // what the member is: the automation interface declares some plain reads
+    // (DrawingSheet.IsDetail) as methods.
     WORD flags = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
     if (kind == CallKind::PropertyPut) {
         // The new value is the last argument, rgvarg[0], named as the put value.

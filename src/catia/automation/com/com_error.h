@@ -7,8 +7,8 @@
 
 namespace polozkar::catia::com {
 
-// The error number a failed automation call shows, as the classic automation runtime gives it:
-// the code of an error raised by number (FACILITY_CONTROL), else the HRESULT itself.
+// The error number a failed automation call shows: the code of an error raised by number
+// (FACILITY_CONTROL), else the HRESULT itself.
 long errorNumber(HRESULT hr);
 
 // The HRESULT that carries an error number back: the inverse of errorNumber.
