@@ -162,7 +162,7 @@ PartsList lastList(const QString& programDir) {
     const std::filesystem::path file = lastListPath(programDir.toStdString());
     const std::string bytes = readFileBytes(file);
     PartsList rows;
-    if (contentFromFullText<FullTextRows>(file, bytes, rows) != FullTextCopy::Used)
+    if (contentFromFullText<FullTextRows>(file, bytes, rows).copy != FullTextCopy::Used)
         appendRowsFromBytes(bytes, rows, file.string());
     return rows;
 }
