@@ -5,15 +5,12 @@
 #include "storage/table_file.h"
 #include "support/temp_folder.h"
 
-#include <gtest/gtest.h>
-
-#ifndef _WIN32
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 namespace polozkar {
 namespace {
@@ -21,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
-
-#ifndef _WIN32
 
 PartsList manyRows(std::size_t count, const std::string& tag) {
     PartsList rows(count);
@@ -125,8 +120,6 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileWholeAndNoTableBeside) {
             return;
     }
 }
-
-#endif
 
 } // namespace
 } // namespace polozkar
