@@ -227,17 +227,24 @@ TEST(SheetPicture, ASessionSheetGivesItsTablesWithTheirPlaces) {
     const SessionSnapshot session = snapshotOf(
         R"({"documents": [{"name": "D.CATDrawing", "sheets": [{"name": "S", "views": [{"name": "A"},
         {"name": "B", "tables": [{"x": 5, "y": 6, "anchorPoint": 2, "lineWidth": 3,
-         "columnSizes": [7, 8], "cells": [["a", {"text": "b", "fontSize": 2}], ["c"]]}]}]}]}]})");
+         "columnSizes": [7, 8], "cells": [["a", {"text": "b", "fontSize": 2}], ["c"]]}],
+        "texts": [{"text": "T", "x": 1, "y": 2, "fontSize": 5}]}]}]}]})");
     const SheetPicture picture = sheetPictureOf(session.documents[0].sheets[0]);
     ASSERT_EQ(picture.tables.size(), 1u);
     const SheetPicture::Table& t = picture.tables[0];
     EXPECT_EQ(t.view, 2);
     EXPECT_EQ(t.table, 1);
+    EXPECT_EQ(t.x, 5);
+    EXPECT_EQ(t.y, 6);
     EXPECT_EQ(t.anchorPoint, 2);
     EXPECT_EQ(t.lineWidth, 3);
     EXPECT_EQ(t.rowSizes, (std::vector<double>{10, 10})); // the file's default height
     EXPECT_EQ(t.texts, (std::vector<QString>{"a", "b", "c", ""}));
     EXPECT_EQ(t.fontSizes, (std::vector<double>{3.5, 2, 3.5, 3.5}));
+    ASSERT_EQ(picture.texts.size(), 1u);
+    EXPECT_EQ(picture.texts[0].text, "T");
+    EXPECT_EQ(QPointF(picture.texts[0].x, picture.texts[0].y), QPointF(1, 2));
+    EXPECT_EQ(picture.texts[0].fontSize, 5);
 }
 
 } // namespace
