@@ -123,8 +123,14 @@ void takeRoundTrips(sim::SimulatedCatia& catia) {
     catia.automation().createObject("polozkar.TestSession").call("TakeRoundTrips");
 }
 
+// Argument 0: the fast path, 1: the literal calls.
+CallMode callModeOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? CallMode::Fast : CallMode::Literal;
+}
+
 void walkRoundTrips(benchmark::State& state, WalkMode mode) {
     auto catia = test::openThroughComServerIn(sessionFile(), POLOZKAR_TEST_SERVER_DIR);
+    catia->automation().setCallMode(callModeOf(state));
     takeRoundTrips(*catia);
     walk(state, catia->automation(), mode);
     countRoundTrips(state, *catia, 10000);
@@ -133,12 +139,22 @@ void walkRoundTrips(benchmark::State& state, WalkMode mode) {
 void BM_WalkRoundTripsByReference(benchmark::State& state) {
     walkRoundTrips(state, WalkMode::ByReference);
 }
-BENCHMARK(BM_WalkRoundTripsByReference)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WalkRoundTripsByReference)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ArgName("literal")
+    ->Arg(0)
+    ->Arg(1);
 
 void BM_WalkRoundTripsLiteral(benchmark::State& state) {
     walkRoundTrips(state, WalkMode::Literal);
 }
-BENCHMARK(BM_WalkRoundTripsLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WalkRoundTripsLiteral)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ArgName("literal")
+    ->Arg(0)
+    ->Arg(1);
 
 std::filesystem::path drawingFile() {
     static const std::filesystem::path file = [] {
@@ -166,6 +182,7 @@ void BM_CreateTableRoundTrips(benchmark::State& state) {
                          "D20x" + std::to_string(k),
                          "pozn."};
     auto catia = test::openThroughComServerIn(drawingFile(), POLOZKAR_TEST_SERVER_DIR);
+    catia->automation().setCallMode(callModeOf(state));
     takeRoundTrips(*catia);
     StringHost host;
     for (auto _ : state)
@@ -174,7 +191,12 @@ void BM_CreateTableRoundTrips(benchmark::State& state) {
         throw std::runtime_error("table not created: " + host.status);
     countRoundTrips(state, *catia, rows);
 }
-BENCHMARK(BM_CreateTableRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreateTableRoundTrips)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ArgName("literal")
+    ->Arg(0)
+    ->Arg(1);
 
 #endif
 

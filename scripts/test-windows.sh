@@ -29,8 +29,8 @@ ctest_log="$build/ctest-windows.log"
 status=0
 ctest --test-dir "$build" --output-on-failure --parallel "${POLOZKAR_JOBS:-$(nproc)}" --timeout 300 \
   --repeat until-pass:2 2>&1 | tee "$ctest_log" || status=$?
-mapfile -t retried < <(sed -n -E 's/^[0-9 /]*Test +#[0-9]+: ([^ ]+) .*\*\*\*.*/\1/p' "$ctest_log" |
-  sort -u)
+mapfile -t retried < <(grep -v '\*\*\*Skipped' "$ctest_log" |
+  sed -n -E 's/^[0-9 /]*Test +#[0-9]+: ([^ ]+) .*\*\*\*.*/\1/p' | sort -u)
 if [ ${#retried[@]} -gt 0 ]; then
   echo "test-windows: tests that failed their first try:"
   printf '  %s\n' "${retried[@]}"

@@ -19,7 +19,8 @@ PickListToSave pickListToSave(const std::filesystem::path& file,
     if (foreign != ForeignText::None) {
         theirs = pickListFromForeignBytes(disk.bytes, foreign);
         save.foreignOnDisk = true;
-    } else if (contentFromFullText<FullTextItems>(file, disk.bytes, theirs) != FullTextCopy::Used) {
+    } else if (contentFromFullText<FullTextItems>(file, disk.bytes, theirs).copy !=
+               FullTextCopy::Used) {
         theirs = pickListFromBytes(disk.bytes);
     }
     save.items = unionOfPickLists(ours, theirs);

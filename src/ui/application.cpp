@@ -126,6 +126,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
     options.literalWalk = cl.literalWalk;
+    options.literalCalls = cl.literalCalls;
     options.decimalSeparator = decimalSeparator;
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;
     options.catia = session ? &session->automation() : systemCatia.get();

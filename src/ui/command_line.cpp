@@ -5,7 +5,7 @@ namespace polozkar::ui {
 QString usageText() {
     return QStringLiteral("usage: polozkar [--catia-session FILE] [--save-session FILE] "
                           "[--program-dir DIR] [--settings FILE] [--batch SCRIPT] "
-                          "[--literal-walk] [FILE.tab]");
+                          "[--literal-walk] [--literal-calls] [FILE.tab]");
 }
 
 QString usageErrorLine(const UsageError& error) {
@@ -49,7 +49,8 @@ QString usageErrorMessage(const UsageError& error) {
     return QString::fromUtf8("Program Polozkar nelze s těmito parametry spustit.\n\n") + cause +
            QString::fromUtf8("\n\nPoužití: polozkar [--catia-session SOUBOR] "
                              "[--save-session SOUBOR] [--program-dir SLOŽKA] [--settings SOUBOR] "
-                             "[--batch SKRIPT] [--literal-walk] [SOUBOR.tab]");
+                             "[--batch SKRIPT] [--literal-walk] [--literal-calls] "
+                             "[SOUBOR.tab]");
 }
 
 bool asksForBatch(const QStringList& arguments) {
@@ -92,10 +93,11 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, UsageE
             arg = arg.left(eq);
             inlineValue = true;
         }
-        if (arg == QLatin1String("--literal-walk")) {
+        if (arg == QLatin1String("--literal-walk") || arg == QLatin1String("--literal-calls")) {
             if (inlineValue)
                 return fail(UsageError::TakesNoValue, arg);
-            result.literalWalk = true;
+            (arg == QLatin1String("--literal-walk") ? result.literalWalk : result.literalCalls) =
+                true;
             continue;
         }
         const Option* match = nullptr;

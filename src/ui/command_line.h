@@ -14,7 +14,8 @@ struct CommandLine {
     QString batch;        // --batch SCRIPT ("-" for standard input)
     QString tableFile;    // FILE: a table file opened into the grid after start-up
     bool batchMode = false;
-    bool literalWalk = false; // --literal-walk: for this run, whatever the setting says
+    bool literalWalk = false;  // --literal-walk: for this run, whatever the setting says
+    bool literalCalls = false; // --literal-calls: likewise
 };
 
 // What is wrong with a command line, and the argument it concerns.

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/exact_text_edit.h"
 #include "ui/export_tab.h"
+#include "ui/focus_in_sight.h"
 #include "ui/grid_comparison.h"
 #include "ui/grid_tab.h"
 #include "ui/grid_view.h"
@@ -126,6 +127,10 @@ void Form1::buildControls() {
     connect(m_gridTab, &GridTab::sendAsTextChosen, m_lowerStrip->Command6(), &QPushButton::click);
     m_comparison = new GridComparison(context, *m_catiaHost, *m_options.catia,
                                       *m_gridTab->tableMenu(), *m_gridTab->ListView1());
+    // The status text lies below everything else: it comes last in the tab order.
+    QWidget::setTabOrder(previousInFocusChain(), m_status->textPanel());
+    // After every control exists: it takes those out of sight out of the tab order.
+    new FocusInSight(*this);
 }
 
 void Form1::startup() {
@@ -141,6 +146,9 @@ void Form1::startup() {
     m_treeTab->setWalkMode(m_options.literalWalk || m_settings->readLiteralWalk()
                                ? catia::WalkMode::Literal
                                : catia::WalkMode::ByReference);
+    m_options.catia->setCallMode(m_options.literalCalls || m_settings->readLiteralCalls()
+                                     ? catia::CallMode::Literal
+                                     : catia::CallMode::Fast);
     // What killed saves left in the program's folders.
     const std::filesystem::path dir = toPath(m_options.programDir);
     removeStaleTemporaries(dir);

@@ -45,6 +45,7 @@ struct Form1Options {
     std::string decimalSeparator = ".";               // the regional one, read at start-up
     bool noticeAllowed = true;                        // the batch mode never shows the notice
     bool literalWalk = false;                         // for this run, whatever the setting says
+    bool literalCalls = false;                        // likewise
     Dialogs* dialogs = nullptr;                       // required
     catia::AutomationBackend* catia = nullptr;        // required
     catia::WindowTitleSource* windowTitles = nullptr; // required

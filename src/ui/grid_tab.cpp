@@ -5,6 +5,7 @@
 #include "storage/changed_pick_list.h"
 #include "storage/file_bytes.h"
 #include "storage/full_text_copy.h"
+#include "storage/kept_copy_name.h"
 #include "storage/pick_list_file.h"
 #include "storage/program_files.h"
 #include "ui/dialogs.h"
@@ -253,15 +254,14 @@ void GridTab::onRowCheckToggled(int row) {
 void GridTab::onLeftReleased(int row) {
     const int pressed = m_pressedRow;
     if (pressed >= 0 && row >= 0 && row != pressed) {
-        GridSelection before{selectedRows(), std::nullopt};
-        if (int current = currentRow(); current >= 0)
-            before.current = static_cast<std::size_t>(current);
         RowOrigins origins;
         m_context.partsList.editRows([&](PartsList& rows) {
             moveRow(rows, static_cast<std::size_t>(pressed), static_cast<std::size_t>(row),
                     &origins);
         });
-        select(selectionAfterMove(origins, before));
+        // The moved row alone is selected, where it went.
+        const auto moved = static_cast<std::size_t>(pressed);
+        select(selectionAfterMove(origins, GridSelection{{moved}, moved}));
     }
     showCurrentRowInCombos();
 }
@@ -352,7 +352,7 @@ bool GridTab::Ulozit_List(int combo) {
         const PickListToSave save = pickListToSave(file, m_pickListStamps[i], items);
         std::error_code ec;
         if ((m_pickListNotReadWhole[i] || save.foreignOnDisk) && std::filesystem::exists(file, ec))
-            writeFileAtomically(backupPath(file), readFileBytes(file));
+            writeFileAtomically(freeKeptCopyName(backupPath(file)), readFileBytes(file));
         saveKeepingFullText<FullTextItems>(file, save.items);
         m_pickListNotReadWhole[i] = false;
         m_pickListInOwnForm[i] = false;
@@ -383,16 +383,16 @@ void GridTab::Nacist_List(int combo) {
         m_pickListStamps[i] = stampOfBytes(bytes);
         const ForeignText foreign = foreignTextKind(bytes);
         std::vector<std::string> lines;
-        FullTextCopy copy = FullTextCopy::None;
+        FullTextFound found;
         if (foreign != ForeignText::None)
             lines = pickListFromForeignBytes(bytes, foreign);
-        else if ((copy = contentFromFullText<FullTextItems>(file, bytes, lines)) !=
+        else if ((found = contentFromFullText<FullTextItems>(file, bytes, lines)).copy !=
                  FullTextCopy::Used) {
             lines = pickListFromBytes(bytes);
             m_pickListInOwnForm[i] = hasLoneLineFeed(bytes);
         }
         const std::string keptText =
-            copy == FullTextCopy::Used ? FullTextItems::copyText(lines) : std::string();
+            found.copy == FullTextCopy::Used ? FullTextItems::copyText(lines) : std::string();
         auto& items = m_pickLists[i];
         QString edit = box->currentText();
         for (std::string& line : lines) {
@@ -408,15 +408,14 @@ void GridTab::Nacist_List(int combo) {
             throw error;
         }
         m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
-        if (copy == FullTextCopy::Used)
+        if (found.copy == FullTextCopy::Used)
             m_context.notices.tellAboutKeptText(
                 fromPath(file),
                 fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
                                     FullTextItems::losses(items)),
                 keptText);
-        else if (copy == FullTextCopy::Stale)
-            m_context.notices.tell(
-                staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
+        else if (found.copy == FullTextCopy::Stale)
+            m_context.notices.tell(staleCopyMessage(fromPath(file), fromPath(found.keptAt)));
     });
 }
 

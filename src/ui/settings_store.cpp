@@ -110,6 +110,10 @@ bool SettingsStore::readLiteralWalk() const {
     return m_settings && m_settings->value(key("literalWalk"), false).toBool();
 }
 
+bool SettingsStore::readLiteralCalls() const {
+    return m_settings && m_settings->value(key("literalCalls"), false).toBool();
+}
+
 // One "hash path" entry per file.
 std::map<QString, QString> SettingsStore::readToldKeptTexts() const {
     std::map<QString, QString> told;

@@ -8,8 +8,8 @@ class QSettings;
 
 namespace polozkar::ui {
 
-// The per-user settings (application Brelak, section Mrizkovnik): "export", "literalWalk",
-// which the program only reads, and "toldKeptTexts".
+// The per-user settings (application Brelak, section Mrizkovnik): "export", "literalWalk" and
+// "literalCalls", which the program only reads, and "toldKeptTexts".
 class SettingsStore {
 public:
     // An empty iniFile means the user's native settings store.
@@ -30,6 +30,9 @@ public:
     // Whether the tree loading walks every occurrence through CATIA instead of walking each
     // reference product once; off unless set ("true" or "1").
     bool readLiteralWalk() const;
+    // Whether the commands send CATIA only the calls of their own work, without switching its
+    // display refresh and the tables' computation off; off unless set ("true" or "1").
+    bool readLiteralCalls() const;
 
     // The whole texts kept beside files that the user was told about: a hash of the text by
     // the file's path. What cannot be written is left out quietly (the user is told again).

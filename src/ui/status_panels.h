@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <cstddef>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -30,10 +31,12 @@ public:
 
     // The first call shows the bar; later values are noted and shown at most every 100 ms,
     // since a progress bar repaints at once on every visible change, which would slow a walk of
-    // many occurrences.
-    void setProgress(std::size_t done, std::size_t total);
-    // Shows the noted value, at most every few tenths of a second: called where the window's
-    // messages run anyway.
+    // many occurrences. With a count, the bar's text is that many occurrences read ("12 345
+    // dílů") in place of the percentage; each value shown repaints the bar alone, at once.
+    void setProgress(std::size_t done, std::size_t total,
+                     std::optional<std::size_t> count = std::nullopt);
+    // Shows the noted value, at most every 100 ms (on a clock of its own, so that what the
+    // messages show there is the latest value): called where the window's messages run anyway.
     void showNotedProgress();
     void endProgress(); // hides the bar
 
@@ -44,7 +47,9 @@ private:
     QProgressBar* m_progress = nullptr;
     std::size_t m_done = 0;
     std::size_t m_total = 0;
+    std::optional<std::size_t> m_count;
     QElapsedTimer m_sinceShown; // invalid until a value was shown
+    QElapsedTimer m_sinceRun;   // since one was shown where messages run
 };
 
 } // namespace polozkar::ui

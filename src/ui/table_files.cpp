@@ -3,6 +3,7 @@
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
 #include "storage/full_text_copy.h"
+#include "storage/kept_copy_name.h"
 #include "storage/kept_version.h"
 #include "storage/path_text.h"
 #include "storage/program_files.h"
@@ -27,7 +28,7 @@ namespace {
 // the file; it tells what was found there, also when the load fails afterwards. With read,
 // what the file held is noted there.
 void loadGrid(PartsListModel& grid, const std::filesystem::path& file,
-              FullTextCopy* fullText = nullptr, std::optional<FileStamp>* read = nullptr) {
+              FullTextFound* fullText = nullptr, std::optional<FileStamp>* read = nullptr) {
     std::string bytes;
     try {
         bytes = readFileBytes(file);
@@ -43,8 +44,8 @@ void loadGrid(PartsListModel& grid, const std::filesystem::path& file,
     if (read)
         *read = stampOfBytes(bytes);
     PartsList rows;
-    if (fullText &&
-        (*fullText = contentFromFullText<FullTextRows>(file, bytes, rows)) == FullTextCopy::Used) {
+    if (fullText && (*fullText = contentFromFullText<FullTextRows>(file, bytes, rows)).copy ==
+                        FullTextCopy::Used) {
         grid.replaceRows(std::move(rows));
         return;
     }
@@ -78,7 +79,7 @@ bool TableFiles::quickSave(OtherWriter whenChanged) {
         // The rows the grid lacks survive in the backup; without it the list is not replaced.
         std::error_code ec;
         if (m_lastListPartlyRead && std::filesystem::exists(file, ec))
-            writeFileAtomically(lastListBackupPath(dir), readFileBytes(file));
+            writeFileAtomically(freeKeptCopyName(lastListBackupPath(dir)), readFileBytes(file));
         // No one is asked here: what list.txt cannot hold is kept beside it, and the next
         // load takes it from there.
         saveKeepingFullText<FullTextRows>(file, grid.rows());
@@ -148,31 +149,30 @@ void TableFiles::quickLoad() {
     m_lastListPartlyRead = true; // until the load has read the file to its end
     reportFileErrors(m_context.status, kLoadError, [&] {
         const std::filesystem::path file = lastListPath(toPath(m_context.programDir));
-        FullTextCopy copy = FullTextCopy::None;
+        FullTextFound found;
         try {
-            loadGrid(m_context.partsList, file, &copy, &m_lastList);
+            loadGrid(m_context.partsList, file, &found, &m_lastList);
         } catch (...) {
-            tellAboutFullText(file, copy);
+            tellAboutFullText(file, found);
             throw;
         }
         m_lastListPartlyRead = false;
         m_context.status.stat(QStringLiteral("Nacteni listu ok ") +
                               QString::number(m_context.partsList.rowCount()));
-        tellAboutFullText(file, copy);
+        tellAboutFullText(file, found);
     });
 }
 
-void TableFiles::tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy) {
+void TableFiles::tellAboutFullText(const std::filesystem::path& file, const FullTextFound& found) {
     const PartsList& rows = m_context.partsList.rows();
-    if (copy == FullTextCopy::Used)
+    if (found.copy == FullTextCopy::Used)
         m_context.notices.tellAboutKeptText(fromPath(file),
                                             fullTextUsedMessage(fromPath(file),
                                                                 fromPath(fullTextCopyPath(file)),
                                                                 FullTextRows::losses(rows)),
                                             FullTextRows::copyText(rows));
-    else if (copy == FullTextCopy::Stale)
-        m_context.notices.tell(
-            staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
+    else if (found.copy == FullTextCopy::Stale)
+        m_context.notices.tell(staleCopyMessage(fromPath(file), fromPath(found.keptAt)));
 }
 
 bool TableFiles::saveTable() {

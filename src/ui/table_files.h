@@ -36,7 +36,7 @@ private:
     // the way, or it was kept beside the file, or the user chose to overwrite it).
     bool settleOtherWriter(const std::filesystem::path& file, OtherWriter whenChanged,
                            bool& elsewhere);
-    void tellAboutFullText(const std::filesystem::path& file, FullTextCopy copy);
+    void tellAboutFullText(const std::filesystem::path& file, const FullTextFound& found);
     void loadChosenTable(const QString& file); // throws, for reportFileErrors
 
     TabContext m_context;

@@ -26,7 +26,7 @@ expect_empty "nothing on stderr with the window" "$work/shown.err"
 
 # Clicks in the window: a document, the sheet tabs, a table of the drawing, beside it.
 status=0
-polozkar --catia-session "$session" --batch - >"$work/out" 2>"$work/err" <<'SCRIPT' || status=$?
+polozkar --catia-session "$session" --literal-calls --batch - >"$work/out" 2>"$work/err" <<'SCRIPT' || status=$?
 show CatiaWindow
 dump CatiaWindow
 click Command3

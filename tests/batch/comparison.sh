@@ -5,7 +5,7 @@
 source "$(dirname "$0")/../support/batch.sh" "$@"
 
 mkdir -p "$work/Tabulky"
-check run polozkar --catia-session "$src/examples/session-sample.json" \
+check run polozkar --catia-session "$src/examples/session-sample.json" --literal-calls \
   --save-session "$work/saved.json" --batch - >"$work/out" 2>"$work/err" <<EOF
 click Command3
 click Command4

@@ -26,7 +26,7 @@ JSON
 session 1 >"$work/one-row.json"
 session 2 >"$work/parts.json"
 
-check "one-row table" polozkar --catia-session "$work/one-row.json" --batch - \
+check "one-row table" polozkar --catia-session "$work/one-row.json" --literal-calls --batch - \
   >"$work/out1" 2>"$work/err1" <<'BATCH'
 click Command3
 click Command4
@@ -39,7 +39,7 @@ dump calls
 BATCH
 expect_empty "standard error of the one-row table" "$work/err1"
 
-check "parts table and sheets" polozkar --catia-session "$work/parts.json" --batch - \
+check "parts table and sheets" polozkar --catia-session "$work/parts.json" --literal-calls --batch - \
   --save-session "$work/saved.json" >"$work/out2" 2>"$work/err2" <<'BATCH'
 click Command3
 click Command4

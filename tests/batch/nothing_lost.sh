@@ -30,7 +30,6 @@ select ListView1 2
 SCRIPT
 check "second run" test $? -eq 0
 check "all rows read" grep -qx 'panel1: Nacteni listu ok 3' "$work/out"
-# shellcheck disable=SC1111 # the message quotes the character the Czech way
 check "told on stderr" grep -q "^polozkar: .*Soubor $work/list.txt v kódování Windows-1250 neudržel: .*„ø“.*$work/list.txt.utf8" "$work/err"
 check "told in one message" test "$(grep -c '^polozkar: ' "$work/err")" -eq 1
 

@@ -10,7 +10,7 @@ cat >"$work/session.json" <<'JSON'
     { "name": "S1" }, { "name": "S3" }, { "name": "S4" }, { "name": "Det", "isDetail": true } ] } ] }
 JSON
 
-check run polozkar --catia-session "$work/session.json" --batch - >"$work/out" 2>"$work/err" <<'BATCH'
+check run polozkar --catia-session "$work/session.json" --literal-calls --batch - >"$work/out" 2>"$work/err" <<'BATCH'
 click m_Pridat
 click Command21
 dump ListView3
@@ -93,7 +93,7 @@ expect_empty "standard error" "$work/other-err"
 # program started with: a comma in Czech. (Wine's regional settings are the prefix's, not the
 # locale's: only the prefix with a comma, POLOZKAR_BATCH_DECIMAL, has one.)
 if [ -z "${POLOZKAR_BATCH_WINDOWS:-}" ] || [ "${POLOZKAR_BATCH_DECIMAL:-}" = "," ]; then
-  LC_ALL=cs_CZ.UTF-8 check run polozkar --catia-session "$work/session.json" --batch - \
+  LC_ALL=cs_CZ.UTF-8 check run polozkar --catia-session "$work/session.json" --literal-calls --batch - \
     >"$work/out" <<'BATCH'
 click Command21
 text Text6 2.5

@@ -16,6 +16,8 @@ const PartsList kParts = polozkar::test::partsWithSheets({{"A", "2"}});
 
 TEST(SheetLoad, ThreeSheetsWithADetailAtTheEnd) {
     auto session = polozkar::test::sheetsSession({"Sheet.1", "Sheet.3", "*Detail"});
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     SheetList list = polozkar::test::loadedList({"old"});
     list.rows[0].newName = "kept?";
     FakeCommandHost host;

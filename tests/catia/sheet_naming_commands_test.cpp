@@ -19,6 +19,8 @@ using ::testing::ElementsAre;
 
 TEST(RenameSheets, RenamesCheckedRowsAndAddsNewSheets) {
     auto session = sheetsSession({"S1", "S2", "S3"});
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     SheetList list = loadedList({"S1", "S2", "S3"});
     list.rows[0].newName = "5";   // a name that reads as a number stays that text
     list.rows[1].newName = "2.A"; // unchecked: skipped
@@ -113,6 +115,8 @@ TEST(NumberSheetsByRange, NumbersPastTwoToThe53AreRefused) {
 
 TEST(NumberSheetsByRange, DefaultAnswerCountsThePartsWithASheet) {
     auto session = sheetsSession({"S1", "S2"});
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     FakeCommandHost host; // takes the default
     numberSheetsByRange(host, *session, partsWithSheets({{"A", "2"}, {"B", ""}, {"C", "3"}}));
     EXPECT_THAT(host.inputDefaults, ElementsAre("1-12"));
@@ -155,6 +159,8 @@ TEST(NameSheetsByPosition, MoreNamesThanTheTableHoldsRenameNothing) {
         r.cells[ColSheet] = std::to_string(i + 2);
     }
     auto session = sheetsSession({"S1", "S2"});
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     FakeCommandHost host;
     host.answers = {Answer::Yes}; // "1.Sestava" makes 101
     nameSheetsByPosition(host, *session, parts);

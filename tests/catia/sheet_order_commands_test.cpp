@@ -41,6 +41,8 @@ TEST(ReorderSheets, AfterOneDragExactlyThatSheetMoves) {
     for (const Case& c : cases) {
         const std::vector<std::string> sheets = {"S1", "S2", "S3", "S4", "S5"};
         auto session = sheetsSession(sheets);
+        // The calls of the literal path.
+        session->setCallMode(CallMode::Literal);
         SheetList list = loadedList(sheets);
         drag(list, c.from, c.to);
         ASSERT_EQ(catiaNames(list), c.order);

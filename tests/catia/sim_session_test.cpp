@@ -61,6 +61,36 @@ TEST(SimSession, WrittenStateReadsBackToTheSameState) {
     EXPECT_EQ(j["faults"][0]["after"], 1);
 }
 
+// CATIA's display refresh and a table's computation: on unless the file says otherwise, said
+// in the written state only when off, answered and switched through the automation interface.
+TEST(SimSession, DisplayRefreshAndTableComputation) {
+    const std::string tables = R"("documents": [{"name": "D.CATDrawing", "sheets": [{"views": [
+        {"tables": [{"cells": [["a"]]}, {"cells": [["b"]], "computeMode": 0}]}]}]}])";
+    auto on = SimSession::fromJson(R"({"active": "D.CATDrawing", )" + tables + "}", "on");
+    const Json onState = Json::parse(on->toJson());
+    EXPECT_FALSE(onState.contains("refreshDisplay"));
+    const Json& written = onState["documents"][0]["sheets"][0]["views"][0]["tables"];
+    EXPECT_FALSE(written[0].contains("computeMode"));
+    EXPECT_EQ(written[1]["computeMode"], 0);
+
+    Application app(on->createObject("CATIA.Application"));
+    EXPECT_TRUE(app.RefreshDisplay());
+    app.setRefreshDisplay(false);
+    EXPECT_FALSE(app.RefreshDisplay());
+    Tables list = app.ActiveDocument().Sheets().ActiveSheet().Views().ActiveView().Tables();
+    Table first(list.Item(1));
+    EXPECT_EQ(first.ComputeMode(), CatTableComputeON);
+    first.setComputeMode(CatTableComputeOFF);
+    EXPECT_EQ(Table(list.Item(2)).ComputeMode(), CatTableComputeOFF);
+    EXPECT_THAT([&] { first.setComputeMode(2); }, ThrowsError(errc::InvalidArgument));
+
+    const std::string off = on->toJson();
+    EXPECT_EQ(Json::parse(off)["refreshDisplay"], false);
+    EXPECT_EQ(Json::parse(off)["documents"][0]["sheets"][0]["views"][0]["tables"][0]["computeMode"],
+              0);
+    EXPECT_EQ(SimSession::fromJson(off, "off")->toJson(), off);
+}
+
 TEST(SimSession, SampleSessionRoundTrips) {
     auto session =
         SimSession::fromFile(std::string(POLOZKAR_SOURCE_DIR) + "/examples/session-sample.json");
@@ -163,6 +193,13 @@ TEST(SimSession, MalformedContentNamesThePlace) {
          errc::InvalidProcedureCall,
          "documents[0].sheets[0].views[0].tables[0].anchorPoint: kotva 9 neexistuje (platne 0 az "
          "8)"},
+        {R"({"documents": [{"name": "D", "sheets": [{"views": [{"tables": [
+             {"computeMode": 2}]}]}]}]})",
+         errc::InvalidProcedureCall,
+         "documents[0].sheets[0].views[0].tables[0].computeMode: rezim prepoctu 2 neexistuje "
+         "(platne 0 az 1)"},
+        {R"({"refreshDisplay": 0})", errc::TypeMismatch,
+         "refreshDisplay: ocekavano true nebo false"},
         // Detail sheets stay behind the drawing sheets.
         {R"({"documents": [{"name": "D", "sheets": [{"name": "A"},
              {"name": "Detail", "isDetail": true}, {"name": "B"}]}]})",

@@ -97,6 +97,8 @@ TEST(PartsTable, StatusesPointerAndPendingMessagesInTheirOrder) {
 TEST(PartsTable, CallsFollowTheCallTableAndCountPerCell) {
     for (std::size_t n : {std::size_t{1}, std::size_t{3}, std::size_t{20}}) {
         auto session = drawingSession();
+        // The calls of the literal path.
+        session->setCallMode(CallMode::Literal);
         FakeCommandHost host;
         PartsList rows(n, threeRows()[0]);
         createPartsTable(host, *session, defaultParameterText(), rows);
@@ -132,6 +134,8 @@ TEST(PartsTable, WholeCallLogWithEveryOptionalStep) {
     text.replace(text.find("/volny;5"), 8, "/volny;1");
     text += "/AnchorPoint;3\r\n";
     auto session = drawingSession();
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     FakeCommandHost host;
     const PartsList rows = threeRows();
     createPartsTable(host, *session, text, {rows[0], rows[2]});
@@ -378,6 +382,8 @@ TEST(OneRowTable, DefaultTextGivesTwoRowsOfSixColumns) {
 
 TEST(OneRowTable, AnchorPointDirectlyAfterAddAndShortLinesOfTheOtherTable) {
     auto session = drawingSession();
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     FakeCommandHost host;
     // The column map and the free rows are read, not used: lines that break the whole table
     // are no matter here.

@@ -92,6 +92,8 @@ TEST(PartsFill, PartsFillTheBottomRowsAndTheRowsAboveAreEmptied) {
 
 TEST(PartsFill, CallsInTheirOrder) {
     auto session = drawingSession(selectedTable(4, 7));
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     FakeCommandHost host;
     fillPartsTable(host, *session, grid(2));
     std::vector<std::string> expected = {"Application.ActiveDocument",  "Document.Name",

@@ -57,6 +57,8 @@ const char* const kParameters =
 
 TEST(ReadParameters, WritesTheReadBackTextInRegionalForm) {
     auto session = drawingSession(partsTable());
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     FakeCommandHost host;
     std::string text3 = "old";
     readTableParameters(host, *session, ",", text3);

@@ -31,6 +31,8 @@ Json text(const std::string& content, double x) {
 
 TEST(TextExport, SixTextsSideBySideWithoutDiameterRule) {
     auto session = drawingSession();
+    // The calls of the literal path.
+    session->setCallMode(CallMode::Literal);
     FakeCommandHost host;
     exportRowAsTexts(host, *session, oneRow(), 0);
     EXPECT_EQ(drawingView(*session)["texts"],

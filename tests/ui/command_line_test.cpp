@@ -20,6 +20,8 @@ TEST(CommandLineTest, OptionsAndUsageErrors) {
         {{"--batch=script.txt"}, true, ""},
         {{"--literal-walk", "--batch", "-"}, true, ""},
         {{"--literal-walk=1"}, false, "--literal-walk takes no value"},
+        {{"--literal-calls", "--literal-walk"}, true, ""},
+        {{"--literal-calls=yes"}, false, "--literal-calls takes no value"},
         {{"--batch"}, false, "--batch needs a value"},
         {{"--settings="}, false, "--settings needs a value"},
         {{"--bogus"}, false, "unknown argument \"--bogus\""},
@@ -41,9 +43,15 @@ TEST(CommandLineTest, OptionsAndUsageErrors) {
     EXPECT_EQ(cl->batch, "-");
     EXPECT_EQ(cl->programDir, "D");
     EXPECT_FALSE(cl->literalWalk);
+    EXPECT_FALSE(cl->literalCalls);
     cl = parseCommandLine({"--literal-walk"}, error);
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->literalWalk);
+    EXPECT_FALSE(cl->literalCalls);
+    cl = parseCommandLine({"--literal-calls"}, error);
+    ASSERT_TRUE(cl);
+    EXPECT_TRUE(cl->literalCalls);
+    EXPECT_FALSE(cl->literalWalk);
     EXPECT_FALSE(cl->batchMode);
     EXPECT_TRUE(cl->tableFile.isEmpty());
 }

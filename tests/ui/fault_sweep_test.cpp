@@ -152,6 +152,8 @@ protected:
         restart();
         m_session = catia::sim::SimSession::fromJson(session.dump(), "test");
         catia = m_session.get();
+        // Each call the sweep faults is one of the commands' own work.
+        literalCalls = true;
         titles = catia::FixedTitleSource(m_session->windows());
         // Every run starts from the same program folder: the last one's shutdown wrote files.
         QDir folder(path(""));
@@ -432,6 +434,7 @@ Shown sheetsLeft(std::size_t at, const Log& clean, const Shown& before, const Sh
 // as a run with a host that sees them shows. The tree view keeps its nodes.
 Sweep walkSweep(catia::WalkMode mode) {
     auto session = catia::sim::SimSession::fromJson(kProductSession.dump(), "test");
+    session->setCallMode(catia::CallMode::Literal); // as the sweep runs the window
     catia::test::FakeCommandHost host;
     std::vector<std::pair<std::uint64_t, std::string>> lines;
     host.onLine = [&](std::string_view line) { lines.emplace_back(session->callCount(), line); };

@@ -89,6 +89,51 @@ TEST_F(TreeLoadingUiTest, SettingAndCommandLineChooseTheWalk) {
     }
 }
 
+// The walk switches CATIA's display refresh off and on again unless the setting literalCalls
+// or --literal-calls asks for the literal calls; the walk's lines are the same either way.
+TEST_F(TreeLoadingUiTest, SettingAndCommandLineChooseTheCalls) {
+    struct Case {
+        const char* setting; // the line in the settings file, if any
+        bool commandLine;
+        bool literal;
+    };
+    const Case cases[] = {{nullptr, false, false},
+                          {"literalCalls=true", false, true},
+                          {"literalCalls=false", false, false},
+                          {"literalCalls=1", false, true},
+                          {nullptr, true, true},
+                          {"literalCalls=false", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting ? c.setting : "") +
+                     (c.commandLine ? " --literal-calls" : ""));
+        restart();
+        QFile ini(path("settings.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (c.setting)
+            ini.write(QByteArray("[Mrizkovnik]\n") + c.setting + "\n");
+        ini.close();
+        literalCalls = c.commandLine;
+        useSample();
+        form().findChild<QPushButton*>("Command3")->click();
+        std::vector<std::string> switches;
+        for (const auto& call : m_session->callLog())
+            if (call.member == "RefreshDisplay")
+                switches.push_back(call.text());
+        const std::vector<std::string> fast = {"Application.RefreshDisplay",
+                                               "Application.RefreshDisplay = False",
+                                               "Application.RefreshDisplay = True"};
+        EXPECT_EQ(switches, c.literal ? std::vector<std::string>{} : fast);
+        std::string expected = sampleTreeText();
+        expected.resize(expected.size() - 2);
+        EXPECT_EQ(treeText(form()).toStdString(), expected);
+        EXPECT_EQ(statusText(form()), "Sestav: 5 Partu: 27");
+        restart();
+        QSettings stored(path("settings.ini"), QSettings::IniFormat);
+        std::string value = stored.value("Mrizkovnik/literalCalls").toString().toStdString();
+        EXPECT_EQ(value, c.setting ? std::string(c.setting).substr(13) : "");
+    }
+}
+
 TEST_F(TreeLoadingUiTest, CommandsAreDisabledWhileTheWalkLetsMessagesRun) {
     useSample();
     Form1& f = form();

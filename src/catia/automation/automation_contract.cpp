@@ -8,6 +8,9 @@ namespace polozkar::catia {
 namespace {
 
 constexpr std::string_view kApplication = "CAA V5 Visual Basic help, Application object";
+constexpr std::string_view kRefreshDisplay =
+    "CAA V5 Visual Basic help, Application object (RefreshDisplay As boolean: whether CATIA "
+    "updates its display after each call of a script)";
 constexpr std::string_view kAnyObject = "CAA V5 Visual Basic help, AnyObject object";
 constexpr std::string_view kDocument = "CAA V5 Visual Basic help, Document object";
 constexpr std::string_view kProductDocument = "CAA V5 Visual Basic help, ProductDocument object";
@@ -27,6 +30,9 @@ constexpr std::string_view kTable = "CAA V5 Visual Basic help, DrawingTable obje
 constexpr std::string_view kAnchor =
     "CAA V5 Visual Basic help, DrawingTable object (AnchorPoint As CatTablePosition) and "
     "CatTablePosition enumeration (CatTableTopLeft 0 to CatTableBottomRight 8)";
+constexpr std::string_view kComputeMode =
+    "CAA V5 Visual Basic help, DrawingTable object (ComputeMode As CatTableComputeMode) and "
+    "CatTableComputeMode enumeration (CatTableComputeOFF 0, CatTableComputeON 1)";
 constexpr std::string_view kTexts = "CAA V5 Visual Basic help, DrawingTexts collection";
 constexpr std::string_view kTextSource = "CAA V5 Visual Basic help, DrawingText object";
 constexpr std::string_view kVisProperties =
@@ -50,6 +56,13 @@ std::vector<MemberContract> collection(std::string_view type, std::string_view s
 std::vector<MemberContract> makeContract() {
     std::vector<MemberContract> rows{
         {"Application", "ActiveDocument", F::Property, {}, A::Object, kApplication},
+        {"Application", "RefreshDisplay", F::Property, {}, A::Boolean, kRefreshDisplay},
+        {"Application",
+         "RefreshDisplay",
+         F::PropertyPut,
+         {Parameter{A::Boolean}},
+         A::None,
+         kRefreshDisplay},
 
         {"Document", "Name", F::Property, {}, A::Text, kAnyObject},
         {"Document", "FullName", F::Property, {}, A::Text, kDocument},
@@ -106,6 +119,13 @@ std::vector<MemberContract> makeContract() {
          {Parameter{A::Long, false, 0, 8}},
          A::None,
          kAnchor},
+        {"DrawingTable", "ComputeMode", F::Property, {}, A::Long, kComputeMode},
+        {"DrawingTable",
+         "ComputeMode",
+         F::PropertyPut,
+         {Parameter{A::Long, false, 0, 1}},
+         A::None,
+         kComputeMode},
         {"DrawingTable", "X", F::Property, {}, A::Double, kTable},
         {"DrawingTable", "X", F::PropertyPut, {kDouble}, A::None, kTable},
         {"DrawingTable", "Y", F::Property, {}, A::Double, kTable},

@@ -41,6 +41,10 @@ public:
         m_progress = true;
         m_host.setProgress(done, total);
     }
+    void setCountedProgress(std::size_t done, std::size_t total, std::size_t count) override {
+        m_progress = true;
+        m_host.setCountedProgress(done, total, count);
+    }
     void endProgress() override {
         if (!m_progress)
             return;

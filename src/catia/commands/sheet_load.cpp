@@ -1,6 +1,7 @@
 #include "catia/commands/sheet_load.h"
 
 #include "catia/commands/drawing_command.h"
+#include "catia/commands/fast_path_switches.h"
 #include "core/error.h"
 #include "core/sheet_order.h"
 
@@ -11,6 +12,7 @@ namespace polozkar::catia {
 void loadSheetList(CommandHost& host, AutomationBackend& backend, SheetList& list,
                    const PartsList& parts) {
     auto readSheets = [&](CommandHost& h, const ActiveDocument& active) {
+        DisplayRefreshOff refresh(backend.callMode(), active.application);
         Sheets sheets = active.document.Sheets();
         SheetLoad load(list);
         h.stat("Nacitam Sheets");
@@ -29,6 +31,7 @@ void loadSheetList(CommandHost& host, AutomationBackend& backend, SheetList& lis
             load.takeDetailFlag(sheet.IsDetail().toDouble());
             h.setProgress(static_cast<std::size_t>(i), steps);
         }
+        refresh.restore();
         h.stat(loadedStatus(list));
     };
     runDrawingCommand(host, backend, parts, "nacitani listu", prologue::kDrawingStrict, readSheets);

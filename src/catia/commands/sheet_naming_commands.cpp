@@ -1,6 +1,7 @@
 #include "catia/commands/sheet_naming_commands.h"
 
 #include "catia/commands/drawing_command.h"
+#include "catia/commands/fast_path_switches.h"
 #include "core/sheet_naming.h"
 
 namespace polozkar::catia {
@@ -10,6 +11,7 @@ void renameSheetsInCatia(CommandHost& host, AutomationBackend& backend, const Sh
         return;
     auto rename = [&](CommandHost& h, const ActiveDocument& active) {
         h.stat("Prejmenovavam Sheets");
+        DisplayRefreshOff refresh(backend.callMode(), active.application);
         Sheets sheets = active.document.Sheets();
         const std::vector<SheetRenameStep> steps = planSheetRename(list);
         std::size_t handled = 0;
@@ -21,6 +23,7 @@ void renameSheetsInCatia(CommandHost& host, AutomationBackend& backend, const Sh
                 sheets.Item(std::string_view(step.catiaName)).setName(step.newName);
             h.setProgress(++handled, steps.size());
         }
+        refresh.restore();
         h.stat(renamedStatus(handled));
     };
     runDrawingCommand(host, backend, "prejmenovani listu", prologue::kDrawingStrict, rename);
@@ -39,6 +42,7 @@ void numberSheetsByRange(CommandHost& host, AutomationBackend& backend, const Pa
         if (range.count <= 0)
             return;
         checkSheetNumbers("Sheet cislovani", range.first, range.count);
+        DisplayRefreshOff refresh(backend.callMode(), active.application);
         Sheets sheets = active.document.Sheets();
         // The sheet count is asked before every sheet; the name is given as the number itself,
         // and CATIA names the sheet with its text.
@@ -47,6 +51,7 @@ void numberSheetsByRange(CommandHost& host, AutomationBackend& backend, const Pa
                 break;
             sheets.Item(static_cast<long>(j)).setName(rangeSheetNumber(range, j));
         }
+        refresh.restore();
     };
     runDrawingCommand(host, backend, "cislovani listu", prologue::kDrawingExactCaseNoWait, number);
 }
@@ -56,6 +61,7 @@ void nameSheetsByPosition(CommandHost& host, AutomationBackend& backend, const P
         const Answer answer = h.ask("Je prvni sheet sestava?", Buttons::YesNoCancel);
         if (answer == Answer::Cancel)
             return;
+        DisplayRefreshOff refresh(backend.callMode(), active.application);
         Sheets sheets;
         std::optional<std::vector<SheetPositionName>> names = planNamesByPosition(
             parts, answer == Answer::Yes ? YesNoCancel::Yes : YesNoCancel::No, [&] {
@@ -65,6 +71,7 @@ void nameSheetsByPosition(CommandHost& host, AutomationBackend& backend, const P
         if (names)
             for (const SheetPositionName& n : *names)
                 sheets.Item(n.position).setName(n.name);
+        refresh.restore();
     };
     runDrawingCommand(host, backend, parts, "pojmenovani listu", prologue::kDrawingStrictNoSession,
                       name);

@@ -1,6 +1,7 @@
 #include "catia/commands/sheet_order_commands.h"
 
 #include "catia/commands/drawing_command.h"
+#include "catia/commands/fast_path_switches.h"
 #include "catia/commands/sheet_load.h"
 #include "core/error.h"
 #include "core/sheet_order.h"
@@ -19,12 +20,14 @@ void reorderSheetsInCatia(CommandHost& host, AutomationBackend& backend, SheetLi
             throw Error(errc::SubscriptOutOfRange,
                         "Presun listu: seznam listu je prazdny, neni z ceho udelat poradi");
         h.stat("Nacitam Sheets");
+        DisplayRefreshOff refresh(backend.callMode(), active.application);
         std::vector<Sheet> order;
         order.reserve(list.rows.size());
         for (const SheetRow& row : list.rows)
             order.push_back(sheets.Item(std::string_view(row.catiaName)));
         h.stat("Presouvam Sheets");
         root.reorder_Sheets(order);
+        refresh.restore();
         h.stat("Presouvani Ok");
         h.letPendingMessagesRun();
         reordered = true;

@@ -1,6 +1,7 @@
 #include "catia/commands/table_create.h"
 
 #include "catia/commands/current_row.h"
+#include "catia/commands/fast_path_switches.h"
 #include "catia/commands/plan_argument.h"
 #include "catia/commands/prologue.h"
 #include "catia/commands/run_command.h"
@@ -34,14 +35,16 @@ std::size_t progressSteps(const NewTablePlan& plan) {
     return static_cast<std::size_t>(plan.rows) + plan.partRows.size();
 }
 
-// Everything up to the header texts, the same for both tables; only the whole table shows
-// its progress.
-Table createFormatted(CommandHost& host, const Tables& tables, const NewTablePlan& plan,
-                      bool showProgress) {
+Table addTable(CommandHost& host, const Tables& tables, const NewTablePlan& plan) {
     host.stat("Catie vytvari tabulku");
     host.letPendingMessagesRun();
-    Table table = tables.Add(toValue(plan.x), toValue(plan.y), plan.rows, plan.columns,
-                             toValue(plan.otherRowHeight), plan.initialColumnWidth);
+    return tables.Add(toValue(plan.x), toValue(plan.y), plan.rows, plan.columns,
+                      toValue(plan.otherRowHeight), plan.initialColumnWidth);
+}
+
+// Everything after Tables.Add up to the header texts, the same for both tables; only the
+// whole table shows its progress.
+void format(CommandHost& host, const Table& table, const NewTablePlan& plan, bool showProgress) {
     if (plan.anchorBeforeRowSize)
         setAnchor(host, table, plan);
     host.stat("Catie upravuje velikost 1 radku");
@@ -70,7 +73,6 @@ Table createFormatted(CommandHost& host, const Tables& tables, const NewTablePla
     host.letPendingMessagesRun();
     for (long j = 1; j <= plan.columns; ++j)
         table.SetCellString(1, j, toValue(plan.headerTexts[static_cast<std::size_t>(j - 1)]));
-    return table;
 }
 
 void writeRow(const Table& table, const PlanRow& row) {
@@ -107,10 +109,13 @@ void createPartsTable(CommandHost& host, AutomationBackend& backend, std::string
             h.setBusyPointer(false); // the status first, then the normal pointer
             return;
         }
+        DisplayRefreshOff refresh(backend.callMode(), active->application);
         Tables tables = activeViewTables(*active);
         const std::size_t steps = progressSteps(plan);
         h.setProgress(0, steps);
-        Table table = createFormatted(h, tables, plan, true);
+        Table table = addTable(h, tables, plan);
+        TableComputeOff compute = TableComputeOff::newTable(backend.callMode(), table);
+        format(h, table, plan, true);
         std::size_t done = static_cast<std::size_t>(plan.rows);
         for (const PlanRow& row : plan.partRows) {
             h.stat("Catie doplnuje radku " + ofRows(row.row, plan.rows));
@@ -118,9 +123,11 @@ void createPartsTable(CommandHost& host, AutomationBackend& backend, std::string
             writeRow(table, row);
             h.setProgress(++done, steps);
         }
+        compute.restore();
         if (plan.failure)
             throw *plan.failure;
         setLineThickness(h, *active, table, plan);
+        refresh.restore();
         h.stat("Tabulka vytvorena Ok ");
         h.setBusyPointer(false);
     });
@@ -141,13 +148,18 @@ void createOneRowTable(CommandHost& host, AutomationBackend& backend,
         std::optional<ActiveDocument> active = openActiveDocument(h, backend, prologue::kDrawing);
         if (!active)
             return;
+        DisplayRefreshOff refresh(backend.callMode(), active->application);
         Tables tables = activeViewTables(*active);
-        Table table = createFormatted(h, tables, plan, false);
+        Table table = addTable(h, tables, plan);
+        TableComputeOff compute = TableComputeOff::newTable(backend.callMode(), table);
+        format(h, table, plan, false);
         if (!row)
             throw noCurrentRowError();
         for (const PlanRow& part : plan.partRows)
             writeRow(table, part);
+        compute.restore();
         setLineThickness(h, *active, table, plan);
+        refresh.restore();
         h.stat("Tabulka vytvorena Ok ");
     });
 }

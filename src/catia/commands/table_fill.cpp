@@ -2,6 +2,7 @@
 
 #include "catia/commands/current_row.h"
 #include "catia/commands/drawing_command.h"
+#include "catia/commands/fast_path_switches.h"
 #include "catia/commands/plan_argument.h"
 #include "catia/facade/facade.h"
 #include "core/table_fill.h"
@@ -47,8 +48,10 @@ void fillOneRowTable(CommandHost& host, AutomationBackend& backend, const PartsL
         h.stat("Vyplnovani tabulky ");
         h.setProgress(0, 1);
         PlanRow row = oneRowFill(currentRow(grid, current));
+        TableComputeOff compute = TableComputeOff::existingTable(backend.callMode(), *table);
         for (std::size_t j = 0; j < row.cells.size(); ++j)
             table->SetCellString(row.row, static_cast<long>(j) + 1, toValue(row.cells[j]));
+        compute.restore();
         h.setProgress(1, 1);
         h.stat("Vlozeni dat Ok");
     };
@@ -67,6 +70,8 @@ void fillPartsTable(CommandHost& host, AutomationBackend& backend, const PartsLi
             h.stat("spatna velikost tabulky");
             return;
         }
+        DisplayRefreshOff refresh(backend.callMode(), active.application);
+        TableComputeOff compute = TableComputeOff::existingTable(backend.callMode(), *table);
         h.stat("Vyplnovani tabulky ");
         std::size_t done = 0;
         h.setProgress(done, fill->size());
@@ -82,6 +87,8 @@ void fillPartsTable(CommandHost& host, AutomationBackend& backend, const PartsLi
                 h.stat("Vyplnovani tabulky " + place);
             h.setProgress(++done, fill->size());
         }
+        compute.restore();
+        refresh.restore();
         h.stat("Vlozeni dat Ok");
     };
     runDrawingCommand(host, backend, grid, "vyplnovani tabulky", prologue::kDrawing, fillTable);

@@ -1,5 +1,6 @@
 #include "catia/commands/table_read_back.h"
 
+#include "catia/commands/fast_path_switches.h"
 #include "catia/commands/prologue.h"
 #include "catia/commands/run_command.h"
 #include "catia/facade/facade.h"
@@ -23,9 +24,10 @@ struct ReadTable {
 };
 
 // headerOnlyTables: a table of one row is read too (its second row's height is not asked for).
+// The display refresh stays off from the first read of the selection to the caller's end.
 ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
                          std::string_view decimalSeparator, std::string& text3,
-                         bool headerOnlyTables = false) {
+                         std::optional<DisplayRefreshOff>& refresh, bool headerOnlyTables = false) {
     ReadTable out;
     std::optional<ActiveDocument> active = runPrologue(host, backend, prologue::kDrawing);
     if (!active)
@@ -37,6 +39,7 @@ ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
         return out;
     }
     out.ended = false;
+    refresh.emplace(backend.callMode(), active->application);
     const ReadBackText form{std::string(decimalSeparator)};
     text3.clear();
     double width = 0;
@@ -79,16 +82,20 @@ ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
 void readTableParameters(CommandHost& host, AutomationBackend& backend,
                          std::string_view decimalSeparator, std::string& text3) {
     runCommand(host, "nacitani parametru", [&](CommandHost& h) {
-        ReadTable read = readParameters(h, backend, decimalSeparator, text3);
-        if (!read.ended)
-            h.stat("Nacteni parametru Ok");
+        std::optional<DisplayRefreshOff> refresh;
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3, refresh);
+        if (read.ended)
+            return;
+        refresh->restore();
+        h.stat("Nacteni parametru Ok");
     });
 }
 
 void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
                        std::string_view decimalSeparator, std::string& text3, PartsList& grid) {
     runCommand(host, "nacitani tabulky", [&](CommandHost& h) {
-        ReadTable read = readParameters(h, backend, decimalSeparator, text3);
+        std::optional<DisplayRefreshOff> refresh;
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3, refresh);
         if (read.ended)
             return;
         if (read.table) {
@@ -98,6 +105,7 @@ void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
                 [&](long r, long c) { return table.GetCellObject(r, c).Text(); },
                 [&](long r) { h.stat("Nacteni radky:" + std::to_string(r)); });
         }
+        refresh->restore();
         h.stat("Nacteni tabulky Ok");
         h.showRowCount(grid.size());
     });
@@ -109,15 +117,13 @@ std::optional<SelectedTableParts> readSelectedTableParts(CommandHost& host,
     std::optional<SelectedTableParts> parts;
     runCommand(host, "nacitani tabulky", [&](CommandHost& h) {
         std::string text3;
-        ReadTable read = readParameters(h, backend, decimalSeparator, text3, true);
+        std::optional<DisplayRefreshOff> refresh;
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3, refresh, true);
         if (read.ended)
             return;
-        if (!read.table) {
-            h.stat("Vybrany objekt neni tabulka");
-            return;
-        }
-        if (read.columns != ColumnCount) {
-            h.stat("Tabulka nema 7 sloupcu");
+        if (!read.table || read.columns != ColumnCount) {
+            refresh->restore();
+            h.stat(read.table ? "Tabulka nema 7 sloupcu" : "Vybrany objekt neni tabulka");
             return;
         }
         const Table& table = *read.table;
@@ -125,6 +131,7 @@ std::optional<SelectedTableParts> readSelectedTableParts(CommandHost& host,
             read.rows, read.columns,
             [&](long r, long c) { return table.GetCellObject(r, c).Text(); },
             [&](long r) { h.stat("Nacteni radky:" + std::to_string(r)); });
+        refresh->restore();
         parts = SelectedTableParts{std::move(rows), read.selected};
     });
     return parts;

@@ -2,6 +2,7 @@
 
 #include "catia/commands/current_row.h"
 #include "catia/commands/drawing_command.h"
+#include "catia/commands/fast_path_switches.h"
 #include "catia/commands/plan_argument.h"
 #include "catia/facade/facade.h"
 #include "core/text_export.h"
@@ -19,6 +20,7 @@ Texts activeViewTexts(const ActiveDocument& active) {
 void exportRowAsTexts(CommandHost& host, AutomationBackend& backend, const PartsList& grid,
                       std::optional<std::size_t> current) {
     auto exportRow = [&](CommandHost&, const ActiveDocument& active) {
+        DisplayRefreshOff refresh(backend.callMode(), active.application);
         Texts texts = activeViewTexts(active);
         RowTexts row = rowTexts(currentRow(grid, current));
         for (const PlacedText& placed : row.texts) {
@@ -26,6 +28,7 @@ void exportRowAsTexts(CommandHost& host, AutomationBackend& backend, const Parts
             text.SetFontName(0, 0, row.fontName);
             text.SetFontSize(0, 0, row.fontSize);
         }
+        refresh.restore();
     };
     runDrawingCommand(host, backend, grid, "exportu textu", prologue::kDrawingNoWait, exportRow);
 }

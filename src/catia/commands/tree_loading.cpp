@@ -1,5 +1,6 @@
 #include "catia/commands/tree_loading.h"
 
+#include "catia/commands/fast_path_switches.h"
 #include "catia/commands/prologue.h"
 #include "catia/commands/reference_key.h"
 #include "catia/commands/run_command.h"
@@ -70,8 +71,7 @@ public:
 
 private:
     void enter(Frame frame) {
-        // Given only here, where the bar can repaint, so that a part's line costs nothing more.
-        m_host.setProgress(m_progress.done(), WalkProgress::kScale);
+        showProgress();
         m_host.letPendingMessagesRun();
         ++m_assemblies;
         frame.keyLength = m_key.size();
@@ -123,6 +123,8 @@ private:
         if (next.count <= 0) {
             ++m_parts;
             m_tree.zapsat(m_line);
+            // Also where no messages run: the host repaints the bar alone, now and then.
+            showProgress();
             return;
         }
         // The own key carries the ordinal this assembly line gets: the walks so far.
@@ -131,6 +133,11 @@ private:
         m_tree.zapsat(m_line);
         next.partNumber = std::move(name);
         enter(std::move(next)); // invalidates frame
+    }
+
+    void showProgress() {
+        m_host.setCountedProgress(m_progress.done(), WalkProgress::kScale,
+                                  m_progress.occurrences());
     }
 
     static std::size_t occurrencesOf(const Shape& shape) {
@@ -197,11 +204,13 @@ void loadProductTree(CommandHost& host, TreeTextSink& tree, AutomationBackend& b
             openActiveDocument(h, backend, prologue::kProductTree);
         if (!active)
             return;
+        DisplayRefreshOff refresh(backend.callMode(), active->application);
         Product top = active->document.Product();
         std::string rootName = treeTextName(top.PartNumber());
         tree.zapsat("0\t" + rootName);
         Walk walk(h, tree, mode);
         walk.run(top, std::move(rootName));
+        refresh.restore();
         h.stat("Sestav: " + std::to_string(walk.assemblies()) +
                " Partu: " + std::to_string(walk.parts()));
         tree.rebuildTree();

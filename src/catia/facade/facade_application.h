@@ -12,6 +12,9 @@ public:
     catia::Document ActiveDocument() const {
         return catia::Document(m_object.get("ActiveDocument"));
     }
+
+    bool RefreshDisplay() const { return m_object.get("RefreshDisplay").toBool(); }
+    void setRefreshDisplay(bool refresh) const { m_object.put("RefreshDisplay", refresh); }
 };
 
 } // namespace polozkar::catia

@@ -6,6 +6,9 @@ namespace polozkar::catia {
 
 // A drawing table; rows and columns count from 1, row 1 at the top. Sizes go in as values
 // because the program hands over the texts it was given.
+inline constexpr long CatTableComputeOFF = 0;
+inline constexpr long CatTableComputeON = 1;
+
 class Table : public TypedWrapper<Table> {
 public:
     static constexpr std::string_view kType = "DrawingTable";
@@ -38,6 +41,9 @@ public:
 
     Value AnchorPoint() const { return m_object.get("AnchorPoint").target(); }
     void setAnchorPoint(const Value& code) const { m_object.put("AnchorPoint", code); }
+    // A CatTableComputeMode.
+    long ComputeMode() const { return toLong(m_object.get("ComputeMode")); }
+    void setComputeMode(long mode) const { m_object.put("ComputeMode", mode); }
     double X() const { return m_object.get("X").toDouble(); }
     double Y() const { return m_object.get("Y").toDouble(); }
 

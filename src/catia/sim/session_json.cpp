@@ -63,6 +63,12 @@ std::string SessionInput::text(const Json& j, const std::string& path) const {
     return j.get<std::string>();
 }
 
+bool SessionInput::boolean(const Json& j, const std::string& path) const {
+    if (!j.is_boolean())
+        fail(errc::TypeMismatch, path, "ocekavano true nebo false");
+    return j.get<bool>();
+}
+
 double SessionInput::number(const Json& j, const std::string& path) const {
     if (!j.is_number())
         fail(errc::TypeMismatch, path, "ocekavano cislo");

@@ -44,6 +44,7 @@ public:
     const Json& need(const Json& j, const char* key, const std::string& path) const;
 
     std::string text(const Json& j, const std::string& path) const;
+    bool boolean(const Json& j, const std::string& path) const;
     double number(const Json& j, const std::string& path) const;
     long long integer(const Json& j, const std::string& path) const;
     // The fields the automation interface gives as a 32-bit long.

@@ -17,6 +17,13 @@ const MemberTable<SimApplication>& SimApplication::members() {
                              "ActiveDocument: v CATII neni otevreny zadny dokument");
              return handle(a.m_state->active);
          }},
+        {"RefreshDisplay", MemberKind::Get, 0,
+         [](Self& a, const Call&) -> Value { return a.m_state->refreshDisplay; }},
+        {"RefreshDisplay", MemberKind::Put, 1,
+         [](Self& a, const Call& c) -> Value {
+             a.m_state->refreshDisplay = c.args[0].toBool();
+             return {};
+         }},
     };
     return table;
 }

@@ -97,12 +97,15 @@ Json parse(const SessionInput& in, const std::string& text) {
 void readState(SimState& state, const SessionInput& in, const std::string& text) {
     Json root = parse(in, text);
     in.requireObject(root, "");
-    in.checkKeys(root, "", {"windows", "active", "products", "documents", "faults"});
+    in.checkKeys(root, "",
+                 {"windows", "active", "refreshDisplay", "products", "documents", "faults"});
     if (const Json* w = in.find(root, "windows")) {
         in.requireArray(*w, "windows");
         for (std::size_t i = 0; i < w->size(); ++i)
             state.windows.push_back(in.text((*w)[i], in.item("windows", i)));
     }
+    if (const Json* r = in.find(root, "refreshDisplay"))
+        state.refreshDisplay = in.boolean(*r, "refreshDisplay");
     if (const Json* p = in.find(root, "products"))
         state.context->catalog.readProducts(in, *p, "products");
     for (ProductDef* def : state.context->catalog.namedInOrder())
@@ -156,6 +159,9 @@ std::string SimState::write() const {
     Json root;
     root["windows"] = windows;
     root["active"] = active ? Json(active->name) : Json(nullptr);
+    // Only a display left off is worth saying.
+    if (!refreshDisplay)
+        root["refreshDisplay"] = false;
     if (!context->catalog.namedInOrder().empty())
         root["products"] = context->catalog.productsJson();
     root["documents"] = Json::array();

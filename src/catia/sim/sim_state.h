@@ -21,6 +21,8 @@ struct SimState {
     std::vector<std::shared_ptr<SimDocument>> referenceDocuments;
     std::shared_ptr<SimDocument> active;
     Child<SimApplication> application;
+    // Application.RefreshDisplay: whether CATIA updates its display after each call.
+    bool refreshDisplay = true;
 
     // Fills an empty state from session-file text. Errors name the source and the place: the
     // line and column of a syntax error, or a path such as documents[0].product.components[2].

@@ -15,13 +15,14 @@ using Self = SimTable;
 // Every cell is an object of its own; this keeps a mistyped size from exhausting memory.
 constexpr std::size_t kMaxTableCells = 1'000'000;
 
-// A CatTablePosition, in the range its declaration gives.
-long long readAnchorPoint(const SessionInput& in, const Json& j, const std::string& path) {
+// A code of member's enumeration, in the range its declaration gives; `what` names it.
+long long readCode(const SessionInput& in, const Json& j, const std::string& path,
+                   std::string_view member, const std::string& what) {
     const long long code = in.longValue(j, path);
-    const Parameter& declared = findMember(SimTable::kTypeName, "AnchorPoint", true)->parameters[0];
+    const Parameter& declared = findMember(SimTable::kTypeName, member, true)->parameters[0];
     if (code < *declared.min || code > *declared.max)
         in.fail(errc::InvalidProcedureCall, path,
-                "kotva " + std::to_string(code) + " neexistuje (platne " +
+                what + " " + std::to_string(code) + " neexistuje (platne " +
                     std::to_string(*declared.min) + " az " + std::to_string(*declared.max) + ")");
     return code;
 }
@@ -51,6 +52,12 @@ const MemberTable<SimTable>& SimTable::members() {
         {"AnchorPoint", MemberKind::Put, 1,
          [](Self& t, const Call& c) -> Value {
              t.anchorPoint = wholeArg(c.member, c.args[0], c.decimalSeparator);
+             return {};
+         }},
+        getter<Self, &Self::computeMode>("ComputeMode"),
+        {"ComputeMode", MemberKind::Put, 1,
+         [](Self& t, const Call& c) -> Value {
+             t.computeMode = wholeArg(c.member, c.args[0], c.decimalSeparator);
              return {};
          }},
         getter<Self, &Self::x>("X"),
@@ -101,8 +108,9 @@ const MemberTable<SimTable>& SimTable::members() {
 std::shared_ptr<SimTable> SimTable::read(const SessionInput& in, const Json& j,
                                          const std::string& path) {
     in.requireObject(j, path);
-    in.checkKeys(j, path,
-                 {"x", "y", "anchorPoint", "lineWidth", "rowSizes", "columnSizes", "cells"});
+    in.checkKeys(
+        j, path,
+        {"x", "y", "anchorPoint", "computeMode", "lineWidth", "rowSizes", "columnSizes", "cells"});
     const std::string cellsPath = in.child(path, "cells");
     const Json* cells = in.find(j, "cells");
     if (cells)
@@ -147,7 +155,11 @@ std::shared_ptr<SimTable> SimTable::read(const SessionInput& in, const Json& j,
     if (const Json* y = in.find(j, "y"))
         table->y = in.number(*y, in.child(path, "y"));
     if (const Json* a = in.find(j, "anchorPoint"))
-        table->anchorPoint = readAnchorPoint(in, *a, in.child(path, "anchorPoint"));
+        table->anchorPoint =
+            readCode(in, *a, in.child(path, "anchorPoint"), "AnchorPoint", "kotva");
+    if (const Json* m = in.find(j, "computeMode"))
+        table->computeMode =
+            readCode(in, *m, in.child(path, "computeMode"), "ComputeMode", "rezim prepoctu");
     if (const Json* w = in.find(j, "lineWidth"))
         table->lineWidth = in.longValue(*w, in.child(path, "lineWidth"));
     if (cells)
@@ -164,6 +176,9 @@ Json SimTable::toJson() const {
     j["x"] = jsonNumber(x);
     j["y"] = jsonNumber(y);
     j["anchorPoint"] = anchorPoint;
+    // Only a table left without its computation is worth saying.
+    if (computeMode != kTableComputeOn)
+        j["computeMode"] = computeMode;
     j["lineWidth"] = lineWidth;
     j["rowSizes"] = jsonNumbers(rowSizes);
     j["columnSizes"] = jsonNumbers(columnSizes);

@@ -9,6 +9,10 @@ namespace polozkar::catia::sim {
 
 // A drawing table: rows and columns from 1, row 1 at the top; the cells are objects of their
 // own, so the same cell asked twice is the same object.
+// CatTableComputeMode: whether the table lays itself out anew after each change.
+inline constexpr long long kTableComputeOff = 0;
+inline constexpr long long kTableComputeOn = 1;
+
 class SimTable : public SimClass<SimTable> {
 public:
     static constexpr std::string_view kTypeName = "DrawingTable";
@@ -34,6 +38,7 @@ public:
     double x = 0.0;
     double y = 0.0;
     long long anchorPoint = 0;
+    long long computeMode = kTableComputeOn;      // a CatTableComputeMode
     long long lineWidth = kDefaultTableLineWidth; // an index of the thickness table
     std::vector<double> rowSizes;
     std::vector<double> columnSizes;

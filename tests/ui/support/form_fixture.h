@@ -34,6 +34,7 @@ protected:
             o.settingsFile = m_dir.filePath("settings.ini");
             o.noticeAllowed = noticeAllowed;
             o.literalWalk = literalWalk;
+            o.literalCalls = literalCalls;
             o.decimalSeparator = decimalSeparator;
             o.dialogs = otherDialogs ? otherDialogs : &dialogs;
             o.catia = catia ? catia : m_none.get();
@@ -97,7 +98,8 @@ protected:
     Dialogs* otherDialogs = nullptr; // in place of dialogs, set before form()
     catia::FixedTitleSource titles{std::vector<std::string>{}};
     catia::AutomationBackend* catia = nullptr;
-    bool literalWalk = false; // as --literal-walk gives it
+    bool literalWalk = false;  // as --literal-walk gives it
+    bool literalCalls = false; // as --literal-calls gives it
     std::function<void()> catiaCommandEnded;
     bool noticeAllowed = false; // started from a folder without the development markers
     // As the program takes it at start-up, unless a test sets another.
