@@ -18,6 +18,7 @@
 #include "ui/runtime_dir.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/usage_message.h"
+#include "ui/watched_window_session.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,15 +135,17 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     // The simulated session's own window, destroyed after the main window. With a window it
     // opens with the main window; a batch run has none until its script shows it, so that a
     // script that does not ask for it gets no refresh after every command.
+    std::unique_ptr<WatchedWindowSession> windowSession;
     std::unique_ptr<CatiaWindow> catiaWindow;
     if (session)
         options.catiaCommandEnded = [&catiaWindow] {
             if (catiaWindow)
                 catiaWindow->followCommand();
         };
-    auto openCatiaWindow = [&catiaWindow, &session, &cl](const QWidget& beside) {
+    auto openCatiaWindow = [&catiaWindow, &windowSession, &session, &cl](const QWidget& beside) {
         if (!catiaWindow) {
-            catiaWindow = std::make_unique<CatiaWindow>(*session);
+            windowSession = std::make_unique<WatchedWindowSession>(*session);
+            catiaWindow = std::make_unique<CatiaWindow>(*windowSession);
             // In a batch run no one looks at it on a screen: it keeps its size, and pictures
             // of it are the same on any screen.
             if (!cl.batchMode)

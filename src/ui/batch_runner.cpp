@@ -332,8 +332,7 @@ void BatchRunner::render(const Arguments& args) {
     const QString file = unescape(args.rest);
     if (file.isEmpty())
         throw ScriptError("render needs a file name");
-    const QString error =
-        renderActiveSheet(QString::fromStdString(session("render").toJson()), file);
+    const QString error = renderActiveSheet(session("render").snapshot(), file);
     if (!error.isEmpty())
         throw ScriptError("render: " + error.toStdString());
 }

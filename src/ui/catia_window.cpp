@@ -1,8 +1,8 @@
 #include "ui/catia_window.h"
 
-#include "catia/sim/watched_catia.h"
 #include "ui/sheet_canvas.h"
 #include "ui/sheet_picture.h"
+#include "ui/sim_window_session.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -38,7 +38,7 @@ QLabel* caption(const char* text, QWidget* parent) {
 
 } // namespace
 
-CatiaWindow::CatiaWindow(catia::sim::WatchedCatia& session, QWidget* parent)
+CatiaWindow::CatiaWindow(SimWindowSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window), m_session(session) {
     setObjectName("CatiaWindow");
     setWindowTitle(QString::fromUtf8("Simulovaná CATIA"));
@@ -116,7 +116,7 @@ void CatiaWindow::followCommand() noexcept {
         m_callsCaption->setText(
             QString::fromUtf8("Volání posledního příkazu: %1").arg(m_calls.size()));
         // A command without a call left the session as it was.
-        if (!calls.empty() || m_shownState.empty())
+        if (!calls.empty() || !m_shown)
             refresh();
     } catch (...) {
         // Out of memory, most likely: the window keeps what it showed and says so.
@@ -128,13 +128,12 @@ void CatiaWindow::followCommand() noexcept {
 }
 
 void CatiaWindow::refresh() {
-    std::string state = m_session.toJson();
-    // Most commands leave the drawing as it was; a large sheet is read and drawn only anew.
-    if (state == m_shownState)
+    catia::sim::SessionSnapshot session = m_session.snapshot();
+    // Most commands leave the drawing as it was; a large sheet is drawn only anew.
+    if (m_shown && session == *m_shown)
         return;
-    m_shownState.clear();
-    const QString json = QString::fromStdString(state);
-    m_state = readCatiaWindowState(json);
+    m_shown.reset();
+    m_state = readCatiaWindowState(session);
     showDocuments();
     showSheets();
     ActiveSheetImage picture;
@@ -146,13 +145,13 @@ void CatiaWindow::refresh() {
     else if (m_state.activeSheet < 0)
         picture.error = QString::fromUtf8("Výkres nemá aktivní list");
     else
-        picture = pictureOfActiveSheet(json);
+        picture = pictureOfActiveSheet(session);
     std::vector<bool> selected;
     for (const CatiaWindowState::Table& t : m_state.tables)
         selected.push_back(t.selected);
     m_sheet->setPicture(std::move(picture), std::move(selected));
     m_selection->setText(QString::fromUtf8("Výběr: ") + selectionText());
-    m_shownState = std::move(state);
+    m_shown = std::move(session);
 }
 
 QString CatiaWindow::selectionText() const {

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "catia/sim/session_snapshot.h"
 #include "ui/catia_window_state.h"
 
 #include <QStringList>
 #include <QWidget>
-#include <string>
-
-namespace polozkar::catia::sim {
-class WatchedCatia;
-}
+#include <optional>
 
 class QLabel;
 class QListView;
@@ -20,6 +17,7 @@ class QTabBar;
 namespace polozkar::ui {
 
 class SheetCanvas;
+class SimWindowSession;
 
 // "Simulovaná CATIA": the simulated session's own window, standing in for CATIA's. It lists the
 // open documents (a click activates one), shows the active drawing's sheets as tabs (a click
@@ -29,7 +27,7 @@ class SheetCanvas;
 class CatiaWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CatiaWindow(catia::sim::WatchedCatia& session, QWidget* parent = nullptr);
+    explicit CatiaWindow(SimWindowSession& session, QWidget* parent = nullptr);
 
     // After every command, also after its error exit: takes the calls it made and shows the
     // session as the command left it. Throws nothing: what went wrong shows in the window.
@@ -64,9 +62,9 @@ private:
     void onSheetTabClicked(int index);
     void onTableClicked(int view, int table);
 
-    catia::sim::WatchedCatia& m_session;
+    SimWindowSession& m_session;
     CatiaWindowState m_state;
-    std::string m_shownState; // the session state the window shows, in the session format
+    std::optional<catia::sim::SessionSnapshot> m_shown; // what the window shows of the session
     QStringList m_calls;
     bool m_newAction = true; // the user pressed since the last command
     QListWidget* m_documents = nullptr;

@@ -1,21 +1,22 @@
 #include "ui/catia_window_state.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace polozkar::ui {
 
 namespace {
 
-QString inWords(const CatiaWindowState::Selected& selected, const QJsonArray& sheets) {
-    const QJsonObject sheet = sheets[selected.sheet - 1].toObject();
-    const QString sheetWords = QString::fromUtf8("list „%1“").arg(sheet.value("name").toString());
+using Snapshot = catia::sim::SessionSnapshot;
+
+QString inWords(const CatiaWindowState::Selected& selected,
+                const std::vector<Snapshot::Sheet>& sheets) {
+    const Snapshot::Sheet& sheet = sheets[static_cast<std::size_t>(selected.sheet) - 1];
+    const QString sheetWords =
+        QString::fromUtf8("list „%1“").arg(QString::fromStdString(sheet.name));
     if (!selected.view)
         return sheetWords;
     const QString viewWords =
         QString::fromUtf8("pohled „%1“")
-            .arg(sheet.value("views")[selected.view - 1].toObject().value("name").toString());
+            .arg(QString::fromStdString(
+                sheet.views[static_cast<std::size_t>(selected.view) - 1].name));
     if (selected.table)
         return QStringLiteral("tabulka %1, %2, %3").arg(selected.table).arg(viewWords, sheetWords);
     if (selected.text)
@@ -23,35 +24,33 @@ QString inWords(const CatiaWindowState::Selected& selected, const QJsonArray& sh
     return viewWords + QStringLiteral(", ") + sheetWords;
 }
 
-// The session writes only entries whose positions exist.
-std::vector<CatiaWindowState::Selected> readSelection(const QJsonArray& entries,
-                                                      const QJsonArray& sheets) {
+// The session gives only entries whose positions exist.
+std::vector<CatiaWindowState::Selected>
+readSelection(const std::vector<Snapshot::Selected>& entries,
+              const std::vector<Snapshot::Sheet>& sheets) {
     std::vector<CatiaWindowState::Selected> selection;
-    for (const QJsonValue& e : entries) {
-        const QJsonObject o = e.toObject();
+    for (const Snapshot::Selected& e : entries) {
         CatiaWindowState::Selected& s = selection.emplace_back();
-        s = {o.value("sheet").toInt(),
-             o.value("view").toInt(),
-             o.value("table").toInt(),
-             o.value("text").toInt(),
+        s = {static_cast<int>(e.sheet),
+             static_cast<int>(e.view),
+             static_cast<int>(e.table),
+             static_cast<int>(e.text),
              {}};
-        if (s.sheet >= 1 && s.sheet <= sheets.size())
+        if (e.sheet >= 1 && e.sheet <= sheets.size())
             s.words = inWords(s, sheets);
     }
     return selection;
 }
 
-void readActiveSheet(const QJsonObject& sheet, int sheetNo, CatiaWindowState& state) {
-    const QJsonArray views = sheet.value("views").toArray();
-    for (int v = 0; v < views.size(); ++v) {
-        const QJsonObject view = views[v].toObject();
-        state.views << view.value("name").toString();
-        const QJsonArray tables = view.value("tables").toArray();
-        for (int t = 0; t < tables.size(); ++t) {
-            const QJsonObject table = tables[t].toObject();
-            CatiaWindowState::Table entry{
-                v + 1, t + 1, static_cast<int>(table.value("rowSizes").toArray().size()),
-                static_cast<int>(table.value("columnSizes").toArray().size()), false};
+void readActiveSheet(const Snapshot::Sheet& sheet, int sheetNo, CatiaWindowState& state) {
+    for (std::size_t v = 0; v < sheet.views.size(); ++v) {
+        const Snapshot::View& view = sheet.views[v];
+        state.views << QString::fromStdString(view.name);
+        for (std::size_t t = 0; t < view.tables.size(); ++t) {
+            const Snapshot::Table& table = view.tables[t];
+            CatiaWindowState::Table entry{static_cast<int>(v) + 1, static_cast<int>(t) + 1,
+                                          static_cast<int>(table.rowSizes.size()),
+                                          static_cast<int>(table.columnSizes.size()), false};
             for (const CatiaWindowState::Selected& s : state.selection)
                 if (s.sheet == sheetNo && s.view == entry.view && s.table == entry.table)
                     entry.selected = true;
@@ -62,28 +61,22 @@ void readActiveSheet(const QJsonObject& sheet, int sheetNo, CatiaWindowState& st
 
 } // namespace
 
-CatiaWindowState readCatiaWindowState(const QString& sessionState) {
-    const QJsonObject session = QJsonDocument::fromJson(sessionState.toUtf8()).object();
-    const QString active = session.value("active").toString();
+CatiaWindowState readCatiaWindowState(const catia::sim::SessionSnapshot& session) {
     CatiaWindowState state;
-    for (const QJsonValue& d : session.value("documents").toArray()) {
-        const QJsonObject document = d.toObject();
-        const QString name = document.value("name").toString();
-        if (name != active || state.activeDocument >= 0) {
-            state.documents << name;
+    for (std::size_t d = 0; d < session.documents.size(); ++d) {
+        const Snapshot::Document& document = session.documents[d];
+        state.documents << QString::fromStdString(document.name);
+        if (d + 1 != session.activeDocument)
             continue;
-        }
-        state.activeDocument = static_cast<int>(state.documents.size());
-        state.documents << name;
-        state.drawing = document.contains("sheets");
-        const QJsonArray sheets = document.value("sheets").toArray();
-        state.selection = readSelection(document.value("selection").toArray(), sheets);
-        for (const QJsonValue& s : sheets)
-            state.sheets << s.toObject().value("name").toString();
-        const int activeSheet = document.value("activeSheet").toInt(0);
-        if (activeSheet >= 1 && activeSheet <= sheets.size()) {
-            state.activeSheet = activeSheet - 1;
-            readActiveSheet(sheets[activeSheet - 1].toObject(), activeSheet, state);
+        state.activeDocument = static_cast<int>(d);
+        state.drawing = document.drawing;
+        state.selection = readSelection(document.selection, document.sheets);
+        for (const Snapshot::Sheet& s : document.sheets)
+            state.sheets << QString::fromStdString(s.name);
+        if (document.activeSheet >= 1 && document.activeSheet <= document.sheets.size()) {
+            state.activeSheet = static_cast<int>(document.activeSheet) - 1;
+            readActiveSheet(document.sheets[document.activeSheet - 1],
+                            static_cast<int>(document.activeSheet), state);
         }
     }
     return state;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "catia/sim/session_snapshot.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace polozkar::ui {
 
-// What the simulated CATIA window shows of a session, read from its state in the session
-// format.
+// What the simulated CATIA window shows of a session.
 struct CatiaWindowState {
     // A table of the active sheet: positions from 1, its size in cells.
     struct Table {
@@ -18,7 +19,7 @@ struct CatiaWindowState {
         bool selected = false;
     };
     // An entry of the active document's selection: positions from 1, 0 for a level it does
-    // not reach (as in the session file).
+    // not reach.
     struct Selected {
         int sheet = 0;
         int view = 0;
@@ -37,6 +38,6 @@ struct CatiaWindowState {
     std::vector<Selected> selection;
 };
 
-CatiaWindowState readCatiaWindowState(const QString& sessionState);
+CatiaWindowState readCatiaWindowState(const catia::sim::SessionSnapshot& session);
 
 } // namespace polozkar::ui

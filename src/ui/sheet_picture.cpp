@@ -5,14 +5,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #ifdef POLOZKAR_HAVE_SVG
 #include <QSvgGenerator>
 #endif
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numeric>
 
@@ -33,10 +31,8 @@ constexpr double kCellInset = 1.0;
 constexpr int kCellTextAnchor = 1;
 // A text whose capitals would be lower than this (pixels) cannot be read: a stroke stands in.
 constexpr double kSmallestReadableText = 3.0;
-// What the session file gives a table or a text that leaves these out.
+// The font size of a text the session gives none (a cell beyond those it holds).
 constexpr double kDefaultFontSize = 3.5;
-constexpr double kDefaultRowSize = 10;
-constexpr double kDefaultColumnSize = 20;
 // Sizes and places beyond this (drawing units, 100 km) are drawn as this: a sum of them stays
 // finite, and so does every pixel worked out from them.
 constexpr double kLargestDrawn = 1e8;
@@ -69,71 +65,52 @@ double sum(const std::vector<double>& v) {
     return std::accumulate(v.begin(), v.end(), 0.0);
 }
 
-std::vector<double> numbers(const QJsonValue& v) {
+// A session keeps no number that is not finite: the one it holds is taken for none.
+double given(double v, double absent) {
+    return std::isfinite(v) ? v : absent;
+}
+
+std::vector<double> sizes(const std::vector<double>& v) {
     std::vector<double> out;
-    for (const QJsonValue& n : v.toArray())
-        out.push_back(drawable(n.toDouble()));
+    out.reserve(v.size());
+    for (double d : v)
+        out.push_back(drawable(given(d, 0)));
     return out;
 }
 
-// A cell is a text or an object of text and font.
-void readCell(const QJsonValue& cell, QString& text, double& fontSize) {
-    if (cell.isString()) {
-        text = cell.toString();
-        fontSize = kDefaultFontSize;
-        return;
-    }
-    text = cell.toObject().value("text").toString();
-    fontSize = drawable(cell.toObject().value("fontSize").toDouble(kDefaultFontSize));
-}
-
-SheetPicture::Table readTable(const QJsonObject& o) {
+SheetPicture::Table tableOf(const catia::sim::SessionSnapshot::Table& o) {
     SheetPicture::Table t;
-    t.x = drawable(o.value("x").toDouble());
-    t.y = drawable(o.value("y").toDouble());
-    t.anchorPoint = o.value("anchorPoint").toInt();
-    t.lineWidth = std::clamp(o.value("lineWidth").toDouble(1), 0.0, 100.0);
-    const QJsonArray cells = o.value("cells").toArray();
-    std::size_t columns = 0;
-    for (const QJsonValue& row : cells)
-        columns = std::max(columns, static_cast<std::size_t>(row.toArray().size()));
-    t.rowSizes = numbers(o.value("rowSizes"));
-    t.columnSizes = numbers(o.value("columnSizes"));
-    if (t.rowSizes.size() < static_cast<std::size_t>(cells.size()))
-        t.rowSizes.resize(static_cast<std::size_t>(cells.size()), kDefaultRowSize);
-    if (t.columnSizes.size() < columns)
-        t.columnSizes.resize(columns, kDefaultColumnSize);
+    t.x = drawable(given(o.x, 0));
+    t.y = drawable(given(o.y, 0));
+    t.anchorPoint = static_cast<int>(std::clamp<long long>(o.anchorPoint, INT_MIN, INT_MAX));
+    t.lineWidth = std::clamp(static_cast<double>(o.lineWidth), 0.0, 100.0);
+    t.rowSizes = sizes(o.rowSizes);
+    t.columnSizes = sizes(o.columnSizes);
     const std::size_t count = t.rowSizes.size() * t.columnSizes.size();
     t.texts.assign(count, QString());
     t.fontSizes.assign(count, kDefaultFontSize);
-    for (qsizetype r = 0; r < cells.size(); ++r) {
-        const QJsonArray row = cells[r].toArray();
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const std::size_t i =
-                static_cast<std::size_t>(r) * t.columnSizes.size() + static_cast<std::size_t>(c);
-            readCell(row[c], t.texts[i], t.fontSizes[i]);
-        }
+    for (std::size_t i = 0; i < std::min(count, o.cells.size()); ++i) {
+        t.texts[i] = QString::fromStdString(o.cells[i].text);
+        t.fontSizes[i] = drawable(given(o.cells[i].fontSize, kDefaultFontSize));
     }
     return t;
 }
 
-QJsonObject activeSheet(const QJsonObject& state, QString& error) {
-    const QString active = state.value("active").toString();
-    for (const QJsonValue& d : state.value("documents").toArray()) {
-        const QJsonObject doc = d.toObject();
-        if (doc.value("name").toString() != active)
-            continue;
-        const QJsonArray sheets = doc.value("sheets").toArray();
-        const int index = doc.value("activeSheet").toInt(1);
-        if (index < 1 || index > sheets.size()) {
-            error = QStringLiteral("the active document \"%1\" has no active sheet").arg(active);
-            return {};
-        }
-        return sheets[index - 1].toObject();
+// A document without an active sheet is drawn by its first.
+const catia::sim::SessionSnapshot::Sheet* activeSheet(const catia::sim::SessionSnapshot& state,
+                                                      QString& error) {
+    if (state.activeDocument < 1 || state.activeDocument > state.documents.size()) {
+        error = QStringLiteral("no document is active");
+        return nullptr;
     }
-    error = active.isEmpty() ? QStringLiteral("no document is active")
-                             : QStringLiteral("the active document \"%1\" is not open").arg(active);
-    return {};
+    const catia::sim::SessionSnapshot::Document& doc = state.documents[state.activeDocument - 1];
+    const std::size_t index = doc.activeSheet ? doc.activeSheet : 1;
+    if (index > doc.sheets.size()) {
+        error = QStringLiteral("the active document \"%1\" has no active sheet")
+                    .arg(QString::fromStdString(doc.name));
+        return nullptr;
+    }
+    return &doc.sheets[index - 1];
 }
 
 // What the sheet covers, in drawing units, with the margin.
@@ -290,24 +267,21 @@ QRectF SheetPicture::Table::frame() const {
     return QRectF(left, topY - h, w, h);
 }
 
-SheetPicture sheetPictureOf(const QJsonObject& sheet) {
+SheetPicture sheetPictureOf(const catia::sim::SessionSnapshot::Sheet& sheet) {
     SheetPicture out;
     int viewPosition = 0;
-    for (const QJsonValue& v : sheet.value("views").toArray()) {
-        const QJsonObject view = v.toObject();
+    for (const catia::sim::SessionSnapshot::View& view : sheet.views) {
         ++viewPosition;
         int tablePosition = 0;
-        for (const QJsonValue& t : view.value("tables").toArray()) {
-            SheetPicture::Table& table = out.tables.emplace_back(readTable(t.toObject()));
+        for (const catia::sim::SessionSnapshot::Table& t : view.tables) {
+            SheetPicture::Table& table = out.tables.emplace_back(tableOf(t));
             table.view = viewPosition;
             table.table = ++tablePosition;
         }
-        for (const QJsonValue& t : view.value("texts").toArray()) {
-            const QJsonObject o = t.toObject();
-            out.texts.push_back({o.value("text").toString(), drawable(o.value("x").toDouble()),
-                                 drawable(o.value("y").toDouble()),
-                                 drawable(o.value("fontSize").toDouble(kDefaultFontSize))});
-        }
+        for (const catia::sim::SessionSnapshot::Text& t : view.texts)
+            out.texts.push_back({QString::fromStdString(t.text), drawable(given(t.x, 0)),
+                                 drawable(given(t.y, 0)),
+                                 drawable(given(t.fontSize, kDefaultFontSize))});
     }
     return out;
 }
@@ -452,13 +426,12 @@ RenderFrame renderFrameOf(const SheetPicture& sheet) {
 
 } // namespace
 
-QString renderActiveSheet(const QString& sessionState, const QString& file) {
+QString renderActiveSheet(const catia::sim::SessionSnapshot& session, const QString& file) {
     QString error;
-    const QJsonObject sheetJson =
-        activeSheet(QJsonDocument::fromJson(sessionState.toUtf8()).object(), error);
-    if (!error.isEmpty())
+    const catia::sim::SessionSnapshot::Sheet* active = activeSheet(session, error);
+    if (!active)
         return error;
-    const SheetPicture sheet = sheetPictureOf(sheetJson);
+    const SheetPicture sheet = sheetPictureOf(*active);
     const RenderFrame layout = renderFrameOf(sheet);
     const PictureFrame& frame = layout.frame;
     const QSize& size = layout.size;
@@ -472,7 +445,7 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
         svg.setFileName(file);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(sheetJson.value("name").toString());
+        svg.setTitle(QString::fromStdString(active->name));
         QPainter painter;
         if (!painter.begin(&svg))
             return QStringLiteral("cannot write the picture \"%1\"").arg(file);
@@ -491,13 +464,12 @@ QString renderActiveSheet(const QString& sessionState, const QString& file) {
     return {};
 }
 
-ActiveSheetImage pictureOfActiveSheet(const QString& sessionState) {
+ActiveSheetImage pictureOfActiveSheet(const catia::sim::SessionSnapshot& session) {
     ActiveSheetImage picture;
-    const QJsonObject sheetJson =
-        activeSheet(QJsonDocument::fromJson(sessionState.toUtf8()).object(), picture.error);
-    if (!picture.error.isEmpty())
+    const catia::sim::SessionSnapshot::Sheet* active = activeSheet(session, picture.error);
+    if (!active)
         return picture;
-    const SheetPicture sheet = sheetPictureOf(sheetJson);
+    const SheetPicture sheet = sheetPictureOf(*active);
     const RenderFrame layout = renderFrameOf(sheet);
     const PictureFrame& frame = layout.frame;
     const QSize& size = layout.size;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catia/sim/session_snapshot.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -7,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QJsonObject;
 class QPainter;
 
 namespace polozkar {
@@ -42,9 +43,8 @@ struct SheetPicture {
     std::vector<Text> texts;
 };
 
-// One sheet in the session-file format (an entry of a drawing's "sheets", as `dump catia` and the
-// simulated session's state give it).
-SheetPicture sheetPictureOf(const QJsonObject& sheet);
+// A sheet of a simulated session.
+SheetPicture sheetPictureOf(const catia::sim::SessionSnapshot::Sheet& sheet);
 // The sheet that holds only this table.
 SheetPicture sheetPictureOf(const WrittenTable& table);
 
@@ -96,10 +96,10 @@ void markCells(QPainter& painter, const SheetPicture::Table& table,
 std::optional<std::size_t> tableAt(const SheetPicture& picture, const PictureFrame& frame,
                                    const QPointF& pixel);
 
-// Draws the active sheet of a simulated session, given as its state in the session format,
-// the longer side at most 1600 pixels, at most 10 pixels per drawing unit. Writes a PNG, or an
-// SVG when the file name ends in ".svg". Returns an empty text, or what went wrong.
-QString renderActiveSheet(const QString& sessionState, const QString& file);
+// Draws the active sheet of a simulated session's active document, the longer side at most 1600
+// pixels, at most 10 pixels per drawing unit. Writes a PNG, or an SVG when the file name ends in
+// ".svg". Returns an empty text, or what went wrong.
+QString renderActiveSheet(const catia::sim::SessionSnapshot& session, const QString& file);
 
 // Where a table of the active sheet lies on its picture, in the picture's pixels; view and
 // table are positions from 1.
@@ -117,6 +117,6 @@ struct ActiveSheetImage {
     std::vector<TableArea> tables;
     QString error;
 };
-ActiveSheetImage pictureOfActiveSheet(const QString& sessionState);
+ActiveSheetImage pictureOfActiveSheet(const catia::sim::SessionSnapshot& session);
 
 } // namespace polozkar::ui

@@ -12,6 +12,7 @@
 #include <windows.h>
 // windows.h first: the others build on it.
 #include "app/running_mark.h"
+#include "app/win32/running_mark_name.h"
 
 #include <cstdio>
 #include <set>

@@ -8,10 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 namespace polozkar {
 namespace {
 
@@ -22,37 +18,11 @@ using test::ThrowsError;
 using test::writeBytes;
 using testing::HasSubstr;
 
-TEST(FileBytes, ReadsAFileAndALinkToOne) {
+TEST(FileBytes, ReadsAFile) {
     TempFolder folder;
     writeBytes(folder / "list.txt", "A@@True\r\n");
     EXPECT_EQ(readFileBytes(folder / "list.txt"), "A@@True\r\n");
-#ifndef _WIN32
-    fs::create_symlink(folder / "list.txt", folder / "link.txt");
-    EXPECT_EQ(readFileBytes(folder / "link.txt"), "A@@True\r\n");
-#endif
 }
-
-#ifndef _WIN32
-// A pipe would wait for a writer for ever and a device might never end: both are refused at
-// once, as is writing over them.
-TEST(FileBytes, APipeOrADeviceIsNoFile) {
-    TempFolder folder;
-    ASSERT_EQ(mkfifo((folder / "list.txt").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", folder / "zero.txt");
-    for (const char* name : {"list.txt", "zero.txt"}) {
-        const fs::path file = folder / name;
-        EXPECT_THAT(
-            [&] { readFileBytes(file); },
-            ThrowsError(errc::PathFileAccess,
-                        HasSubstr(pathToUtf8(file) + " nelze precist: neni to obycejny soubor")))
-            << name;
-    }
-    EXPECT_THAT(
-        [&] { writeFileAtomically(folder / "list.txt", "x"); },
-        ThrowsError(errc::PathFileAccess, HasSubstr("nelze zapsat: neni to obycejny soubor")));
-    EXPECT_TRUE(fs::is_fifo(folder / "list.txt"));
-}
-#endif
 
 TEST(FileBytes, TheWriteProtectionRuleIsOneForEveryFile) {
     TempFolder folder;

@@ -3,6 +3,7 @@
 #include "storage/workbook_file.h"
 #include "support/parts_rows.h"
 #include "support/temp_folder.h"
+#include "support/temporary_folder_override.h"
 #include "support/throws_error.h"
 #include "support/xlsx_reader.h"
 
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using test::readBytes;
 using test::readXlsxCells;
 using test::TempFolder;
+using test::TemporaryFolderOverride;
 using test::ThrowsError;
 using test::writeBytes;
 using test::XlsxCell;
@@ -34,37 +36,6 @@ XlsxCell text(std::string t) {
 XlsxCell number(std::string n) {
     return {true, std::move(n)};
 }
-
-// Points the temporary folder (std::filesystem::temp_directory_path) elsewhere while it lives.
-class TemporaryFolderOverride {
-public:
-    explicit TemporaryFolderOverride(const fs::path& folder) {
-#ifdef _WIN32
-        if (const wchar_t* old = _wgetenv(L"TMP"))
-            m_old = old;
-        _wputenv_s(L"TMP", folder.c_str());
-#else
-        if (const char* old = std::getenv("TMPDIR"))
-            m_old = old;
-        setenv("TMPDIR", folder.c_str(), 1);
-#endif
-    }
-    ~TemporaryFolderOverride() {
-#ifdef _WIN32
-        _wputenv_s(L"TMP", m_old ? m_old->c_str() : L"");
-#else
-        if (m_old)
-            setenv("TMPDIR", m_old->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-#endif
-    }
-    TemporaryFolderOverride(const TemporaryFolderOverride&) = delete;
-    TemporaryFolderOverride& operator=(const TemporaryFolderOverride&) = delete;
-
-private:
-    std::optional<fs::path::string_type> m_old;
-};
 
 TEST(Workbook, HoldsTheCaptionsTextsAndCountsAsNumbers) {
     TempFolder folder;

@@ -8,6 +8,7 @@
 #include "ui/catia_window.h"
 #include "ui/sheet_canvas.h"
 #include "ui/sheet_picture.h"
+#include "ui/watched_window_session.h"
 
 #include <QImage>
 #include <QLabel>
@@ -52,7 +53,8 @@ protected:
         catia = &m_session->automation();
         titles = catia::FixedTitleSource(m_session->windows());
         catiaCommandEnded = [this] { m_window->followCommand(); };
-        m_window = std::make_unique<CatiaWindow>(*m_session);
+        m_windowSession = std::make_unique<WatchedWindowSession>(*m_session);
+        m_window = std::make_unique<CatiaWindow>(*m_windowSession);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         shown();
@@ -101,6 +103,7 @@ protected:
 
     catia::sim::SimSession* m_sim = nullptr;
     std::unique_ptr<catia::sim::WatchedCatia> m_session;
+    std::unique_ptr<WatchedWindowSession> m_windowSession;
     std::unique_ptr<CatiaWindow> m_window;
 };
 
@@ -205,7 +208,7 @@ TEST_F(CatiaWindowTest, TheSheetIsDrawnAsTheRenderActionDrawsIt) {
     clickDocument(1);
     polozkar::test::TempFolder folder;
     const QString file = QString::fromStdString((folder.path() / "sheet.png").string());
-    ASSERT_EQ(renderActiveSheet(QString::fromStdString(m_sim->toJson()), file), QString());
+    ASSERT_EQ(renderActiveSheet(m_sim->snapshot(), file), QString());
     EXPECT_EQ(m_window->sheet()->picture().image,
               QImage(file).convertToFormat(QImage::Format_RGB32));
 }

@@ -104,15 +104,6 @@ TEST_F(SecondStartTest, WithoutARunningProgramTheStartRunsItself) {
     EXPECT_TRUE(server.isListening());
 }
 
-#ifndef _WIN32
-// A program that was killed leaves its socket behind; the next start takes its place.
-TEST_F(SecondStartTest, ASocketLeftBehindDoesNotStopTheNextStart) {
-    write(name(), "");
-    EXPECT_TRUE(becomeRunningInstance(server, name(), {}));
-    EXPECT_TRUE(server.isListening());
-}
-#endif
-
 // One name for a user and a program folder, however the folder is written.
 TEST_F(SecondStartTest, TheNameBelongsToTheProgramFolder) {
     ASSERT_TRUE(QDir(path(".")).mkpath("a/b"));

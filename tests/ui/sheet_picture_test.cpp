@@ -1,13 +1,12 @@
 // The picture of a sheet, judged by pixels at the places that matter: line thickness, where a
 // table stands by its anchor, whole corners, where cell texts sit and that they are not cut,
 // overlapping tables.
+#include "catia/sim/sim_session.h"
 #include "support/temp_folder.h"
 #include "ui/sheet_canvas.h"
 #include "ui/sheet_picture.h"
 
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,14 +15,20 @@
 namespace polozkar::ui::test {
 namespace {
 
+using catia::sim::SessionSnapshot;
+
+SessionSnapshot snapshotOf(const QString& session) {
+    return catia::sim::SimSession::fromJson(session.toStdString(), "test")->snapshot();
+}
+
 // A session whose active sheet holds one table 10 x 10 at the origin, of that line width.
-QString sessionWithTable(int lineWidth) {
-    return QStringLiteral(
-               R"({"active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing",
+SessionSnapshot sessionWithTable(int lineWidth) {
+    return snapshotOf(QStringLiteral(
+                          R"({"active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing",
         "activeSheet": 1, "sheets": [{"name": "S", "activeView": 1, "views": [{"name": "V",
         "tables": [{"x": 0, "y": 0, "lineWidth": %1, "rowSizes": [10], "columnSizes": [10],
         "cells": [[{"text": ""}]]}]}]}]}]})")
-        .arg(lineWidth);
+                          .arg(lineWidth));
 }
 
 // One table of one cell, width x height at (x, y) by that anchor point.
@@ -74,12 +79,12 @@ int firstLineThickness(const QImage& picture) {
 }
 
 // A session whose active sheet holds one table of these sizes.
-QString sessionWithSizes(const QString& rowSizes, const QString& columnSizes) {
-    return QStringLiteral(
-               R"({"active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing",
+SessionSnapshot sessionWithSizes(const QString& rowSizes, const QString& columnSizes) {
+    return snapshotOf(QStringLiteral(
+                          R"({"active": "D.CATDrawing", "documents": [{"name": "D.CATDrawing",
         "activeSheet": 1, "sheets": [{"name": "S", "activeView": 1, "views": [{"name": "V",
         "tables": [{"x": 0, "y": 0, "rowSizes": [%1], "columnSizes": [%2]}]}]}]}]})")
-        .arg(rowSizes, columnSizes);
+                          .arg(rowSizes, columnSizes));
 }
 
 QString repeated(const QString& item, int times) {
@@ -95,7 +100,7 @@ TEST(SheetPicture, ATableOfExtremeSizesIsDrawnWrittenAndClickable) {
     polozkar::test::TempFolder folder;
     const struct {
         const char* name;
-        QString session;
+        SessionSnapshot session;
     } cases[] = {
         {"sizes of 1e308", sessionWithSizes("1e308,1e308", "1e308,1e308,1e308")},
         {"120,000 rows", sessionWithSizes(repeated("6.8", 120'000), repeated("20", 7))},
@@ -219,20 +224,27 @@ TEST(SheetPicture, OverlappingTablesAreBothSeenAndTheTopOneIsHit) {
 }
 
 TEST(SheetPicture, ASessionSheetGivesItsTablesWithTheirPlaces) {
-    const QJsonObject sheet = QJsonDocument::fromJson(R"({"views": [{"name": "A"},
+    const SessionSnapshot session = snapshotOf(
+        R"({"documents": [{"name": "D.CATDrawing", "sheets": [{"name": "S", "views": [{"name": "A"},
         {"name": "B", "tables": [{"x": 5, "y": 6, "anchorPoint": 2, "lineWidth": 3,
-         "columnSizes": [7, 8], "cells": [["a", {"text": "b", "fontSize": 2}], ["c"]]}]}]})")
-                                  .object();
-    const SheetPicture picture = sheetPictureOf(sheet);
+         "columnSizes": [7, 8], "cells": [["a", {"text": "b", "fontSize": 2}], ["c"]]}],
+        "texts": [{"text": "T", "x": 1, "y": 2, "fontSize": 5}]}]}]}]})");
+    const SheetPicture picture = sheetPictureOf(session.documents[0].sheets[0]);
     ASSERT_EQ(picture.tables.size(), 1u);
     const SheetPicture::Table& t = picture.tables[0];
     EXPECT_EQ(t.view, 2);
     EXPECT_EQ(t.table, 1);
+    EXPECT_EQ(t.x, 5);
+    EXPECT_EQ(t.y, 6);
     EXPECT_EQ(t.anchorPoint, 2);
     EXPECT_EQ(t.lineWidth, 3);
     EXPECT_EQ(t.rowSizes, (std::vector<double>{10, 10})); // the file's default height
     EXPECT_EQ(t.texts, (std::vector<QString>{"a", "b", "c", ""}));
     EXPECT_EQ(t.fontSizes, (std::vector<double>{3.5, 2, 3.5, 3.5}));
+    ASSERT_EQ(picture.texts.size(), 1u);
+    EXPECT_EQ(picture.texts[0].text, "T");
+    EXPECT_EQ(QPointF(picture.texts[0].x, picture.texts[0].y), QPointF(1, 2));
+    EXPECT_EQ(picture.texts[0].fontSize, 5);
 }
 
 } // namespace

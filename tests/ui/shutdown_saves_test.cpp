@@ -1,5 +1,5 @@
-#include "support/form_fixture.h"
 #include "support/mending_dialogs.h"
+#include "support/shutdown_saves_fixture.h"
 #include "support/window_reading.h"
 
 #include <QDir>
@@ -8,29 +8,10 @@
 #include <QTest>
 #include <filesystem>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 namespace polozkar::ui::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What the shutdown could not save is asked about, never dropped in silence.
-class ShutdownSavesTest : public FormFixture {
-protected:
-    // The list the user made: ten rows of the generator.
-    Form1& withList() {
-        Form1& f = shown();
-        QTest::mouseClick(f.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        return f;
-    }
-    // list.txt cannot be written: a folder stands in its place.
-    void blockLastList() { ASSERT_TRUE(QDir(path(".")).mkdir("list.txt")); }
-    void unblockLastList() { ASSERT_TRUE(QDir(path(".")).rmdir("list.txt")); }
-    QString nativePath(const QString& name) const { return QDir::toNativeSeparators(path(name)); }
-};
 
 TEST_F(ShutdownSavesTest, AFailedSaveIsNamedAndTriedAgainOnceTheCauseIsGone) {
     MendingDialogs mending;
@@ -127,58 +108,6 @@ TEST_F(ShutdownSavesTest, AFileThatIsNoSettingsFileIsRefusedAndKept) {
         << f.shutdownFailure().toStdString();
     EXPECT_EQ(read(path("settings.ini")), table);
 }
-
-#ifndef _WIN32
-// The settings file keeps its protection as list.txt does, also for root; an unchanged text
-// needs no writing.
-TEST_F(ShutdownSavesTest, AWriteProtectedSettingsFileIsNotRewritten) {
-    const QByteArray settings = "; nastaveni z firmy\n[Mrizkovnik]\nexport=100\n";
-    write(path("settings.ini"), settings);
-    fs::permissions(path("settings.ini").toStdString(), fs::perms::owner_read);
-    Form1& f = withList();
-    EXPECT_EQ(exactText(f, "Text2").toStdString(), "100");
-    f.close();
-    EXPECT_TRUE(f.shutdown()) << f.shutdownFailure().toStdString();
-    EXPECT_EQ(read(path("settings.ini")), settings);
-
-    restart();
-    Form1& next = shown();
-    next.findChild<ExactTextEdit*>("Text2")->setPlainText("200;200");
-    next.close();
-    EXPECT_FALSE(next.shutdown());
-    EXPECT_TRUE(next.shutdownFailure().contains("Ulozeni Error 75 Soubor " +
-                                                nativePath("settings.ini") +
-                                                " nelze zapsat: je chranen proti zapisu"))
-        << next.shutdownFailure().toStdString();
-    EXPECT_EQ(read(path("settings.ini")), settings);
-    EXPECT_EQ(fs::status(path("settings.ini").toStdString()).permissions(), fs::perms::owner_read);
-    fs::permissions(path("settings.ini").toStdString(), fs::perms::owner_write,
-                    fs::perm_options::add);
-}
-
-// A named pipe would hold the start-up for ever.
-TEST_F(ShutdownSavesTest, AListTxtThatIsAPipeIsAnErrorNotAHang) {
-    ASSERT_EQ(mkfifo(path("list.txt").toLocal8Bit().constData(), 0600), 0);
-    Form1& f = shown();
-    EXPECT_EQ(statusText(f), "Nacteni Error 75 Soubor " + nativePath("list.txt") +
-                                 " nelze precist: neni to obycejny soubor (roura, zarizeni)");
-    EXPECT_EQ(partsList(f).rowCount(), 0);
-}
-
-TEST_F(ShutdownSavesTest, ASettingsFileThatIsAPipeIsNamedNotAHang) {
-    ASSERT_EQ(mkfifo(path("settings.ini").toLocal8Bit().constData(), 0600), 0);
-    Form1& f = shown();
-    const QString why = "Soubor " + nativePath("settings.ini") +
-                        " nelze precist: neni to obycejny soubor (roura, zarizeni)";
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages()[0].toStdString(), ("Nacteni Error 75 " + why).toStdString());
-    f.close();
-    EXPECT_FALSE(f.shutdown());
-    EXPECT_TRUE(f.shutdownFailure().contains(nativePath("settings.ini") + " nelze zapsat"))
-        << f.shutdownFailure().toStdString();
-    EXPECT_TRUE(fs::is_fifo(path("settings.ini").toStdString()));
-}
-#endif
 
 TEST_F(ShutdownSavesTest, StartUpRemovesOnlyTheProgramsOwnTemporariesOlderThanADay) {
     QDir(path(".")).mkdir("Tabulky");

@@ -1,5 +1,7 @@
 #include "app/running_mark.h"
 
+#include "app/win32/running_mark_name.h"
+
 #include <windows.h>
 
 namespace polozkar::app {

@@ -3,6 +3,7 @@
 #include "catia/automation/automation_backend.h"
 #include "catia/sim/call_record.h"
 #include "catia/sim/session_settings.h"
+#include "catia/sim/session_snapshot.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +37,8 @@ public:
     // The session's state in the session-file format: every cell and text as an object, every
     // table with its sizes, the selection as it stands, the faults still to fire.
     std::string toJson() const;
+    // What the session's own window shows of it, read from the state without the file format.
+    SessionSnapshot snapshot() const;
 
     // The open document of that name becomes the active one, as when a person switches windows
     // in CATIA; false when no such document is open.

@@ -13,6 +13,7 @@ public:
     AutomationBackend& automation() override { return *m_session; }
     std::vector<std::string> windows() override { return m_session->windows(); }
     std::string toJson() override { return m_session->toJson(); }
+    SessionSnapshot snapshot() override { return m_session->snapshot(); }
     bool activate(std::string_view documentName) override {
         return m_session->activate(documentName);
     }
@@ -34,6 +35,10 @@ private:
 };
 
 } // namespace
+
+SessionSnapshot SimulatedCatia::snapshot() {
+    return SimSession::fromJson(toJson(), "(stav relace)")->snapshot();
+}
 
 std::unique_ptr<SimulatedCatia> openInProcess(const std::filesystem::path& file,
                                               const SessionSettings& settings) {

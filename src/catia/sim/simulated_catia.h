@@ -2,6 +2,7 @@
 
 #include "catia/automation/automation_backend.h"
 #include "catia/sim/session_settings.h"
+#include "catia/sim/session_snapshot.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -27,6 +28,9 @@ public:
     virtual std::vector<std::string> windows() = 0;
     // The session's state in the session-file format.
     virtual std::string toJson() = 0;
+    // What the session's own window shows of it; read from toJson unless the session has a
+    // nearer way.
+    virtual SessionSnapshot snapshot();
     // The open document of that name becomes the active one; false when none is open.
     virtual bool activate(std::string_view documentName) = 0;
     // The calls the session got since the last time, one line each; the log starts anew.

@@ -20,6 +20,7 @@ public:
     AutomationBackend& automation() override { return m_session->automation(); }
     std::vector<std::string> windows() override { return m_session->windows(); }
     std::string toJson() override { return m_session->toJson(); }
+    SessionSnapshot snapshot() override { return m_session->snapshot(); }
     bool activate(std::string_view documentName) override {
         return m_session->activate(documentName);
     }

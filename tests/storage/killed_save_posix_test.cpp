@@ -6,20 +6,17 @@
 #include "storage/table_file.h"
 #include "support/temp_folder.h"
 
-#include <gtest/gtest.h>
-
-#ifndef _WIN32
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#endif
 
 namespace polozkar {
 namespace {
@@ -27,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 using test::TempFolder;
-
-#ifndef _WIN32
 
 PartsList manyRows(std::size_t count, const std::string& tag) {
     PartsList rows(count);
@@ -224,8 +219,6 @@ TEST(KilledSave, TheListReadsBackOldOrNewWithEveryCharacterAfterAKilledAutomatic
     EXPECT_GT(oldSeen, 0);
     EXPECT_GT(newSeen, 0);
 }
-
-#endif
 
 } // namespace
 } // namespace polozkar

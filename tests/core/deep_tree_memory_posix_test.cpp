@@ -4,25 +4,17 @@
 #include "core/tree_text.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
-
-#if defined(__unix__)
 #include <sys/resource.h>
-#endif
 
 namespace polozkar {
 namespace {
 
-// The process's peak resident memory in bytes, where the system tells it.
-std::optional<double> peakBytes() {
-#if defined(__unix__)
+// The process's peak resident memory in bytes.
+double peakBytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024.0; // kilobytes on Linux
-#else
-    return std::nullopt;
-#endif
 }
 
 // A chain `depth` levels deep whose keys stay short, as a hand-made text may have them: the
@@ -42,9 +34,7 @@ std::string deepChain(int depth) {
 }
 
 TEST(DeepTree, MemoryStaysLinearInTheText) {
-    const std::optional<double> before = peakBytes();
-    if (!before)
-        GTEST_SKIP() << "no peak memory on this system";
+    const double before = peakBytes();
     constexpr int kDepth = 20000;
     const std::string text = deepChain(kDepth); // about 0.6 MB
     TreeBuildResult built = buildTree(text);
@@ -53,7 +43,7 @@ TEST(DeepTree, MemoryStaysLinearInTheText) {
     // Each node's whole path alone would take 20,000^2 / 2 * 14 bytes, about 2.8 GB.
     EXPECT_EQ(built.tree.spreadTick(kDepth / 2, false).size(), std::size_t{kDepth / 2 + 2});
     EXPECT_TRUE(built.tree.node(kDepth / 2 - 1).ticked);
-    EXPECT_LT(*peakBytes() - *before, 200.0 * 1024 * 1024);
+    EXPECT_LT(peakBytes() - before, 200.0 * 1024 * 1024);
 }
 
 } // namespace
