@@ -153,6 +153,13 @@ void GridTab::buildMenu() {
     connect(action("m_Smazat", "Smazat"), &QAction::triggered, this, &GridTab::deleteRow);
     connect(action("m_Sesit", "Uložit jako sešit…"), &QAction::triggered, this,
             [this] { m_spreadsheet.save(); });
+    separator("m_od4");
+    connect(action("m_Ukazat_ve_stromu", "Ukázat ve stromu"), &QAction::triggered, this, [this] {
+        if (const int row = currentRow(); row >= 0)
+            emit showInTreeChosen(row);
+    });
+    connect(action("m_Aktualizovat", "Aktualizovat list ze stromu"), &QAction::triggered, this,
+            &GridTab::rebuildChosen);
 }
 
 bool GridTab::eventFilter(QObject* watched, QEvent* event) {
