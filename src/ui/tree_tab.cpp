@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeView>
+#include <utility>
 
 namespace polozkar::ui {
 
@@ -140,8 +141,11 @@ void TreeTab::buildMenu() {
     QAction* inList = m_Strom->addAction(QString::fromUtf8("Ukázat v seznamu"));
     inList->setObjectName("m_Ukazat_v_seznamu");
     connect(inList, &QAction::triggered, this, [this] {
-        if (m_menuNode >= 0)
-            emit showInListChosen(m_menuNode);
+        // Chosen without the menu opened on a node (a script): the current node.
+        const int node = std::exchange(m_menuNode, -1);
+        const int chosen = node >= 0 ? node : m_tree->nodeOf(m_TreeView1->currentIndex());
+        if (chosen >= 0)
+            emit showInListChosen(chosen);
     });
     m_Strom->addSeparator()->setObjectName("m_od_strom");
     QAction* rebuild = m_Strom->addAction(QString::fromUtf8("Aktualizovat list ze stromu"));
