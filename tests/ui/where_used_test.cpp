@@ -1,4 +1,5 @@
 #include "support/form_fixture.h"
+#include "support/grid_menu.h"
 #include "support/view_input.h"
 #include "support/window_reading.h"
 #include "ui/grid_view.h"
@@ -9,23 +10,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
+#include <algorithm>
+#include <vector>
 
 namespace polozkar::ui::test {
 namespace {
-
-// The right button on the item, then a click on the entry of the menu it opens.
-void chooseFromMenu(QWidget& window, QAbstractItemView* view, const QModelIndex& at,
-                    const char* menuName, const char* entry) {
-    auto* menu = window.findChild<QMenu*>(menuName);
-    auto* action = window.findChild<QAction*>(entry);
-    ASSERT_TRUE(menu && action);
-    const QPoint place = view->visualRect(at).center();
-    QTest::mousePress(view->viewport(), Qt::RightButton, {}, place);
-    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, place);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    EXPECT_FALSE(menu->isVisible());
-}
 
 bool inView(const QAbstractItemView* view, const QModelIndex& index) {
     const QRect rect = view->visualRect(index);
