@@ -241,4 +241,25 @@ void BM_SpreadTickFirst(benchmark::State& state) {
 }
 BENCHMARK(BM_SpreadTickFirst)->Apply(addSizes);
 
+// "Ukázat ve stromu": the occurrences of the most used part name, looked up on each click.
+void BM_NodesNamed(benchmark::State& state) {
+    const Tree& tree = treeOf(state.range(0));
+    const PartsListBuild list = buildPartsList(tree);
+    std::string most;
+    long long mostCount = -1;
+    for (const PartsRow& r : list.rows)
+        if (std::stoll(r.cells[ColCount]) > mostCount) {
+            mostCount = std::stoll(r.cells[ColCount]);
+            most = r.name();
+        }
+    std::size_t found = 0;
+    for (auto _ : state) {
+        std::vector<int> nodes = tree.nodesNamed(most);
+        found = nodes.size();
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_NodesNamed)->Apply(addSizes);
+
 } // namespace

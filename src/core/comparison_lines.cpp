@@ -10,6 +10,9 @@ ComparisonLines::ComparisonLines(PartsList before, PartsList now)
     : m_before(std::move(before)), m_now(std::move(now)),
       m_comparison(compareParts(m_before, m_now)) {}
 
+ComparisonLines::ComparisonLines(PartsList before, PartsList now, PartsComparison comparison)
+    : m_before(std::move(before)), m_now(std::move(now)), m_comparison(std::move(comparison)) {}
+
 std::size_t ComparisonLines::count(List list) const {
     switch (list) {
     case Added:

@@ -17,6 +17,8 @@ public:
 
     // Compares `now` with `before`.
     ComparisonLines(PartsList before, PartsList now);
+    // Keeps a comparison made otherwise, of these two lists.
+    ComparisonLines(PartsList before, PartsList now, PartsComparison comparison);
 
     const PartsComparison& comparison() const { return m_comparison; }
     const PartsList& before() const { return m_before; }

@@ -143,6 +143,14 @@ std::vector<int> Tree::spreadTick(int i, bool ticked) {
     return changed;
 }
 
+std::vector<int> Tree::nodesNamed(std::string_view name) const {
+    std::vector<int> found;
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+        if (m_nodes[i].name == name)
+            found.push_back(static_cast<int>(i));
+    return found;
+}
+
 TreeBuildResult buildTree(std::string_view treeText) {
     TreeBuildResult result;
     std::string_view text = trimSpaces(treeText);

@@ -46,6 +46,9 @@ public:
     // with F followed by "|||||", takes the state. Returns the indices of those nodes in order.
     std::vector<int> spreadTick(int i, bool ticked);
 
+    // The nodes of that name (exact), of either kind, in order: where a part is used.
+    std::vector<int> nodesNamed(std::string_view name) const;
+
     // Room for n nodes, so that a large build does not move the nodes again and again.
     void reserve(std::size_t n);
 

@@ -25,6 +25,7 @@
 #include "ui/tree_text_buffer.h"
 #include "ui/twips.h"
 #include "ui/user_notices.h"
+#include "ui/where_used.h"
 #include "ui/window_on_top.h"
 
 #include <QApplication>
@@ -127,6 +128,14 @@ void Form1::buildControls() {
     connect(m_gridTab, &GridTab::sendAsTextChosen, m_lowerStrip->Command6(), &QPushButton::click);
     m_comparison = new GridComparison(context, *m_catiaHost, *m_options.catia,
                                       *m_gridTab->tableMenu(), *m_gridTab->ListView1());
+
+    // The tree and the list reach each other.
+    m_whereUsed = new WhereUsed(*m_SSTab1, *m_treeTab->TreeView1(), m_treeTab->tree(),
+                                *m_gridTab->ListView1(), *m_partsList, *m_status);
+    connect(m_gridTab, &GridTab::showInTreeChosen, m_whereUsed, &WhereUsed::showInTree);
+    connect(m_treeTab, &TreeTab::showInListChosen, m_whereUsed, &WhereUsed::showInList);
+    connect(m_gridTab, &GridTab::rebuildChosen, m_treeTab, &TreeTab::rebuildPartsList);
+    connect(m_treeTab, &TreeTab::partsListRebuilt, m_comparison, &GridComparison::showRebuild);
     // The status text lies below everything else: it comes last in the tab order.
     QWidget::setTabOrder(previousInFocusChain(), m_status->textPanel());
     // After every control exists: it takes those out of sight out of the tab order.

@@ -40,6 +40,7 @@ class StatusPanels;
 class TreeTab;
 class TreeTextBuffer;
 class UserNotices;
+class WhereUsed;
 
 struct Form1Options {
     QString programDir;                               // files beside the program
@@ -129,6 +130,7 @@ private:
     SheetTab* m_sheetTab = nullptr;
     LowerStrip* m_lowerStrip = nullptr;
     GridComparison* m_comparison = nullptr;
+    WhereUsed* m_whereUsed = nullptr;
     QPointer<NoticeWindow> m_notice;
 
     bool m_commandRunning = false;

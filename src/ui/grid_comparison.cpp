@@ -3,6 +3,7 @@
 #include "catia/commands/table_read_back.h"
 #include "core/comparison_lines.h"
 #include "core/comparison_text.h"
+#include "core/list_rebuild.h"
 #include "storage/program_files.h"
 #include "storage/table_file.h"
 #include "ui/comparison_marks.h"
@@ -93,6 +94,13 @@ void GridComparison::show(PartsList before, const QString& source, const QString
     m_marks->show(lines);
     m_context.status.stat(QString::fromStdString(comparisonStatus(lines->comparison())) +
                           statusNote);
+}
+
+void GridComparison::showRebuild(std::shared_ptr<const ComparisonLines> lines) {
+    m_window->showComparison(
+        QString::fromUtf8("Seznam aktualizován ze stromu, porovnán s předchozím seznamem"), lines);
+    m_marks->show(lines);
+    m_context.status.stat(QString::fromStdString(rebuildStatus(lines->comparison())));
 }
 
 void GridComparison::selectInGrid(int row) {

@@ -4,6 +4,7 @@
 #include "ui/tab_context.h"
 
 #include <QObject>
+#include <memory>
 
 class QAbstractItemView;
 class QMenu;
@@ -12,6 +13,10 @@ namespace polozkar::catia {
 class AutomationBackend;
 class CommandHost;
 } // namespace polozkar::catia
+
+namespace polozkar {
+class ComparisonLines;
+}
 
 namespace polozkar::ui {
 
@@ -32,6 +37,8 @@ public:
 
     void compareWithFile();    // m_Porovnat
     void compareWithDrawing(); // m_Porovnat_CATIA
+    // The grid was rebuilt from the tree: the earlier list against the grid's rows.
+    void showRebuild(std::shared_ptr<const ComparisonLines> lines);
 
     ComparisonWindow& window() const { return *m_window; }
     const ComparisonMarks& marks() const { return *m_marks; }

@@ -154,6 +154,19 @@ void GridTab::buildMenu() {
     connect(action("m_Smazat", "Smazat"), &QAction::triggered, this, &GridTab::deleteRow);
     connect(action("m_Sesit", "Uložit jako sešit…"), &QAction::triggered, this,
             [this] { m_spreadsheet.save(); });
+    separator("m_od4");
+    QAction* inTree = action("m_Ukazat_ve_stromu", "Ukázat ve stromu");
+    inTree->setToolTip(QString::fromUtf8(
+        "Ukáže strom se všemi výskyty dílu aktuálního řádku vybranými, první z nich na očích."));
+    connect(inTree, &QAction::triggered, this, [this] {
+        if (const int row = currentRow(); row >= 0)
+            emit showInTreeChosen(row);
+    });
+    QAction* rebuild = action("m_Aktualizovat", "Aktualizovat list ze stromu");
+    rebuild->setToolTip(QString::fromUtf8(
+        "Sestaví seznam ze stromu jako „Naplň list“ a u dílů stejného jména ponechá materiál, "
+        "velikost, poznámku a zaškrtnutí vlastního listu."));
+    connect(rebuild, &QAction::triggered, this, &GridTab::rebuildChosen);
 }
 
 bool GridTab::eventFilter(QObject* watched, QEvent* event) {

@@ -44,6 +44,9 @@ signals:
     void sendAsTableChosen();   // m_poslat_jako_tabulku
     void sendIntoTableChosen(); // m_vlozit_do_tabulky
     void sendAsTextChosen();    // m_Poslat_jako_text
+    // Entries that reach the tree: on the current row, and the rebuild of the whole list.
+    void showInTreeChosen(int row); // m_Ukazat_ve_stromu
+    void rebuildChosen();           // m_Aktualizovat
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,10 +4,16 @@
 #include "ui/tab_context.h"
 
 #include <QObject>
+#include <memory>
 #include <string_view>
 
+class QMenu;
 class QPushButton;
 class QTreeView;
+
+namespace polozkar {
+class ComparisonLines;
+}
 
 namespace polozkar::catia {
 class AutomationBackend;
@@ -32,6 +38,7 @@ public:
             catia::AutomationBackend& catia);
 
     const TreeModel& tree() const { return *m_tree; }
+    QTreeView* TreeView1() const { return m_TreeView1; }
 
     // How Command3 walks the product structure.
     void setWalkMode(catia::WalkMode mode) { m_walkMode = mode; }
@@ -45,9 +52,24 @@ public:
     // read so far stay, and the error is thrown or shown as the status text.
     void rebuildTree(std::string_view text, bool throwOnError);
 
+    // Command36 "Aktualizovat list ze stromu": the list built as Command4 builds it, keeping
+    // the material, size, note and tick of every part of the same name; one step of the grid's
+    // history.
+    void rebuildPartsList();
+
+signals:
+    // The rebuild replaced the grid: the earlier list against the new one.
+    void partsListRebuilt(std::shared_ptr<const ComparisonLines> lines);
+    // "Ukázat v seznamu" in the tree's popup menu, on that node.
+    void showInListChosen(int node);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadProductTree(); // Command3
     void fillPartsList();   // Command4
+    void buildMenu();
 
     TabContext m_context;
     CatiaHost& m_host;
@@ -61,6 +83,9 @@ private:
     QTreeView* m_ListView2 = nullptr;
     QPushButton* m_Command3 = nullptr;
     QPushButton* m_Command4 = nullptr;
+    QPushButton* m_Command36 = nullptr;
+    QMenu* m_Strom = nullptr; // the tree's popup menu
+    int m_menuNode = -1;      // the node the popup menu was opened on
 };
 
 } // namespace polozkar::ui

@@ -175,6 +175,21 @@ struct BuildErrorCase {
     std::size_t kept;  // nodes created before the failing line
 };
 
+TEST(NodesNamed, FindsEveryOccurrenceInLineOrder) {
+    Tree tree = buildTree(sampleTreeText()).tree;
+    const std::vector<int> part46 = tree.nodesNamed("Part 46");
+    ASSERT_EQ(part46.size(), 9u); // as "kusů" counts them
+    EXPECT_EQ(part46.front(), kFirstPart46);
+    EXPECT_TRUE(std::is_sorted(part46.begin(), part46.end()));
+    for (int n : part46)
+        EXPECT_EQ(tree.node(n).name, "Part 46");
+    // Assemblies count as the list counts them; names are compared exactly.
+    EXPECT_EQ(tree.nodesNamed("Product2.2"), (std::vector<int>{kFirstProduct22, kSecondProduct22}));
+    EXPECT_TRUE(tree.nodesNamed("part 46").empty());
+    EXPECT_TRUE(tree.nodesNamed("Part 46 ").empty());
+    EXPECT_TRUE(Tree{}.nodesNamed("Part 46").empty());
+}
+
 TEST(BuildTree, FailingLineStopsTheBuildAndKeepsEarlierNodesUnticked) {
     const BuildErrorCase cases[] = {
         {"second root of the same name", treeText({"0/P", "1/X/P", "0/P", "1/Y/P"}),

@@ -71,7 +71,7 @@ TEST_F(FocusOrderTest, TabVisitsTheControlsInSightOfEveryPageInOrder) {
         return all;
     };
     const Names expected[] = {
-        page({"TreeView1", "ListView2", "Command3", "Command4"}),
+        page({"TreeView1", "ListView2", "Command3", "Command36", "Command4"}),
         page({"ListView1", "Combo1", "Command12", "Combo4", "Command15", "Combo2", "Command13",
               "Combo3", "Command14", "Command27", "Command17"}),
         page({"Text2", "Command11", "Command30", "Text4", "Command19"}),

@@ -104,8 +104,21 @@ TEST_F(Form1Test, PopupMenuEntriesInOrder) {
                                  "m_od2=", "m_Poslat_jako_text=Poslat jako text",
                                  "m_od1=", QString::fromUtf8("m_Pridat=Přidat"), "m_Smazat=Smazat",
                                  QString::fromUtf8("m_Sesit=Uložit jako sešit…"),
+                                 "m_od4=", QString::fromUtf8("m_Ukazat_ve_stromu=Ukázat ve stromu"),
+                                 "m_Aktualizovat=Aktualizovat list ze stromu",
                                  "m_od3=", QString::fromUtf8("m_Porovnat=Porovnat…"),
                                  "m_Porovnat_CATIA=Porovnat s tabulkou v CATII"}));
+}
+
+TEST_F(Form1Test, TreePopupMenuEntriesInOrder) {
+    auto* menu = form(false).findChild<QMenu*>("m_Strom");
+    ASSERT_NE(menu, nullptr);
+    QStringList seen;
+    for (QAction* a : menu->actions())
+        seen << a->objectName() + "=" + a->text();
+    EXPECT_EQ(seen,
+              QStringList({QString::fromUtf8("m_Ukazat_v_seznamu=Ukázat v seznamu"),
+                           "m_od_strom=", "m_Aktualizovat_strom=Aktualizovat list ze stromu"}));
 }
 
 TEST_F(Form1Test, HiddenControlsLieOutsideTheClientArea) {

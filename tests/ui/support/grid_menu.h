@@ -24,4 +24,19 @@ inline void chooseFromGridMenu(QWidget& window, const char* entry) {
     EXPECT_FALSE(menu->isVisible());
 }
 
+// The user presses the right button on the item of the view and clicks the entry of the menu
+// that opens.
+inline void chooseFromMenu(QWidget& window, QAbstractItemView* view, const QModelIndex& at,
+                           const char* menuName, const char* entry) {
+    auto* menu = window.findChild<QMenu*>(menuName);
+    auto* action = window.findChild<QAction*>(entry);
+    ASSERT_TRUE(menu && action);
+    const QPoint place = view->visualRect(at).center();
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, place);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, place);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    EXPECT_FALSE(menu->isVisible());
+}
+
 } // namespace polozkar::ui::test
