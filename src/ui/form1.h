@@ -23,6 +23,7 @@ class QTabWidget;
 namespace polozkar::ui {
 
 class CatiaHost;
+class CommandRunner;
 class Dialogs;
 class ExportTab;
 class GridComparison;
@@ -74,8 +75,8 @@ public:
     CatiaHost& catiaHost() { return *m_catiaHost; }
     TreeTextBuffer& treeTextBuffer() { return *m_treeText; }
 
-    // Off while a command lets window messages run; a close asked for meanwhile is carried out
-    // when they are on again.
+    // Off while a CATIA command runs, with "Přerušit" shown instead; a close the user confirmed
+    // meanwhile is carried out when they are on again.
     void setCommandsEnabled(bool enabled);
     // Topmost again if On Top is checked: after the session test looked at other windows.
     void refreshOnTop();
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<StatusPanels> m_status;
     std::unique_ptr<TreeTextBuffer> m_treeText;
+    std::unique_ptr<CommandRunner> m_runner;
     std::unique_ptr<CatiaHost> m_catiaHost;
     SessionTest* m_sessionTest = nullptr;
     PartsListModel* m_partsList = nullptr;

@@ -86,7 +86,10 @@ SheetTab::SheetTab(QWidget* page, const TabContext& context, CatiaHost& host,
         });
     });
     connect(m_Command23, &QPushButton::clicked, this,
-            [this] { catia::renameSheetsInCatia(m_host, m_catia, m_model->list()); });
+            [this] {
+                const SheetList list = m_model->list();
+                catia::renameSheetsInCatia(m_host, m_catia, list);
+            });
     connect(m_Command34, &QPushButton::clicked, this, [this] {
         runOnList([this](SheetList& list) {
             catia::reorderSheetsInCatia(m_host, m_catia, list, m_context.partsList.rows());

@@ -7,7 +7,7 @@
 namespace polozkar::catia::com {
 
 std::shared_ptr<ComApartment> ComApartment::acquire() {
-    // One user-interface thread uses COM, so a plain static serves.
+    // One thread at a time uses COM (the command runner's), so a plain static serves.
     static std::weak_ptr<ComApartment> current;
     if (std::shared_ptr<ComApartment> apartment = current.lock())
         return apartment;

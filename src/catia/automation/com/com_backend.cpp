@@ -59,6 +59,8 @@ public:
         return object;
     }
 
+    void leaveThread() override { m_context.reset(); }
+
 private:
     ComServer m_server;
     std::shared_ptr<ComContext> m_context;
