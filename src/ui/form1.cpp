@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -82,6 +83,9 @@ void Form1::buildControls() {
                                               *m_treeText, *m_runner);
     connect(m_status->stopButton(), &QPushButton::clicked, this,
             [this] { m_catiaHost->stopCommand(); });
+    m_stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopKey->setEnabled(false);
+    connect(m_stopKey, &QShortcut::activated, this, [this] { m_catiaHost->stopCommand(); });
     m_catiaHost->setCommandEndObserver(m_options.catiaCommandEnded);
     m_partsList = new PartsListModel(this);
     const TabContext context{*this,
@@ -246,6 +250,7 @@ void Form1::setCommandsEnabled(bool enabled) {
     for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         b->setEnabled(enabled);
     m_status->showStopButton(!enabled);
+    m_stopKey->setEnabled(!enabled);
     if (enabled && m_closeRequested)
         close();
 }

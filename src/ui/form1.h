@@ -18,6 +18,7 @@ class WindowTitleSource;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
+class QShortcut;
 class QTabWidget;
 
 namespace polozkar::ui {
@@ -116,6 +117,7 @@ private:
     QCheckBox* m_Check2 = nullptr;
     QListWidget* m_List1 = nullptr;
     QPushButton* m_Command26 = nullptr;
+    QShortcut* m_stopKey = nullptr; // Esc while a CATIA command runs
     TreeTab* m_treeTab = nullptr;
     GridTab* m_gridTab = nullptr;
     ExportTab* m_exportTab = nullptr;

@@ -45,7 +45,6 @@ StatusPanels::StatusPanels(QWidget* window) {
     m_stop = new QPushButton(QString::fromUtf8("Přerušit"), m_bar);
     m_stop->setObjectName("StatusBar1_stop");
     m_stop->setToolTip(QString::fromUtf8("Zastaví běžící příkaz u jeho dalšího volání (Esc)"));
-    m_stop->setShortcut(Qt::Key_Escape);
     m_stop->setFocusPolicy(Qt::NoFocus);
     m_stop->hide();
     m_bar->addWidget(m_panel1, 1);

@@ -121,14 +121,14 @@ TEST_F(CommandStopTest, AStoppedTableKeepsTheRowsWrittenBeforeTheStop) {
         // Stopped while the third part row is written: it is written whole, no other after it.
         int partRowsStarted = 0;
         long lastRow = 0;
-        m_paced->setBeforeCall([&, stop = stop](std::string_view m,
-                                                std::span<const catia::Value> args) {
-            if (m != "SetCellString" || args[0].toLong() == 1 || args[0].toLong() == lastRow)
-                return;
-            lastRow = args[0].toLong();
-            if (++partRowsStarted == 3)
-                callOnThreadOf(f, [&] { stop(f); });
-        });
+        m_paced->setBeforeCall(
+            [&, stop = stop](std::string_view m, std::span<const catia::Value> args) {
+                if (m != "SetCellString" || args[0].toLong() == 1 || args[0].toLong() == lastRow)
+                    return;
+                lastRow = args[0].toLong();
+                if (++partRowsStarted == 3)
+                    callOnThreadOf(f, [&] { stop(f); });
+            });
         f.findChild<QPushButton*>("Command11")->click();
         EXPECT_EQ(statusText(f), "18 Preruseno uzivatelem");
         const Json cells = drawingView()["tables"][0]["cells"];
@@ -181,14 +181,19 @@ TEST_F(CommandStopTest, ClosingDuringACommandAsksToStopItFirst) {
         restart();
         useSession(kProduct);
         Form1& f = shown();
+        f.findChild<QPushButton*>("Command1")->click(); // rows for the quick save at shutdown
         dialogs.queueAnswer(stopIt ? "yes" : "no");
+        const qsizetype askedBefore = dialogs.asked().size();
         atCall("Item", 20, [&] { f.windowHandle()->close(); });
         f.findChild<QPushButton*>("Command3")->click();
-        EXPECT_EQ(dialogs.asked().size(), 1u);
+        ASSERT_EQ(dialogs.asked().size(), askedBefore + 1);
+        EXPECT_EQ(dialogs.asked().back(),
+                  QString::fromUtf8("Běží příkaz pro CATII. Přerušit ho a zavřít okno?"));
         EXPECT_EQ(f.isVisible(), !stopIt);
         if (stopIt) {
             // The shutdown ran after the stopped walk.
-            EXPECT_TRUE(statusText(f).startsWith("Ulozeni listu ok ")) << statusText(f).toStdString();
+            EXPECT_TRUE(statusText(f).startsWith("Ulozeni listu ok "))
+                << statusText(f).toStdString();
         } else {
             EXPECT_EQ(statusText(f), "Sestav: 1 Partu: 200");
         }
