@@ -143,13 +143,13 @@ TEST_F(CommandStopTest, AStoppedTableKeepsTheRowsWrittenBeforeTheStop) {
     }
 }
 
-// While a slow command works, the window's timers run and the status bar repaints.
+// While a slow walk works (it lets messages run only where it enters a product: here once),
+// the window's timers run and the status bar repaints.
 TEST_F(CommandStopTest, TheWindowRepaintsWhileACommandWorks) {
-    useSession(kDrawing);
+    useSession(kProduct);
     Form1& f = shown();
-    withRows({"A", "B", "C", "D", "E", "F", "G", "H"});
     m_paced->setBeforeCall(
-        [](std::string_view, auto) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
+        [](std::string_view, auto) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     int ticks = 0;
     int paints = 0;
     bool running = false;
@@ -168,9 +168,9 @@ TEST_F(CommandStopTest, TheWindowRepaintsWhileACommandWorks) {
     } counter(paints, running);
     f.findChild<QLabel*>("StatusBar1_panel1")->installEventFilter(&counter);
     running = true;
-    f.findChild<QPushButton*>("Command11")->click();
+    f.findChild<QPushButton*>("Command3")->click();
     running = false;
-    EXPECT_EQ(statusText(f), "Tabulka vytvorena Ok ");
+    EXPECT_EQ(statusText(f), "Sestav: 1 Partu: 200");
     EXPECT_GE(ticks, 3);
     EXPECT_GE(paints, 3);
 }
