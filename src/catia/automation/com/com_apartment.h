@@ -9,8 +9,8 @@ namespace polozkar::catia::com {
 // out. It ends on the thread that entered it, when the backend leaves the thread.
 class ComApartment {
 public:
-    // The apartment of the process, initialised on first use. Throws error 429 when the thread
-    // cannot enter a single-threaded apartment.
+    // The apartment of the calling thread, initialised on first use. Throws error 429 when the
+    // thread cannot enter a single-threaded apartment.
     static std::shared_ptr<ComApartment> acquire();
 
     ~ComApartment();
