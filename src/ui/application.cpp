@@ -122,9 +122,13 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
             if (catiaWindow)
                 catiaWindow->followCommand();
         };
-    auto openCatiaWindow = [&catiaWindow, &session, &cl](const QWidget& beside) {
+    auto openCatiaWindow = [&catiaWindow, &session, &cl](Form1& beside) {
         if (!catiaWindow) {
             catiaWindow = std::make_unique<CatiaWindow>(*session);
+            // A click there changes the session: not while a command works on it.
+            QObject::connect(
+                &beside, &Form1::catiaCommandRunning, catiaWindow.get(),
+                [window = catiaWindow.get()](bool running) { window->setEnabled(!running); });
             // In a batch run no one looks at it on a screen: it keeps its size, and pictures
             // of it are the same on any screen.
             if (!cl.batchMode)

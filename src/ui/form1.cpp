@@ -251,6 +251,7 @@ void Form1::setCommandsEnabled(bool enabled) {
         b->setEnabled(enabled);
     m_status->showStopButton(!enabled);
     m_stopKey->setEnabled(!enabled);
+    emit catiaCommandRunning(!enabled);
     if (enabled && m_closeRequested)
         close();
 }

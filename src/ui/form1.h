@@ -85,6 +85,8 @@ public:
 signals:
     // The window was made topmost or not topmost (also when it already was).
     void topmostApplied(bool on);
+    // A CATIA command started (true) or ended on the runner's thread.
+    void catiaCommandRunning(bool running);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -82,6 +82,9 @@ TEST_F(CommandStopTest, AStoppedWalkLeavesTheTreeAsItWas) {
         ASSERT_GT(nodesBefore, 0);
         bool shownWhileRunning = false;
         bool commandsOff = false;
+        std::vector<bool> running; // what the simulated CATIA window is told
+        QObject::connect(&f, &Form1::catiaCommandRunning, &f,
+                         [&](bool on) { running.push_back(on); });
         atCall("Item", 20, [&, stop = stop] {
             shownWhileRunning = stopButton(f)->isVisible();
             commandsOff = !f.findChild<QTabWidget*>("SSTab1")->isEnabled() &&
@@ -98,6 +101,7 @@ TEST_F(CommandStopTest, AStoppedWalkLeavesTheTreeAsItWas) {
         EXPECT_FALSE(f.findChild<QProgressBar*>("StatusBar1_progress")->isVisible());
         EXPECT_TRUE(f.findChild<QPushButton*>("Command3")->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(running, (std::vector<bool>{true, false}));
 
         // The next walk is not stopped.
         m_paced->setBeforeCall({});
