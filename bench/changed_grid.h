@@ -11,8 +11,8 @@ namespace polozkar::bench {
 
 // The earlier table and the grid after a round of design changes, positions numbered anew:
 // every 10th part recounted, every 100th part of the first half renamed (it keeps its
-// position), every 100th part of the second half removed (the parts after it move up, which is
-// no change) and as many new parts at the end.
+// position), every 100th part of the second half removed (the parts after it move up, so their
+// positions change) and as many new parts at the end.
 struct Lists {
     PartsList before;
     PartsList now;

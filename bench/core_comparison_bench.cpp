@@ -20,9 +20,10 @@ void BM_CompareParts(benchmark::State& state) {
     state.counters["removed"] = static_cast<double>(comparison.removed.size());
     state.counters["changed"] = static_cast<double>(comparison.changed.size());
 }
-BENCHMARK(BM_CompareParts)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareParts)->Arg(1'000)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-// With the lines of the three lists, as the window gets them.
+// With every line of the three lists made, as a dump of the whole comparison reads them (the
+// window makes only the lines it shows).
 void BM_CompareAndDescribe(benchmark::State& state) {
     const bench::Lists lists = bench::changedLists(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {

@@ -19,6 +19,7 @@ public:
     void letPendingMessagesRun() override {}
     void commandEnded() override {}
     void setProgress(std::size_t, std::size_t) override {}
+    void setCountedProgress(std::size_t, std::size_t, std::size_t) override {}
     void endProgress() override {}
     bool Spusteni_Catie() override { return true; }
     void setCaption(const std::string&) override {}

@@ -1,15 +1,17 @@
-// Row lines, table files (list.txt is one) and pick lists through the Windows-1250 codec.
+// Row lines, table files (list.txt is one), their full-text copies and pick lists through the
+// Windows-1250 codec.
 // The codec keeps every byte. A file in the form a save writes comes back byte for byte; any
 // other file is normalised by its first save and kept from then on: lone CR line ends become
 // CR LF, a missing last line end is added, check flags given as numbers become True or False,
-// short row lines get their empty fields, blank pick-list lines are dropped, and a lone LF
-// inside a cell or an item (the only line break a line can hold) is written as a blank.
-// Nothing escapes the "@@" between fields, so a cell ending in "@" with a cell after it is
-// read back split differently: a short line whose last field ends in "@" cannot come back.
+// short row lines get their empty fields, blank pick-list lines are dropped, a lone LF inside
+// a cell or an item (the only line break a line can hold) becomes a blank, and an at sign that
+// would join the separator gets a blank after it (row_line.h).
 #include "core/error.h"
 #include "fuzz_check.h"
 #include "storage/cp1250.h"
+#include "storage/full_text_copy.h"
 #include "storage/pick_list_file.h"
+#include "storage/row_line.h"
 #include "storage/table_file.h"
 #include "storage/text_losses.h"
 
@@ -32,20 +34,15 @@ bool loadRows(std::string_view bytes, polozkar::PartsList& rows) {
     }
 }
 
-// Whether a save writes every cell where a load finds it again.
-bool fieldsSurviveSave(const polozkar::PartsList& rows) {
-    for (const polozkar::PartsRow& row : rows)
-        for (std::size_t column = 0; column + 1 < row.cells.size(); ++column)
-            if (!row.cells[column].empty() && row.cells[column].back() == '@')
-                return false;
-    return true;
-}
-
-// What a save keeps of the texts: every line break a blank.
+// What a save keeps of the texts: every line break a blank, the at-sign form where a field
+// would join the separator.
 polozkar::PartsList asSaved(polozkar::PartsList rows) {
     for (polozkar::PartsRow& row : rows)
-        for (std::string& cell : row.cells)
-            cell = polozkar::lineBreaksAsBlanks(cell);
+        for (std::size_t column = 0; column < row.cells.size(); ++column) {
+            const bool lastField = column + 1 == row.cells.size();
+            row.cells[column] =
+                polozkar::atSignForm(polozkar::lineBreaksAsBlanks(row.cells[column]), lastField);
+        }
     return rows;
 }
 
@@ -66,12 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(polozkar::utf8ToCp1250(polozkar::cp1250ToUtf8(bytes)) == bytes);
 
     polozkar::PartsList rows;
-    if (loadRows(bytes, rows) && fieldsSurviveSave(rows)) {
+    if (loadRows(bytes, rows)) {
         const std::string saved = polozkar::rowsFileBytes(rows);
         polozkar::PartsList again;
         FUZZ_CHECK(loadRows(saved, again));
         FUZZ_CHECK(again == asSaved(rows));
         FUZZ_CHECK(polozkar::rowsFileBytes(again) == saved);
+        // The full-text copy keeps every cell whole.
+        FUZZ_CHECK(polozkar::FullTextRows::fromCopy(polozkar::FullTextRows::copyText(rows)) ==
+                   rows);
     }
 
     const std::vector<std::string> items = polozkar::pickListFromBytes(bytes);

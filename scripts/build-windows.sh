@@ -2,7 +2,7 @@
 # Cross-builds polozkar for 64-bit Windows into build-windows/ (or $POLOZKAR_WINDOWS_BUILD_DIR)
 # and packs dist/polozkar-windows-x64.zip.
 #
-# Qt 6 (Core, Gui, Widgets, Test) is built from Debian's own qt6-base source package, of the
+# Qt 6 (Core, Gui, Widgets, Network, Test) is built from Debian's own qt6-base source package, of the
 # same version as the host's Qt tools, GoogleTest from /usr/src/googletest, and Google
 # Benchmark, zlib (with minizip's unzip) and libxlsxwriter from Debian's source packages of the
 # host's versions (where the mirror lacks a security update's source, of the release's own), all
@@ -13,6 +13,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_WINDOWS_BUILD_DIR:-$here/build-windows}"
 cache="${POLOZKAR_WINDOWS_CACHE:-/var/cache/polozkar}"
+# Debian's source packages of the libraries that the release ships under the LGPL, as fetched.
+sources="$cache/sources"
 toolchain="$here/cmake/mingw-w64-x86_64.cmake"
 jobs="${POLOZKAR_JOBS:-$(nproc)}"
 
@@ -44,8 +46,18 @@ cached_prefix() {
 # configuration and lists stay as they are. The mirror may lack the source of an installed
 # security update: the installed version is tried first, then the other versions of the same
 # upstream release that the lists offer, newest first. Sets fetched_version to the one fetched.
+# The source package's files are kept in SOURCES/PACKAGE (the release carries them).
 # Usage: fetch_source WORK PACKAGE VERSION
 fetch_source() {
+  download_source "$@" || return 1
+  local work="$1" package="$2" upstream="${3#*:}"
+  upstream="${upstream%-*}"
+  local tarballs=("$work/${package}_${upstream}"*.orig.tar.*)
+  mkdir -p "$work/$package"
+  tar -xf "${tarballs[0]}" -C "$work/$package" --strip-components=1
+}
+
+download_source() {
   local work="$1" package="$2" version="$3" apt_dir="$1/apt"
   local apt=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
     -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o "Dir::State::Lists=$apt_dir/lists"
@@ -64,10 +76,11 @@ fetch_source() {
     apt-get -q "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
     touch "$apt_dir/updated"
   fi
-  local upstream="${version#*:}" candidates=("$version") v
+  local upstream="${version#*:}" candidates=("$version") v bare
   upstream="${upstream%-*}"
   while read -r v; do
-    [ "$v" != "$version" ] && [ "$(v="${v#*:}"; echo "${v%-*}")" = "$upstream" ] && candidates+=("$v")
+    bare="${v#*:}"
+    [ "$v" != "$version" ] && [ "${bare%-*}" = "$upstream" ] && candidates+=("$v")
   done < <(apt-cache "${apt[@]}" showsrc "$package" 2>/dev/null | sed -n 's/^Version: //p' |
     sort -u | sort -r -V)
   fetched_version=""
@@ -80,26 +93,40 @@ fetch_source() {
   done
   [ -n "$fetched_version" ] || { cat "$work/apt.log"; return 1; }
   [ "$fetched_version" = "$version" ] || echo "build-windows: building $package $fetched_version instead" >&2
-  local tarballs=("$work/${package}_${upstream}"*.orig.tar.*)
-  mkdir -p "$work/$package"
-  tar -xf "${tarballs[0]}" -C "$work/$package" --strip-components=1
+  rm -rf "${sources:?}/${package:?}"
+  mkdir -p "$sources/$package"
+  find "$work" -maxdepth 1 -type f -name "${package}_*" -exec cp {} "$sources/$package/" \;
+  echo "$version" >"$sources/$package/.polozkar-complete"
 }
 
-# Only what the program and its tests use. The +dfsg tarball has no wintab, hence no tablet
-# events; OpenGL must stay on (the windows platform plugin of this version needs it); the
-# program loads no image-format plugin (Direct2D must stay: the windows platform plugin of
-# this version needs its DirectWrite font database).
-qt_features=(-DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+# The source package of PACKAGE VERSION in SOURCES/PACKAGE, fetched when it is not there yet.
+keep_source() {
+  local package="$1" version="$2" work="$cache/sources-work"
+  [ "$(cat "$sources/$package/.polozkar-complete" 2>/dev/null)" = "$version" ] && return 0
+  rm -rf "$work"
+  mkdir -p "$work"
+  echo "build-windows: fetching the source package of $package $version (log in $work/apt.log)"
+  download_source "$work" "$package" "$version" || return 1
+  rm -rf "$work"
+}
+
+# Only what the program and its tests use (Network for the local socket that keeps one running
+# program per user). The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay
+# on (the windows platform plugin of this version needs it); the program loads no image-format
+# plugin (Direct2D must stay: the windows platform plugin of this version needs its DirectWrite
+# font database).
+qt_features=(-DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF)
 
 build_qt() {
-  local work="$cache/qt6-mingw-work"
+  local work="$cache/work-qt-mingw"
   rm -rf "$work"
   mkdir -p "$work"
   echo "build-windows: fetching the source of Qt $qt_host_version (log in $work/apt.log)"
   fetch_source "$work" qt6-base "$qt_host_version" || return 1
-  qt_prefix="$cache/qt6-mingw-$(tag_of "$fetched_version")"
+  # Named after the inputs too: a prefix made with other features is another prefix.
+  qt_prefix="$cache/qt-mingw-$(tag_of "$fetched_version")-$(echo "$qt_inputs" | md5sum | cut -c1-8)"
   rm -rf "$qt_prefix"
   echo "build-windows: building Qt $fetched_version for Windows into $qt_prefix (log in $work/build.log)"
   if ! cmake -S "$work/qt6-base" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -198,12 +225,12 @@ qt_inputs="qt6-base $qt_host_version recipe $(recipe_of build_qt)-$(echo "${qt_f
 deps_inputs="googletest $(version_of googletest) nlohmann-json3 $(version_of nlohmann-json3-dev)"
 deps_inputs+=" benchmark $bench_version zlib $zlib_version libxlsxwriter $xlsxwriter_version"
 deps_inputs+=" recipe $(recipe_of build_deps build_zlib build_xlsxwriter)"
-qt_prefix="$(cached_prefix "$cache/qt6-mingw-*" "$qt_inputs")"
+qt_prefix="$(cached_prefix "$cache/qt-mingw-*" "$qt_inputs")"
 if [ -z "$qt_prefix" ]; then build_qt; fi
 deps_prefix="$(cached_prefix "$cache/deps-mingw-*" "$deps_inputs")"
 if [ -z "$deps_prefix" ]; then build_deps; fi
 # Builds of other versions are not needed any more.
-for old in "$cache"/qt6-mingw-* "$cache"/deps-mingw-*; do
+for old in "$cache"/qt-mingw-* "$cache"/deps-mingw-*; do
   [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] || rm -rf "$old"
 done
 
@@ -218,4 +245,7 @@ if ! cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1; then
   exit 1
 fi
 
-bash "$here/scripts/pack-windows.sh" "$build" "$qt_prefix"
+# Qt's own and its Czech translation's: their corresponding source goes beside the setup.
+keep_source qt6-base "$qt_host_version"
+keep_source qt6-translations "$(source_version_of qt6-translations-l10n)"
+bash "$here/scripts/pack-windows.sh" "$build" "$qt_prefix" "$sources"

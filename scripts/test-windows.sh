@@ -24,8 +24,20 @@ stop_wine
 # Wine's own loader now and then asserts in ld.so while a finished test process exits
 # ("Inconsistency detected by ld.so: dl-fini.c"), after the test has passed; a test that fails
 # is run once more, and a real failure fails twice.
+# The tests that needed the second try are listed at the end, whatever the outcome.
+ctest_log="$build/ctest-windows.log"
+status=0
 ctest --test-dir "$build" --output-on-failure --parallel "${POLOZKAR_JOBS:-$(nproc)}" --timeout 300 \
-  --repeat until-pass:2
+  --repeat until-pass:2 2>&1 | tee "$ctest_log" || status=$?
+mapfile -t retried < <(grep -v '\*\*\*Skipped' "$ctest_log" |
+  sed -n -E 's/^[0-9 /]*Test +#[0-9]+: ([^ ]+) .*\*\*\*.*/\1/p' | sort -u)
+if [ ${#retried[@]} -gt 0 ]; then
+  echo "test-windows: tests that failed their first try:"
+  printf '  %s\n' "${retried[@]}"
+else
+  echo "test-windows: no test needed a second try"
+fi
+[ "$status" -eq 0 ] || exit "$status"
 
 # Wine's loader may assert at a process's exit here too: a failed run is tried once more.
 setup_test=(bash "$here/tests/installer/setup_test.sh" "$here" "$here/dist/polozkar-setup-x64.exe"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the setup scripts: installs the Debian packages of a list that are not installed yet.
 #   install_missing NAME PACKAGE...
 # NAME prefixes the messages. When another installation holds the package manager's lock, it

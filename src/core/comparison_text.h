@@ -2,6 +2,7 @@
 
 #include "core/parts_comparison.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct ComparisonText {
     // and the current name first; a renamed part starts with "Jmeno „old“ → „new“".
     std::vector<std::string> changed;
 };
+
+// One line of each list: an added or removed part, a changed one with its cells; and its
+// length in characters, without making it.
+std::string partLabel(const PartsRow& row);
+std::size_t partLabelLength(const PartsRow& row);
+std::string changeLine(const ChangedPart& part, const PartsRow& before, const PartsRow& now);
+std::size_t changeLineLength(const ChangedPart& part, const PartsRow& before, const PartsRow& now);
 
 ComparisonText describeComparison(const PartsComparison& comparison, const PartsList& before,
                                   const PartsList& now);

@@ -15,8 +15,8 @@ using ColumnSet = std::bitset<ColumnCount>;
 struct ChangedPart {
     std::size_t before = 0; // its row in the earlier table
     std::size_t now = 0;    // its row in the current grid
-    ColumnSet columns;      // the cells that differ: never the position; the name only for a
-                            // part matched by its position
+    ColumnSet columns;      // the cells that differ: the name only for a part paired by its
+                            // position, the position only for one paired by its name
     bool operator==(const ChangedPart&) const = default;
 };
 
@@ -31,9 +31,10 @@ struct PartsComparison {
 // Pairs the rows of `before` and `now`: by name first (names that occur more than once are
 // paired in their order), then the rows left by position ("Poz." read as a number where it is
 // one, so 7 and 0007 are one position; an empty position pairs nothing), for parts that were
-// renamed. A paired part is changed when its count, sheet, material, size or note differ, or
-// its name for a pair by position; a new position alone is no change (rows move). Rows left
-// unpaired are added (in `now`) or removed (in `before`).
+// renamed. A paired part is changed when its count, sheet, material, size or note differ, its
+// name for a pair by position, or its position (as a number where it is one) for a pair by
+// name: the drawing's balloons follow the positions. Rows left unpaired are added (in `now`)
+// or removed (in `before`).
 PartsComparison compareParts(const PartsList& before, const PartsList& now);
 
 } // namespace polozkar

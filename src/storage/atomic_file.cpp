@@ -30,10 +30,29 @@ std::string randomTag() {
     return tag;
 }
 
+// The target's name in the temporary's, shortened where the whole would exceed the 255
+// bytes that file systems allow in a name. Counted in UTF-8, never fewer than the UTF-16 units
+// of Windows' own limit, and what Wine's host file system counts.
+std::string nameInTemporary(const fs::path& target) {
+    constexpr std::size_t mostInName = 255;
+    constexpr std::size_t added = 1 + 1 + 12 + 4; // ".", ".", the tag, ".tmp"
+    std::string name = pathToUtf8(target.filename());
+    if (name.size() + added <= mostInName)
+        return name;
+    // 32 characters take at most 128 bytes in UTF-8 and 64 units in UTF-16.
+    std::size_t end = 0;
+    for (int characters = 0; characters < 32 && end < name.size(); ++characters)
+        do
+            ++end;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80);
+    return name.substr(0, end);
+}
+
 // A fresh file beside the target; the random part keeps two writers of one target apart.
 std::FILE* createTemporaryFile(const fs::path& target, fs::path& temporary) {
+    const std::string targetName = nameInTemporary(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = "." + pathToUtf8(target.filename()) + "." + randomTag() + ".tmp";
+        std::string name = "." + targetName + "." + randomTag() + ".tmp";
         temporary = target.parent_path() / utf8ToPath(name);
         errno = 0;
         if (std::FILE* file = createNewFile(temporary))

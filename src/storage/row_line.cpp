@@ -34,6 +34,26 @@ private:
 
 } // namespace
 
+bool needsAtSignForm(std::string_view cell, bool lastField) {
+    for (std::size_t at = cell.find('@'); at != std::string_view::npos;
+         at = cell.find('@', at + 1)) {
+        if (at + 1 < cell.size() ? cell[at + 1] == '@' : !lastField)
+            return true;
+    }
+    return false;
+}
+
+std::string atSignForm(std::string_view cell, bool lastField) {
+    std::string out;
+    out.reserve(cell.size() + 2);
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        out += cell[i];
+        if (cell[i] == '@' && (i + 1 < cell.size() ? cell[i + 1] == '@' : !lastField))
+            out += ' ';
+    }
+    return out;
+}
+
 std::string formatRowLine(const PartsRow& row) {
     std::string line;
     appendRowLine(line, row);
@@ -41,19 +61,23 @@ std::string formatRowLine(const PartsRow& row) {
 }
 
 void appendRowLine(std::string& text, const PartsRow& row) {
-    // A line break would end the line inside the row.
-    auto appendCell = [&text](const std::string& cell) {
-        if (cell.find_first_of("\r\n") == std::string::npos)
+    // A line break would end the line inside the row, an at sign join the separator.
+    auto appendCell = [&text](const std::string& cell, bool lastField) {
+        if (cell.find_first_of("\r\n") != std::string::npos) {
+            const std::string blanked = lineBreaksAsBlanks(cell);
+            text += needsAtSignForm(blanked, lastField) ? atSignForm(blanked, lastField) : blanked;
+        } else if (needsAtSignForm(cell, lastField)) {
+            text += atSignForm(cell, lastField);
+        } else {
             text += cell;
-        else
-            text += lineBreaksAsBlanks(cell);
+        }
     };
-    appendCell(row.cells[ColName]);
+    appendCell(row.cells[ColName], false);
     text += kRowFieldSeparator;
     text += booleanWord(row.checked);
     for (std::size_t column = ColPosition; column < ColumnCount; ++column) {
         text += kRowFieldSeparator;
-        appendCell(row.cells[column]);
+        appendCell(row.cells[column], column + 1 == ColumnCount);
     }
 }
 

@@ -7,7 +7,8 @@
 namespace polozkar {
 
 // Whether a file name is that of a temporary the atomic write makes (atomic_file.h):
-// ".<target name>.<12 hex digits>.tmp".
+// ".<target name>.<12 hex digits>.tmp", the name cut to its first 32 characters where the whole
+// would not fit in a file name.
 bool isOwnTemporaryName(const std::filesystem::path& name);
 
 // Removes the own temporaries in the folder (not below it) last written more than maxAge

@@ -49,4 +49,10 @@ void TextLosses::note(std::string_view utf8) {
     }
 }
 
+void TextLosses::noteAtSignCell(std::string_view utf8) {
+    if (atSignCells.size() < kMostAtSignCells &&
+        std::find(atSignCells.begin(), atSignCells.end(), utf8) == atSignCells.end())
+        atSignCells.emplace_back(utf8);
+}
+
 } // namespace polozkar

@@ -14,11 +14,17 @@ std::string lineBreaksAsBlanks(std::string_view text);
 
 // What such a file cannot hold of the texts written into it.
 struct TextLosses {
+    // Enough of the cells in the at-sign form to name them and show that there are more.
+    static constexpr std::size_t kMostAtSignCells = 21;
+
     std::vector<std::string> characters; // outside the code page, each once, in UTF-8
     bool lineBreaks = false;
+    // Row-format cells written in their at-sign form (row_line.h), each once, in UTF-8.
+    std::vector<std::string> atSignCells;
 
-    bool any() const { return lineBreaks || !characters.empty(); }
+    bool any() const { return lineBreaks || !characters.empty() || !atSignCells.empty(); }
     void note(std::string_view utf8);
+    void noteAtSignCell(std::string_view utf8);
     bool operator==(const TextLosses&) const = default;
 };
 

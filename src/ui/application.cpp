@@ -11,6 +11,7 @@
 #include "ui/catia_window.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
+#include "ui/instance_channel.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_paths.h"
 #include "ui/qt_translation.h"
@@ -69,7 +70,26 @@ QString sessionError(const QString& file, const std::exception& e) {
         .arg(file, QString::fromLocal8Bit(e.what()));
 }
 
+// A relative name is taken from the folder the program started in.
+QString tableFilePath(const CommandLine& cl) {
+    if (cl.tableFile.isEmpty())
+        return {};
+    return QDir::cleanPath(
+        QDir::current().absoluteFilePath(QDir::fromNativeSeparators(cl.tableFile)));
+}
+
+QString programDirOf(const CommandLine& cl) {
+    // Status texts name the files by their full path: a relative folder is taken from here.
+    return QDir(cl.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl.programDir)
+        .absolutePath();
+}
+
 int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& openSession) {
+    // A window runs once per user and program folder; a batch run always runs.
+    InstanceServer instance;
+    if (!cl.batchMode &&
+        !becomeRunningInstance(instance, instanceServerName(programDirOf(cl)), tableFilePath(cl)))
+        return 0;
     QString error;
     std::unique_ptr<catia::sim::WatchedCatia> session;
     // The regional decimal separator, read once: the program writes numbers in it, and the
@@ -101,10 +121,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     ScriptedDialogs scriptedDialogs;
 
     Form1Options options;
-    // Status texts name the files by their full path: a relative folder is taken from here.
-    options.programDir =
-        QDir(cl.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl.programDir)
-            .absolutePath();
+    options.programDir = programDirOf(cl);
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
     options.literalWalk = cl.literalWalk;
@@ -145,10 +162,10 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     int status = 0;
     {
         Form1 form(options);
+        instance.setReceiver([&form](const QString& file) { return form.takeSecondStart(file); });
         form.startup();
         if (!cl.tableFile.isEmpty())
-            form.openTableFile(QDir::cleanPath(
-                QDir::current().absoluteFilePath(QDir::fromNativeSeparators(cl.tableFile))));
+            form.openTableFile(tableFilePath(cl));
         form.show();
         if (session && !cl.batchMode)
             openCatiaWindow(form);
@@ -170,6 +187,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
             form.shutdown();
             throw;
         }
+        instance.setReceiver({});
         // A save that failed at shutdown and was not mended: the list is not where the next
         // start looks for it.
         if (!form.shutdown()) {

@@ -10,8 +10,8 @@
 #include "ui/tree_model.h"
 #include "ui/window_reading.h"
 
-#include <QListWidget>
 #include <QTextStream>
+#include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -144,9 +144,9 @@ QStringList BatchRunner::comparisonLines() const {
         {ComparisonWindow::Removed, "removed: "},
         {ComparisonWindow::Changed, "changed: "}};
     for (auto [which, label] : lists) {
-        const QListWidget* list = window->list(which);
-        for (int i = 0; i < list->count(); ++i)
-            lines << QString::fromLatin1(label) + escape(list->item(i)->text());
+        const QAbstractItemModel* list = window->list(which)->model();
+        for (int i = 0; i < list->rowCount(); ++i)
+            lines << QString::fromLatin1(label) + escape(list->index(i, 0).data().toString());
     }
     return lines;
 }

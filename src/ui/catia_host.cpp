@@ -55,6 +55,10 @@ void CatiaHost::setProgress(std::size_t done, std::size_t total) {
     m_status.setProgress(done, total);
 }
 
+void CatiaHost::setCountedProgress(std::size_t done, std::size_t total, std::size_t count) {
+    m_status.setProgress(done, total, count);
+}
+
 void CatiaHost::endProgress() {
     m_status.endProgress();
 }

@@ -40,6 +40,7 @@ public:
     void letPendingMessagesRun() override;
     void commandEnded() override;
     void setProgress(std::size_t done, std::size_t total) override;
+    void setCountedProgress(std::size_t done, std::size_t total, std::size_t count) override;
     void endProgress() override;
 
     bool Spusteni_Catie() override;

@@ -39,9 +39,10 @@ ComparisonMarks::ComparisonMarks(PartsListModel& grid) : QObject(&grid), m_grid(
     connect(&grid, &QAbstractItemModel::layoutChanged, this, &ComparisonMarks::clear);
 }
 
-void ComparisonMarks::show(const PartsComparison& comparison, PartsList before) {
+void ComparisonMarks::show(std::shared_ptr<const ComparisonLines> lines) {
     m_rows.assign(m_grid.rows().size(), RowMark{});
-    m_before = std::move(before);
+    m_lines = std::move(lines);
+    const PartsComparison& comparison = m_lines->comparison();
     for (std::size_t n : comparison.added)
         m_rows[n].kind = Kind::Added;
     for (const ChangedPart& part : comparison.changed)
@@ -53,7 +54,7 @@ void ComparisonMarks::clear() {
     if (m_rows.empty())
         return;
     m_rows.clear();
-    m_before.clear();
+    m_lines.reset();
     m_grid.markerChanged();
 }
 
@@ -76,7 +77,8 @@ QVariant ComparisonMarks::cellMark(int row, int column, int role) const {
             return QString::fromUtf8("Přidaný díl: v porovnané tabulce není");
         if (changedCell)
             return QString::fromUtf8("Dříve: ") +
-                   quoted(m_before[mark.beforeRow].cells[static_cast<std::size_t>(column)]);
+                   quoted(
+                       m_lines->before()[mark.beforeRow].cells[static_cast<std::size_t>(column)]);
         return {};
     default:
         return {};

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/parts_comparison.h"
+#include "core/comparison_lines.h"
 #include "ui/cell_marker.h"
 
 #include <QObject>
+#include <memory>
 #include <vector>
 
 namespace polozkar::ui {
@@ -20,7 +21,7 @@ public:
     explicit ComparisonMarks(PartsListModel& grid);
 
     // The comparison was made with the grid's current rows.
-    void show(const PartsComparison& comparison, PartsList before);
+    void show(std::shared_ptr<const ComparisonLines> lines);
     // The grid is still as it was compared: no change has taken the marks away.
     bool current() const { return !m_rows.empty(); }
 
@@ -31,14 +32,14 @@ private:
     struct RowMark {
         Kind kind = Kind::None;
         ColumnSet columns;         // of a changed part
-        std::size_t beforeRow = 0; // of a changed part, in m_before
+        std::size_t beforeRow = 0; // of a changed part, in the earlier table
     };
 
     void clear();
 
     PartsListModel& m_grid;
-    std::vector<RowMark> m_rows; // one per grid row while marks are shown
-    PartsList m_before;
+    std::vector<RowMark> m_rows;                    // one per grid row while marks are shown
+    std::shared_ptr<const ComparisonLines> m_lines; // while marks are shown
 };
 
 } // namespace polozkar::ui

@@ -1,12 +1,16 @@
 #include "ui/comparison_window.h"
 
+#include "ui/comparison_list_model.h"
 #include "ui/twips.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace polozkar::ui {
 
@@ -19,6 +23,20 @@ struct ListDef {
 constexpr std::array<ListDef, 3> kLists = {{{"Porovnani_pridane", "Přidané díly"},
                                             {"Porovnani_odebrane", "Odebrané díly"},
                                             {"Porovnani_zmenene", "Změněné díly"}}};
+
+// The one column as wide as the longest line (and at least as the view): longer lines are
+// scrolled to, not cut.
+void fitLongestLine(QTreeView& view, std::optional<std::size_t> longest) {
+    int width = 0;
+    if (longest) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        const QModelIndex index = view.model()->index(static_cast<int>(*longest), 0);
+        width = view.itemDelegate()->sizeHint(option, index).width();
+    }
+    view.header()->setMinimumSectionSize(std::max(width, view.header()->defaultSectionSize()));
+    view.header()->resizeSection(0, std::max(width, view.viewport()->width()));
+}
 
 } // namespace
 
@@ -34,13 +52,22 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_source);
     for (std::size_t i = 0; i < kLists.size(); ++i) {
         m_captions[i] = new QLabel(this);
-        m_lists[i] = new QListWidget(this);
-        m_lists[i]->setObjectName(QString::fromLatin1(kLists[i].name));
+        // A list of one column; with one line height for all it lays out a million lines
+        // without measuring each.
+        auto* view = new QTreeView(this);
+        m_lists[i] = view;
+        view->setObjectName(QString::fromLatin1(kLists[i].name));
+        view->setHeaderHidden(true);
+        view->setRootIsDecorated(false);
+        view->setItemsExpandable(false);
+        view->setUniformRowHeights(true);
+        view->header()->setStretchLastSection(true);
+        view->setModel(new ComparisonListModel(static_cast<List>(i), view));
         m_captions[i]->setBuddy(m_lists[i]);
         layout->addWidget(m_captions[i]);
         layout->addWidget(m_lists[i], i == Changed ? 2 : 1);
-        connect(m_lists[i], &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-            const QVariant row = item->data(Qt::UserRole);
+        connect(view, &QTreeView::activated, this, [this](const QModelIndex& index) {
+            const QVariant row = index.data(Qt::UserRole);
             if (row.isValid())
                 emit partChosen(row.toInt());
         });
@@ -60,29 +87,15 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent) {
     resize(twips(9600, this), twips(7800, this)); // 640 x 520 pixels at 96 dpi
 }
 
-void ComparisonWindow::showComparison(const QString& source, const PartsComparison& comparison,
-                                      const ComparisonText& text) {
+void ComparisonWindow::showComparison(const QString& source,
+                                      std::shared_ptr<const ComparisonLines> lines) {
     m_source->setText(source);
-    const std::array<const std::vector<std::string>*, 3> lines = {&text.added, &text.removed,
-                                                                  &text.changed};
-    // The grid row of each line; removed parts have none.
-    auto gridRow = [&](std::size_t list, std::size_t line) -> QVariant {
-        if (list == Added)
-            return static_cast<int>(comparison.added[line]);
-        if (list == Changed)
-            return static_cast<int>(comparison.changed[line].now);
-        return {};
-    };
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        QListWidget* list = m_lists[i];
-        list->clear();
-        for (std::size_t line = 0; line < lines[i]->size(); ++line) {
-            auto* item = new QListWidgetItem(QString::fromStdString((*lines[i])[line]), list);
-            item->setData(Qt::UserRole, gridRow(i, line));
-        }
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        static_cast<ComparisonListModel*>(m_lists[i]->model())->setLines(lines);
+        fitLongestLine(*m_lists[i], lines->longestLine(static_cast<List>(i)));
         m_captions[i]->setText(QStringLiteral("%1 (%2)")
                                    .arg(QString::fromUtf8(kLists[i].caption))
-                                   .arg(lines[i]->size()));
+                                   .arg(lines->count(static_cast<List>(i))));
     }
     show();
     raise();

@@ -23,6 +23,8 @@ ExportTab::ExportTab(QWidget* page, const TabContext& context, CatiaHost& host,
     // The text fields leave the line under them to the preview's note.
     m_Text2 = place(new ExactTextEdit(page), "Text2", 120, 60, 5500, 4500);
     m_Text2->setExactText(defaults);
+    // The parameter text has no use for tab characters: Tab goes on to the next control.
+    m_Text2->setTabChangesFocus(true);
     m_Command11 = place(new QPushButton(QString::fromUtf8("Vytvorení"), page), "Command11", 120,
                         5040, 1815, 495);
     m_Command11->setToolTip(QString::fromUtf8(

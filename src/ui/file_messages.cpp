@@ -8,22 +8,32 @@ namespace {
 
 constexpr int kMostCharactersNamed = 20;
 
+// „a“, „b“, … with at most kMostCharactersNamed texts.
+QString quotedList(const std::vector<std::string>& texts) {
+    QStringList named;
+    for (const std::string& text : texts) {
+        if (named.size() == kMostCharactersNamed) {
+            named << QString::fromUtf8("…");
+            break;
+        }
+        named << QString::fromUtf8("„") + QString::fromStdString(text) + QString::fromUtf8("“");
+    }
+    return named.join(", ");
+}
+
 // One line per kind of loss.
 QString lossLines(const TextLosses& losses) {
     QStringList lines;
-    if (!losses.characters.empty()) {
-        QStringList named;
-        for (const std::string& c : losses.characters) {
-            if (named.size() == kMostCharactersNamed) {
-                named << QString::fromUtf8("…");
-                break;
-            }
-            named << QString::fromUtf8("„") + QString::fromStdString(c) + QString::fromUtf8("“");
-        }
-        lines << QString::fromUtf8("- znaky %1 (zapíší se jako „?“)").arg(named.join(", "));
-    }
+    if (!losses.characters.empty())
+        lines << QString::fromUtf8("- znaky %1 (zapíší se jako „?“)")
+                     .arg(quotedList(losses.characters));
     if (losses.lineBreaks)
         lines << QString::fromUtf8("- zalomení řádku v buňce (zapíše se jako mezera)");
+    if (!losses.atSignCells.empty())
+        lines << QString::fromUtf8("- znak @ na konci buňky nebo dva za sebou: %1 (za takový "
+                                   "znak se zapíše mezera, jinak by se text posunul do dalšího "
+                                   "sloupce)")
+                     .arg(quotedList(losses.atSignCells));
     return lines.join('\n');
 }
 
@@ -47,6 +57,19 @@ QString staleCopyMessage(const QString& file, const QString& movedTo) {
                              "(soubor byl mezitím změněn). Program načetl soubor; úplný text "
                              "zůstal v souboru %2.")
         .arg(file, movedTo);
+}
+
+QString otherVersionKeptMessage(const QString& file, const QString& kept) {
+    return QString::fromUtf8("Seznam je uložen v souboru %1; verze, kterou tam mezitím zapsal "
+                             "někdo jiný, zůstala v souboru %2.")
+        .arg(file, kept);
+}
+
+QString keptAtShutdownMessage(const QString& file, const QStringList& kept) {
+    return QString::fromUtf8("Při posledním zavření programu soubor %1 mezitím změnil někdo jiný "
+                             "(jiné okno programu, jiný uživatel nebo editor). Program do něj "
+                             "uložil svůj seznam a tu druhou verzi ponechal vedle něj: %2.")
+        .arg(file, kept.join(QStringLiteral(", ")));
 }
 
 } // namespace polozkar::ui

@@ -3,6 +3,7 @@
 #include "storage/text_losses.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace polozkar::ui {
 
@@ -16,5 +17,10 @@ QString fullTextUsedMessage(const QString& file, const QString& copy, const Text
 
 // At a load that found a copy the file no longer matches; it was moved to movedTo.
 QString staleCopyMessage(const QString& file, const QString& movedTo);
+
+// After a save kept another writer's version of the file beside it under the name kept.
+QString otherVersionKeptMessage(const QString& file, const QString& kept);
+// At the start after a shutdown that did so (without asking).
+QString keptAtShutdownMessage(const QString& file, const QStringList& kept);
 
 } // namespace polozkar::ui

@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/exact_text_edit.h"
 #include "ui/export_tab.h"
+#include "ui/focus_in_sight.h"
 #include "ui/grid_comparison.h"
 #include "ui/grid_tab.h"
 #include "ui/grid_view.h"
@@ -20,11 +21,14 @@
 #include "ui/settings_store.h"
 #include "ui/sheet_tab.h"
 #include "ui/status_panels.h"
+#include "ui/status_text_panel.h"
 #include "ui/tree_tab.h"
 #include "ui/tree_text_buffer.h"
 #include "ui/twips.h"
+#include "ui/user_notices.h"
 #include "ui/window_on_top.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -72,6 +76,7 @@ void Form1::buildControls() {
         m_SSTab1->addTab(pages[i], QString::fromUtf8(captions[i]));
     }
     m_status = std::make_unique<StatusPanels>(this);
+    m_userNotices = std::make_unique<UserNotices>(*m_options.dialogs, *this, *m_settings);
     m_Command18 = place(new QPushButton("min", this), "Command18", 7920, 0, 495, 255);
     setCommand18Tip();
     m_Check2 = place(new QCheckBox("On Top", this), "Check2", 8520, 0, 915, 255);
@@ -92,6 +97,7 @@ void Form1::buildControls() {
                              *m_status,
                              *m_partsList,
                              *m_options.dialogs,
+                             *m_userNotices,
                              m_options.programDir,
                              m_options.decimalSeparator};
     m_treeTab = new TreeTab(pages[0], context, *m_catiaHost, *m_treeText, *m_options.catia);
@@ -118,6 +124,7 @@ void Form1::buildControls() {
     connect(m_Check2, &QCheckBox::clicked, this, &Form1::onCheck2Clicked);
     connect(m_Command18, &QPushButton::clicked, this, &Form1::onCommand18Clicked);
     connect(m_Command26, &QPushButton::clicked, m_sessionTest, &SessionTest::listWindows);
+    connect(m_status->textPanel(), &StatusTextPanel::activated, this, &Form1::showWholeStatus);
     m_SSTab1->tabBar()->installEventFilter(this);
     m_SSTab1->installEventFilter(this);
 
@@ -128,12 +135,18 @@ void Form1::buildControls() {
     connect(m_gridTab, &GridTab::sendAsTextChosen, m_lowerStrip->Command6(), &QPushButton::click);
     m_comparison = new GridComparison(context, *m_catiaHost, *m_options.catia,
                                       *m_gridTab->tableMenu(), *m_gridTab->ListView1());
+    // The status text lies below everything else: it comes last in the tab order.
+    QWidget::setTabOrder(previousInFocusChain(), m_status->textPanel());
+    // After every control exists: it takes those out of sight out of the tab order.
+    new FocusInSight(*this);
 }
 
 void Form1::startup() {
     centreOnScreen(*this);
     setWindowTitle(QString::fromStdString(polozkar::windowTitle(
         POLOZKAR_VERSION_MAJOR, POLOZKAR_VERSION_MINOR, POLOZKAR_VERSION_PATCH)));
+    // What the start-up has to tell goes into one box, shown once the window can be seen.
+    m_userNotices->hold();
     if (!runsFromDevelopmentFolder(
             QDir::fromNativeSeparators(m_options.programDir).toStdString()) &&
         m_options.noticeAllowed)
@@ -146,21 +159,65 @@ void Form1::startup() {
     removeStaleTemporaries(dir);
     removeStaleTemporaries(tablesFolder(dir));
     if (const QString e = m_settings->openError(); !e.isEmpty())
-        m_options.dialogs->inform(this, QStringLiteral("Nacteni Error ") + e);
+        m_userNotices->tell(QStringLiteral("Nacteni Error ") + e);
     QString stored = m_settings->readExport();
     if (!stored.isEmpty())
         m_exportTab->setParameterText(stored);
     for (int combo = 0; combo < 4; ++combo)
         m_gridTab->Nacist_List(combo);
     m_gridTab->files().quickLoad();
+    m_gridTab->files().tellKeptAtShutdown();
     // The list the program starts with is where the user's history begins.
     m_partsList->history().clear();
     m_Check2->setChecked(true);
     onCheck2Clicked();
+    // Never behind the notice: after it has closed and given the window back.
+    if (noticeOpen())
+        connect(m_notice, &NoticeWindow::finished, this,
+                [this] { QTimer::singleShot(0, this, &Form1::releaseUserNotices); });
+    else
+        releaseUserNotices();
+}
+
+void Form1::releaseUserNotices() {
+    // A window closed meanwhile has no one to tell: the next start tells it.
+    if (!m_shutdownDone)
+        m_userNotices->release();
 }
 
 void Form1::openTableFile(const QString& file) {
+    // The user who opens a table wants to see it, whatever the tab the window was on.
+    m_SSTab1->setCurrentIndex(1);
     m_gridTab->files().openTable(file);
+}
+
+bool Form1::takeSecondStart(const QString& tableFile) {
+    if (m_shutdownDone)
+        return false;
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (tableFile.isEmpty())
+        return true;
+    m_handedFiles << tableFile;
+    if (m_handedFiles.size() == 1)
+        openHandedFiles();
+    return true;
+}
+
+void Form1::openHandedFiles() {
+    constexpr int kRetryMs = 250;
+    if (m_shutdownDone)
+        return;
+    // Not into the middle of a command, a question or the notice.
+    if (m_commandRunning || !isEnabled() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(kRetryMs, this, &Form1::openHandedFiles);
+        return;
+    }
+    while (!m_handedFiles.isEmpty())
+        openTableFile(m_handedFiles.takeFirst());
 }
 
 namespace {
@@ -180,7 +237,7 @@ QStringList Form1::saveAtShutdown(std::array<bool, 6>& pending) {
             if (!m_gridTab->Ulozit_List(static_cast<int>(save)))
                 failure = m_status->text();
         } else if (save == kLastListSave) {
-            if (!m_gridTab->files().quickSave())
+            if (!m_gridTab->files().quickSave(OtherWriter::KeepBoth))
                 failure = m_status->text();
         } else if (QString e = m_settings->writeExport(m_exportTab->parameterText());
                    !e.isEmpty()) {
@@ -316,6 +373,13 @@ void Form1::setCommand18Tip() {
             ? QString::fromUtf8("Klepnutí: sbalí okno na horní proužek (nad výkresem zůstane "
                                 "jen „max“ a „On Top“)")
             : QString::fromUtf8("Klepnutí: rozbalí celé okno (rozbalí je i klepnutí na kartu)"));
+}
+
+void Form1::showWholeStatus() {
+    // Not while a command lets messages run: its box would hold the command up.
+    const QString text = m_status->text();
+    if (!m_commandRunning && !text.isEmpty())
+        m_options.dialogs->inform(this, text);
 }
 
 void Form1::onTabControlMouse() {

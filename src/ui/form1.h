@@ -39,6 +39,7 @@ class SheetTab;
 class StatusPanels;
 class TreeTab;
 class TreeTextBuffer;
+class UserNotices;
 
 struct Form1Options {
     QString programDir;                               // files beside the program
@@ -69,6 +70,9 @@ public:
     QString shutdownFailure() const { return m_shutdownFailure; }
     // A table file named on the command line, opened as "Otevreni tabulky" opens the chosen one.
     void openTableFile(const QString& file);
+    // A second start of the program: the window comes to the front and opens its table file
+    // (if any) once no command or question is under way. False once the window is closing.
+    bool takeSecondStart(const QString& tableFile);
 
     // The window's parts the commands use, reached here by the tests: the status bar, the host
     // the CATIA commands run on and the walk's tree text before Text1 takes it.
@@ -98,17 +102,21 @@ private:
     void buildControls();
     void showNotice();
     void keepNoticeInFront();
+    void releaseUserNotices();
     bool noticeOpen() const;
     void setTopmost(bool on);
     void onCheck2Clicked();
     void onCommand18Clicked(); // collapse and restore
     void setCommand18Tip();
     void onTabControlMouse();
+    void showWholeStatus(); // panel 1 in a box the text can be copied from
     QStringList saveAtShutdown(std::array<bool, 6>& pending); // failures, in the common form
+    void openHandedFiles();
 
     Form1Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<StatusPanels> m_status;
+    std::unique_ptr<UserNotices> m_userNotices;
     std::unique_ptr<TreeTextBuffer> m_treeText;
     std::unique_ptr<CommandRunner> m_runner;
     std::unique_ptr<CatiaHost> m_catiaHost;
@@ -131,6 +139,7 @@ private:
 
     bool m_commandRunning = false;
     bool m_closeRequested = false;
+    QStringList m_handedFiles; // from second starts, not yet opened
     bool m_shutdownDone = false;
     bool m_shutdownSaved = true;
     QString m_shutdownFailure;

@@ -1,8 +1,8 @@
 #include "ui/grid_comparison.h"
 
 #include "catia/commands/table_read_back.h"
+#include "core/comparison_lines.h"
 #include "core/comparison_text.h"
-#include "core/parts_comparison.h"
 #include "storage/program_files.h"
 #include "storage/table_file.h"
 #include "ui/comparison_marks.h"
@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QMenu>
+#include <memory>
 
 namespace polozkar::ui {
 
@@ -68,21 +69,30 @@ void GridComparison::compareWithFile() {
 }
 
 void GridComparison::compareWithDrawing() {
-    std::optional<PartsList> before = catia::readSelectedTableParts(
+    std::optional<catia::SelectedTableParts> read = catia::readSelectedTableParts(
         m_host, m_catia, QLocale::system().decimalPoint().toStdString());
-    if (before)
-        runGuarded(m_context.status, "porovnani", [&] {
-            show(std::move(*before),
-                 QString::fromUtf8("Seznam porovnán s tabulkou vybranou v CATII"));
-        });
+    if (!read)
+        return;
+    runGuarded(m_context.status, "porovnani", [&] {
+        QString source = QString::fromUtf8("Seznam porovnán s tabulkou vybranou v CATII");
+        QString which;
+        // Only the first selected object is read: say so where there are more.
+        if (read->selected > 1) {
+            source += QString::fromUtf8(" (první z %1 vybraných objektů)").arg(read->selected);
+            which = QStringLiteral(" (prvni z %1 vybranych objektu)").arg(read->selected);
+        }
+        show(std::move(read->parts), source, which);
+    });
 }
 
-void GridComparison::show(PartsList before, const QString& source) {
-    const PartsList& now = m_context.partsList.rows();
-    const PartsComparison comparison = compareParts(before, now);
-    m_window->showComparison(source, comparison, describeComparison(comparison, before, now));
-    m_marks->show(comparison, std::move(before));
-    m_context.status.stat(QString::fromStdString(comparisonStatus(comparison)));
+void GridComparison::show(PartsList before, const QString& source, const QString& statusNote) {
+    // The window keeps what it found after the grid's next edit: it gets the rows as they are.
+    auto lines =
+        std::make_shared<const ComparisonLines>(std::move(before), m_context.partsList.rows());
+    m_window->showComparison(source, lines);
+    m_marks->show(lines);
+    m_context.status.stat(QString::fromStdString(comparisonStatus(lines->comparison())) +
+                          statusNote);
 }
 
 void GridComparison::selectInGrid(int row) {

@@ -38,7 +38,8 @@ public:
 
 private:
     void addEntries(QMenu& gridMenu);
-    void show(PartsList before, const QString& source);
+    // statusNote follows the status text of the comparison.
+    void show(PartsList before, const QString& source, const QString& statusNote = {});
     void selectInGrid(int row);
 
     TabContext m_context;

@@ -2,8 +2,10 @@
 
 #include "core/grid_ops.h"
 #include "storage/atomic_file.h"
+#include "storage/changed_pick_list.h"
 #include "storage/file_bytes.h"
 #include "storage/full_text_copy.h"
+#include "storage/kept_copy_name.h"
 #include "storage/pick_list_file.h"
 #include "storage/program_files.h"
 #include "ui/dialogs.h"
@@ -16,6 +18,7 @@
 #include "ui/selected_rows.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
+#include "ui/user_notices.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -251,15 +254,14 @@ void GridTab::onRowCheckToggled(int row) {
 void GridTab::onLeftReleased(int row) {
     const int pressed = m_pressedRow;
     if (pressed >= 0 && row >= 0 && row != pressed) {
-        GridSelection before{selectedRows(), std::nullopt};
-        if (int current = currentRow(); current >= 0)
-            before.current = static_cast<std::size_t>(current);
         RowOrigins origins;
         m_context.partsList.editRows([&](PartsList& rows) {
             moveRow(rows, static_cast<std::size_t>(pressed), static_cast<std::size_t>(row),
                     &origins);
         });
-        select(selectionAfterMove(origins, before));
+        // The moved row alone is selected, where it went.
+        const auto moved = static_cast<std::size_t>(pressed);
+        select(selectionAfterMove(origins, GridSelection{{moved}, moved}));
     }
     showCurrentRowInCombos();
 }
@@ -346,12 +348,18 @@ bool GridTab::Ulozit_List(int combo) {
     return reportFileErrors(m_context.status, kSaveError, [&] {
         std::filesystem::path file =
             pickListPath(toPath(m_context.programDir), comboTag(m_Combo[i]).toStdString());
+        // What another writer added since the load joins the list.
+        const PickListToSave save = pickListToSave(file, m_pickListStamps[i], items);
         std::error_code ec;
-        if (m_pickListNotReadWhole[i] && std::filesystem::exists(file, ec))
-            writeFileAtomically(backupPath(file), readFileBytes(file));
-        saveKeepingFullText<FullTextItems>(file, items);
+        if ((m_pickListNotReadWhole[i] || save.foreignOnDisk) && std::filesystem::exists(file, ec))
+            writeFileAtomically(freeKeptCopyName(backupPath(file)), readFileBytes(file));
+        saveKeepingFullText<FullTextItems>(file, save.items);
         m_pickListNotReadWhole[i] = false;
         m_pickListInOwnForm[i] = false;
+        m_pickListStamps[i] = readDiskVersion(file).stamp;
+        for (std::size_t n = items.size(); n < save.items.size(); ++n)
+            m_Combo[i]->addItem(QString::fromStdString(save.items[n]));
+        m_pickLists[i] = save.items;
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
     });
 }
@@ -368,18 +376,23 @@ void GridTab::Nacist_List(int combo) {
         } catch (const Error& e) {
             // A missing file has nothing to keep; one that cannot be read may.
             m_pickListNotReadWhole[i] = e.number() != errc::FileNotFound;
+            if (e.number() == errc::FileNotFound)
+                m_pickListStamps[i] = FileStamp{};
             throw;
         }
+        m_pickListStamps[i] = stampOfBytes(bytes);
         const ForeignText foreign = foreignTextKind(bytes);
         std::vector<std::string> lines;
-        FullTextCopy copy = FullTextCopy::None;
+        FullTextFound found;
         if (foreign != ForeignText::None)
             lines = pickListFromForeignBytes(bytes, foreign);
-        else if ((copy = contentFromFullText<FullTextItems>(file, bytes, lines)) !=
+        else if ((found = contentFromFullText<FullTextItems>(file, bytes, lines)).copy !=
                  FullTextCopy::Used) {
             lines = pickListFromBytes(bytes);
             m_pickListInOwnForm[i] = hasLoneLineFeed(bytes);
         }
+        const std::string keptText =
+            found.copy == FullTextCopy::Used ? FullTextItems::copyText(lines) : std::string();
         auto& items = m_pickLists[i];
         QString edit = box->currentText();
         for (std::string& line : lines) {
@@ -391,20 +404,18 @@ void GridTab::Nacist_List(int combo) {
             m_pickListNotReadWhole[i] = true;
             const Error error = foreignPickListError(file, foreign);
             // Start-up's later loads take the status text at once: the message stays.
-            m_context.dialogs.inform(&m_context.window,
-                                     kLoadError + QString::fromStdString(commonForm(error)));
+            m_context.notices.tell(kLoadError + QString::fromStdString(commonForm(error)));
             throw error;
         }
         m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
-        if (copy == FullTextCopy::Used)
-            m_context.dialogs.inform(&m_context.window,
-                                     fullTextUsedMessage(fromPath(file),
-                                                         fromPath(fullTextCopyPath(file)),
-                                                         FullTextItems::losses(items)));
-        else if (copy == FullTextCopy::Stale)
-            m_context.dialogs.inform(
-                &m_context.window,
-                staleCopyMessage(fromPath(file), fromPath(staleFullTextCopyPath(file))));
+        if (found.copy == FullTextCopy::Used)
+            m_context.notices.tellAboutKeptText(
+                fromPath(file),
+                fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
+                                    FullTextItems::losses(items)),
+                keptText);
+        else if (found.copy == FullTextCopy::Stale)
+            m_context.notices.tell(staleCopyMessage(fromPath(file), fromPath(found.keptAt)));
     });
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/grid_selection.h"
+#include "storage/file_stamp.h"
 #include "ui/spreadsheet_export.h"
 #include "ui/tab_context.h"
 #include "ui/table_files.h"
 
 #include <QObject>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,7 @@ private:
     std::array<bool, 4> m_pickListNotReadWhole{};
     // A file with LF line ends was read whole; it is rewritten (with CR LF) only once changed.
     std::array<bool, 4> m_pickListInOwnForm{};
+    std::array<std::optional<FileStamp>, 4> m_pickListStamps; // as last read or written
     int m_pressedRow = -1; // where the left button went down: a drag may start there
 };
 

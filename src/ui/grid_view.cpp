@@ -1,8 +1,10 @@
 #include "ui/grid_view.h"
 
+#include "ui/twips.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
+#include <algorithm>
 
 namespace polozkar::ui {
 
@@ -40,12 +42,25 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     int row = indexAt(event->position().toPoint()).row();
     Qt::MouseButton button = event->button();
     if (button == Qt::LeftButton) {
+        // The view moved the current row along with the pointer.
+        const QModelIndex current = currentIndex();
+        if (m_dropMarkerShown && m_pressedRow >= 0 && current.isValid() &&
+            current.row() != m_pressedRow)
+            selectionModel()->setCurrentIndex(current.siblingAtRow(m_pressedRow),
+                                              QItemSelectionModel::NoUpdate);
         m_pressedRow = -1;
         setDropPlace(std::nullopt);
     }
     QTreeView::mouseReleaseEvent(event);
     if (button == Qt::LeftButton)
         emit leftReleased(row);
+}
+
+QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    if (m_dropMarkerShown && m_pressedRow >= 0 && event && event->type() == QEvent::MouseMove)
+        return QItemSelectionModel::NoUpdate;
+    return QTreeView::selectionCommand(index, event);
 }
 
 bool GridView::viewportEvent(QEvent* event) {
@@ -58,15 +73,8 @@ void GridView::paintEvent(QPaintEvent* event) {
     QTreeView::paintEvent(event);
     if (!m_drop)
         return;
-    const QRect line = dropLine(*m_drop);
-    if (line.isNull())
-        return;
-    // The line item views draw between rows where a drop would go.
     QPainter painter(viewport());
-    QStyleOption option;
-    option.initFrom(this);
-    option.rect = line;
-    style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemDrop, &option, &painter, this);
+    paintDropLine(painter, *m_drop);
 }
 
 void GridView::setDropPlace(std::optional<DropPlace> place) {
@@ -81,19 +89,29 @@ std::optional<DropPlace> GridView::dropPlaceAt(const QPoint& pos) const {
     if (m_pressedRow < 0 || !viewport()->rect().contains(pos))
         return std::nullopt;
     const int row = indexAt(pos).row();
-    if (row < 0 || row == m_pressedRow)
+    if (row < 0 || row == m_pressedRow || (m_dropMoves && !m_dropMoves(row)))
         return std::nullopt;
     return DropPlace{row, row < m_pressedRow};
 }
 
-QRect GridView::dropLine(const DropPlace& place) const {
+void GridView::paintDropLine(QPainter& painter, const DropPlace& place) const {
     if (!model() || place.row >= model()->rowCount())
-        return {};
+        return;
     const QRect item = visualRect(model()->index(place.row, 0));
     if (!item.isValid())
-        return {};
-    const int y = place.above ? item.top() : item.bottom();
-    return QRect(0, y, viewport()->width(), 0);
+        return;
+    // Two pixels or more across the border of the rows, in the text's colour; inside the
+    // selection band, where it would be lost among the highlighted texts, in theirs.
+    const int thickness = std::max(2, twips(30, this));
+    const int border = place.above ? item.top() : item.bottom() + 1;
+    const int top = std::max(border - thickness / 2, 0);
+    bool onSelection = selectionModel() != nullptr;
+    for (int y = top; y < top + thickness && onSelection; ++y) {
+        const QModelIndex on = indexAt(QPoint(0, y));
+        onSelection = on.isValid() && selectionModel()->isRowSelected(on.row(), on.parent());
+    }
+    painter.fillRect(0, top, viewport()->width(), thickness,
+                     palette().color(onSelection ? QPalette::HighlightedText : QPalette::Text));
 }
 
 } // namespace polozkar::ui

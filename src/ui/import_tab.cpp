@@ -18,6 +18,7 @@ ImportTab::ImportTab(QWidget* page, const TabContext& context, CatiaHost& host,
     m_Command9 =
         place(new QPushButton(QStringLiteral("Tabulka"), page), "Command9", 1815, 60, 1575, 495);
     m_Text3 = place(new ExactTextEdit(page), "Text3", 120, 660, 9255, 4875);
+    m_Text3->setTabChangesFocus(true); // only shown: Tab goes on to the next control
     connect(m_Command10, &QPushButton::clicked, this, &ImportTab::readParameters);
     connect(m_Command9, &QPushButton::clicked, this, &ImportTab::readTable);
 }

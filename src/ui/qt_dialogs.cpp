@@ -17,15 +17,26 @@ QString captionOf(QWidget* parent) {
     return parent ? parent->window()->windowTitle() : QString();
 }
 
-} // namespace
-
-QString withFilterSuffix(const QString& file, const QString& nameFilter) {
+// The patterns of a name filter: "CSV (*.csv *.txt)" gives *.csv and *.txt.
+QStringList filterPatterns(const QString& nameFilter) {
     const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
     const qsizetype close = nameFilter.lastIndexOf(QLatin1Char(')'));
     if (open < 0 || close < open)
-        return file;
-    const QStringList patterns =
-        nameFilter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return {};
+    return nameFilter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// ".csv" of *.csv; empty for a pattern that names no suffix.
+QString patternSuffix(const QStringList& patterns) {
+    if (patterns.isEmpty() || !patterns.front().startsWith(QLatin1String("*.")))
+        return {};
+    return patterns.front().mid(1);
+}
+
+} // namespace
+
+QString withFilterSuffix(const QString& file, const QString& nameFilter) {
+    const QStringList patterns = filterPatterns(nameFilter);
     const QString name = QFileInfo(file).fileName();
     for (const QString& pattern : patterns) {
         QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
@@ -33,9 +44,20 @@ QString withFilterSuffix(const QString& file, const QString& nameFilter) {
         if (wildcard.match(name).hasMatch())
             return file;
     }
-    if (patterns.isEmpty() || !patterns.front().startsWith(QLatin1String("*.")))
+    return file + patternSuffix(patterns);
+}
+
+QString withDefaultSuffix(const QString& file, const QString& nameFilter) {
+    const QString suffix = patternSuffix(filterPatterns(nameFilter));
+    if (suffix.isEmpty() || !QFileInfo(file).suffix().isEmpty())
         return file;
-    return file + patterns.front().mid(1);
+    // "a." is a name without an ending too; Windows drops such a dot anyway.
+    QString stem = file;
+    while (stem.endsWith(QLatin1Char('.')))
+        stem.chop(1);
+    if (QFileInfo(stem).fileName().isEmpty())
+        return file;
+    return stem + suffix;
 }
 
 std::optional<QString> QtDialogs::chooseFile(QWidget* parent, const FileDialogRequest& request) {
@@ -53,8 +75,10 @@ std::optional<QString> QtDialogs::chooseFile(QWidget* parent, const FileDialogRe
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     QString chosen = dialog.selectedFiles().constFirst();
-    if (request.suffixFromType)
-        chosen = withFilterSuffix(chosen, dialog.selectedNameFilter());
+    // A name typed without an ending gets the format's, so that the open dialog shows it.
+    if (request.save)
+        chosen = request.suffixFromType ? withFilterSuffix(chosen, dialog.selectedNameFilter())
+                                        : withDefaultSuffix(chosen, dialog.selectedNameFilter());
     return QDir::toNativeSeparators(chosen);
 }
 
@@ -99,7 +123,11 @@ std::optional<int> QtDialogs::askChoice(QWidget* parent, const QString& text,
 }
 
 void QtDialogs::inform(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, captionOf(parent), text);
+    QMessageBox box(QMessageBox::Information, captionOf(parent), text, QMessageBox::Ok, parent);
+    // Messages name files and errors: the user may copy them.
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 } // namespace polozkar::ui

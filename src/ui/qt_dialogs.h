@@ -7,6 +7,9 @@ namespace polozkar::ui {
 // The file name as it is when it matches a pattern of the name filter ("CSV (*.csv)"), else
 // with the first pattern's suffix added.
 QString withFilterSuffix(const QString& file, const QString& nameFilter);
+// The file name as it is when it has an ending of its own, else with the suffix of the name
+// filter's first pattern added.
+QString withDefaultSuffix(const QString& file, const QString& nameFilter);
 
 // The real dialogs: QFileDialog, QMessageBox, QInputDialog.
 class QtDialogs : public Dialogs {

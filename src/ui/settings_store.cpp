@@ -9,6 +9,7 @@
 #include "ui/qt_paths.h"
 
 #include <QSettings>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -107,6 +108,35 @@ QString SettingsStore::writeExport(const QString& text) {
 
 bool SettingsStore::readLiteralWalk() const {
     return m_settings && m_settings->value(key("literalWalk"), false).toBool();
+}
+
+// One "hash path" entry per file.
+std::map<QString, QString> SettingsStore::readToldKeptTexts() const {
+    std::map<QString, QString> told;
+    if (!m_settings)
+        return told;
+    for (const QString& entry : m_settings->value(key("toldKeptTexts")).toStringList()) {
+        const qsizetype blank = entry.indexOf(QLatin1Char(' '));
+        if (blank > 0)
+            told[entry.mid(blank + 1)] = entry.left(blank);
+    }
+    return told;
+}
+
+void SettingsStore::writeToldKeptTexts(const std::map<QString, QString>& told) {
+    if (!m_settings)
+        return;
+    try {
+        if (!m_iniFile.isEmpty())
+            refuseWriteProtected(toPath(m_iniFile));
+    } catch (const Error&) {
+        return;
+    }
+    QStringList entries;
+    for (const auto& [file, hash] : told)
+        entries << hash + QLatin1Char(' ') + file;
+    m_settings->setValue(key("toldKeptTexts"), entries);
+    m_settings->sync();
 }
 
 } // namespace polozkar::ui

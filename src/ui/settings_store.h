@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
 
 class QSettings;
 
 namespace polozkar::ui {
 
-// The per-user settings (application Brelak, section Mrizkovnik): "export", and
-// "literalWalk", which the program only reads.
+// The per-user settings (application Brelak, section Mrizkovnik): "export", "literalWalk",
+// which the program only reads, and "toldKeptTexts".
 class SettingsStore {
 public:
     // An empty iniFile means the user's native settings store.
@@ -29,6 +30,11 @@ public:
     // Whether the tree loading walks every occurrence through CATIA instead of walking each
     // reference product once; off unless set ("true" or "1").
     bool readLiteralWalk() const;
+
+    // The whole texts kept beside files that the user was told about: a hash of the text by
+    // the file's path. What cannot be written is left out quietly (the user is told again).
+    std::map<QString, QString> readToldKeptTexts() const;
+    void writeToldKeptTexts(const std::map<QString, QString>& told);
 
 private:
     QString key(const char* name) const;

@@ -46,6 +46,13 @@ SheetTab::SheetTab(QWidget* page, const TabContext& context, CatiaHost& host,
     m_ListView3->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_ListView3->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ListView3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ListView3->setDropMarkerShown(true);
+    // The line only where a release would move a row (not on a detail row, nor on one of the
+    // pressed row's name).
+    m_ListView3->setDropTest([this](int target) {
+        SheetList work = m_model->list();
+        return releaseSheetRow(work, static_cast<std::size_t>(target));
+    });
     m_ListView3->header()->setStretchLastSection(false);
     m_ListView3->header()->resizeSection(SheetListModel::ColCatia, twips(4410, page));
     m_ListView3->header()->resizeSection(SheetListModel::ColNewName, twips(4410, page));

@@ -42,12 +42,14 @@ section() {
 }
 
 # The drawing's table holds the list as it was saved; its positions read back without zeros.
-recounted='changed: Part 12 (Poz. 0002): kusů „9“ → „12“'
+# The parts behind the deleted one moved up: their balloons get other numbers.
 expect_text "comparison with the drawing" "source: Seznam porovnán s tabulkou vybranou v CATII
 added: Novy (Poz. 0004)
 removed: Part 77 (Poz. 1)
-$recounted" <(section comparison 1)
-expect_text "its status" $'panel1: Porovnani ok: pridano 1, odebrano 1, zmeneno 1\npanel2: Pozic: 4' \
+changed: Part 46 (Poz. 0001): Poz. „2“ → „0001“
+changed: Part 12 (Poz. 0002): Poz. „3“ → „0002“; kusů „9“ → „12“
+changed: Part 87 (Poz. 0003): Poz. „4“ → „0003“" <(section comparison 1)
+expect_text "its status" $'panel1: Porovnani ok: pridano 1, odebrano 1, zmeneno 3\npanel2: Pozic: 4' \
   <(section status 1)
 check "the comparison read the table's parts" grep -qx 'DrawingTable.GetCellObject(10, 2)' \
   <(section calls 2)
@@ -60,5 +62,7 @@ if [ -n "${POLOZKAR_BATCH_WINDOWS:-}" ]; then shown_file="${shown_file//\//\\\\}
 expect_text "comparison with the file" "source: Seznam porovnán se souborem $shown_file
 added: Novy (Poz. 0004)
 removed: Part 77 (Poz. 0001)
-$recounted" <(section comparison 2)
+changed: Part 46 (Poz. 0001): Poz. „0002“ → „0001“
+changed: Part 12 (Poz. 0002): Poz. „0003“ → „0002“; kusů „9“ → „12“
+changed: Part 87 (Poz. 0003): Poz. „0004“ → „0003“" <(section comparison 2)
 finish

@@ -30,7 +30,13 @@ select ListView1 2
 SCRIPT
 check "second run" test $? -eq 0
 check "all rows read" grep -qx 'panel1: Nacteni listu ok 3' "$work/out"
-check "told on stderr" grep -q "^polozkar: Soubor $work/list.txt v kódování Windows-1250 neudržel: .*„ø“.*$work/list.txt.utf8" "$work/err"
+check "told on stderr" grep -q "^polozkar: .*Soubor $work/list.txt v kódování Windows-1250 neudržel: .*„ø“.*$work/list.txt.utf8" "$work/err"
+check "told in one message" test "$(grep -c '^polozkar: ' "$work/err")" -eq 1
+
+# The same texts kept again: the next start has nothing new to tell.
+polozkar --batch - >"$work/out" 2>"$work/err" <<<'dump status'
+check "third run" test $? -eq 0
+expect_empty "told once" "$work/err"
 
 # The save through the dialog asks first; "no" writes nothing.
 mkdir -p "$work/Tabulky"

@@ -12,7 +12,7 @@ check run polozkar --batch - "$table" >"$work/out" 2>"$work/err" <<<$'dump statu
 expected=$(printf '%s\n' \
   '== status' \
   'panel1: Nacteni ok 3' \
-  'panel2: ' \
+  'panel2: Pozic: 3' \
   '== ListView1' \
   '0	Šroub M8	0001	4		Ocel 11 373	M8x20	' \
   '1	Deska č.2	0002	1	2	S235	40x40	Svařeno' \
@@ -22,7 +22,7 @@ expect_empty "standard error" "$work/err"
 
 # Relative to the folder the program starts in.
 (cd "$work/Tabulky" && polozkar --batch - "Dílec č.1.tab" >"$work/out" 2>"$work/err" <<<'dump status')
-expect_text "relative name" $'== status\npanel1: Nacteni ok 3\npanel2: ' "$work/out"
+expect_text "relative name" $'== status\npanel1: Nacteni ok 3\npanel2: Pozic: 3' "$work/out"
 
 status=0
 polozkar "$table" --batch - "$work/b.tab" >"$work/out" 2>"$work/err" </dev/null || status=$?

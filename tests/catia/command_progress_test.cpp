@@ -70,22 +70,24 @@ struct Case {
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
-        // The walk gives its share of 10,000 at the start of each product (where messages run):
-        // entering S nothing tells its size yet (no assembly is walked), so A is not claimed.
+        // The walk gives its share of 10,000 and the occurrences read at the start of each
+        // product (where messages run) and after each part: A, a part of the top, and entering
+        // S nothing tells S's size, so nothing is claimed; then S is taken as large as its
+        // parts done say, B and C at their share of the four.
         {"walk by reference",
          [](FakeCommandHost& h, const Json& f) {
              loadProductTree(h, h, *productSession(f), WalkMode::ByReference);
          },
-         {"0/10000", "0/10000", "end"},
+         {"0/10000 0", "0/10000 1", "0/10000 2", "5000/10000 3", "7500/10000 4", "end"},
          fault("PartNumber", 2),
-         {"0/10000", "end"}},
+         {"0/10000 0", "0/10000 1", "end"}},
         {"literal walk",
          [](FakeCommandHost& h, const Json& f) {
              loadProductTree(h, h, *productSession(f), WalkMode::Literal);
          },
-         {"0/10000", "0/10000", "end"},
+         {"0/10000 0", "0/10000 1", "0/10000 2", "5000/10000 3", "7500/10000 4", "end"},
          fault("PartNumber", 2),
-         {"0/10000", "end"}},
+         {"0/10000 0", "0/10000 1", "end"}},
         // 8 table rows get their fonts, then the 2 part rows their texts; the first part row's
         // texts fail after the 7 header texts.
         {"Command11",

@@ -13,8 +13,10 @@ namespace {
 
 using namespace polozkar::test;
 using test::FakeCommandHost;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // A 3 x 7 table as the creation makes it, with a free row and one part, selected.
 DrawingContent partsTable() {
@@ -270,9 +272,10 @@ TEST(ReadSelectedTableParts, ReadsAsTabulkaDoes) {
 
     auto session = drawingSession(partsTable());
     FakeCommandHost host;
-    const std::optional<PartsList> parts = readSelectedTableParts(host, *session, ",");
+    const std::optional<SelectedTableParts> parts = readSelectedTableParts(host, *session, ",");
     ASSERT_TRUE(parts);
-    EXPECT_EQ(*parts, grid);
+    EXPECT_EQ(parts->parts, grid);
+    EXPECT_EQ(parts->selected, 1);
     EXPECT_EQ(takeCalls(*session), takeCalls(*forTabulka));
     std::vector<std::string> withoutEnd = tabulkaHost.events;
     ASSERT_GE(withoutEnd.size(), 2u);
@@ -280,6 +283,23 @@ TEST(ReadSelectedTableParts, ReadsAsTabulkaDoes) {
                 ElementsAre("stat:Nacteni tabulky Ok", "rows:1"));
     withoutEnd.resize(withoutEnd.size() - 2);
     EXPECT_EQ(host.events, withoutEnd);
+}
+
+// A table of its header alone has no parts, where "Tabulka" fails on its missing second row.
+TEST(ReadSelectedTableParts, HeaderAloneIsATableWithoutParts) {
+    DrawingContent drawing;
+    drawing.tables =
+        Json::array({{{"cells", Json::array({{"Pozice", "nazev", "Kusu", "Ciste rozmery",
+                                              "Material", "Poznamka", "List"}})}}});
+    drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    auto session = drawingSession(drawing);
+    FakeCommandHost host;
+    const std::optional<SelectedTableParts> parts = readSelectedTableParts(host, *session, ",");
+    ASSERT_TRUE(parts) << host.statuses.back();
+    EXPECT_TRUE(parts->parts.empty());
+    const std::vector<std::string> calls = takeCalls(*session);
+    EXPECT_THAT(calls, Contains("DrawingTable.GetRowSize(1)"));
+    EXPECT_THAT(calls, Not(Contains("DrawingTable.GetRowSize(2)")));
 }
 
 TEST(ReadSelectedTableParts, WhatIsNoPartsTableGivesNone) {

@@ -25,8 +25,9 @@ public:
     std::size_t lines = 0;
     std::size_t topLines = 0;
 
-    void setProgress(std::size_t done, std::size_t total) override {
+    void setCountedProgress(std::size_t done, std::size_t total, std::size_t count) override {
         points.push_back({static_cast<double>(done) / static_cast<double>(total), lines, topLines});
+        EXPECT_EQ(count, lines - 1); // every line written but the root's
     }
     void zapsat(std::string_view line) override {
         ++lines;
@@ -104,6 +105,8 @@ struct Shape {
     Json products;
     // The most the bar may lag behind the work at any value it shows.
     double lag;
+    // Small components first, a huge one last: the bar may be ahead.
+    bool mayRunAhead = false;
 };
 
 // Documents of their own, so the walk by reference replays them.
@@ -152,24 +155,28 @@ std::vector<Shape> shapes() {
     all.push_back(
         {"repeated references, big and small", assembly("Top", mixed), referencedProducts(), 0.05});
 
-    // Depth first nothing below the top is complete before the deepest level: the bar holds
-    // at 0, and lags by the assembly lines written down to there.
+    // Depth first nothing below the top is complete before the deepest level; on the way back
+    // up each level's parts are taken as large as the level done before them (a huge first
+    // one, at every level): the bar holds at 0 to the end, never ahead.
     all.push_back({"a deep chain, each level first",
-                   assembly("Top", {chain(200, true), parts("P", 3)}), Json::object(), 0.25});
-    // Each level ends with the next one: nothing is complete before the end, and nothing
-    // tells how deep the chain goes on, so any value but 0 could be ahead. The bar holds at 0.
+                   assembly("Top", {chain(200, true), parts("P", 3)}), Json::object(), 1.0});
+    // Each level ends with the next one: its parts tell nothing of how deep the chain goes on,
+    // so each level is taken as small as its parts, and the bar runs ahead.
     all.push_back({"a deep chain, each level last",
-                   assembly("Top", {parts("P", 3), chain(200, false)}), Json::object(), 1.0});
+                   assembly("Top", {parts("P", 3), chain(200, false)}), Json::object(), 1.0, true});
     return all;
 }
 
-void expectHonest(const WalkSeen& seen, const std::string& what, double lag) {
+void expectHonest(const WalkSeen& seen, const std::string& what, double lag,
+                  bool mayRunAhead = false) {
     ASSERT_FALSE(seen.shown.empty()) << what;
     for (std::size_t k = 0; k < seen.shown.size(); ++k) {
         if (k > 0) {
             EXPECT_GE(seen.shown[k], seen.shown[k - 1]) << what << " at " << k;
         }
-        EXPECT_LE(seen.shown[k], seen.done[k]) << what << " at " << k;
+        if (!mayRunAhead) {
+            EXPECT_LE(seen.shown[k], seen.done[k]) << what << " at " << k;
+        }
         EXPECT_GE(seen.shown[k], seen.done[k] - lag) << what << " at " << k;
     }
 }
@@ -179,7 +186,7 @@ TEST(WalkProgress, FollowsTheWorkNeverAheadInBothWalks) {
         for (WalkMode mode : {WalkMode::Literal, WalkMode::ByReference}) {
             const std::string what = std::string(shape.name) +
                                      (mode == WalkMode::Literal ? ", literal" : ", by reference");
-            expectHonest(walk(shape.top, shape.products, mode), what, shape.lag);
+            expectHonest(walk(shape.top, shape.products, mode), what, shape.lag, shape.mayRunAhead);
         }
     }
 }
@@ -215,6 +222,48 @@ TEST(WalkProgress, OneHugeFirstSubAssemblyMovesTheBarByTheComponentsDone) {
     }
 }
 
+// The last top-level component is the bulk of the work: a flat sub-assembly after 99 parts, or
+// a huge one after 400 small ones. The bar moves with its components, at every value given
+// while they are walked, from where it stood on entering it to the end.
+TEST(WalkProgress, MovesThroughAHugeLastSubAssemblyWithItsComponents) {
+    Json small = Json::array();
+    for (int k = 0; k < 400; ++k)
+        small.push_back(assembly("S" + std::to_string(k), {parts("P", 5)}));
+    Json huge = repeated(assembly("B", {parts("Q", 100)}), 200);
+    struct Case {
+        const char* what;
+        Json top;
+        double from, to; // the least the bar shows at the huge one's start and end
+        bool mayRunAhead;
+    };
+    const Case cases[] = {
+        {"a flat one after 99 parts",
+         assembly("Top", Json::array({parts("P", 99), assembly("H", {parts("Q", 50000)})})), 0,
+         0.99, false},
+        {"a huge one after 400 small ones",
+         assembly("Top", joined(small, Json::array({assembly("H", huge)}))), 0.99, 0.999, true},
+    };
+    for (const Case& c : cases) {
+        for (WalkMode mode : {WalkMode::Literal, WalkMode::ByReference}) {
+            SCOPED_TRACE(std::string(c.what) + (mode == WalkMode::Literal ? ", literal" : ""));
+            const WalkSeen seen = walk(c.top, Json::object(), mode);
+            expectHonest(seen, c.what, 0.01, c.mayRunAhead);
+            // The values given inside H: all top-level lines are written.
+            std::vector<double> inside;
+            const double last = seen.topDone.back();
+            for (std::size_t k = 0; k < seen.shown.size(); ++k)
+                if (seen.topDone[k] == last)
+                    inside.push_back(seen.shown[k]);
+            ASSERT_GE(inside.size(), 10000u);
+            EXPECT_GE(inside.front(), c.from);
+            EXPECT_GE(inside.back(), c.to);
+            // It moves all the way: each tenth of the way through, the bar has moved on.
+            for (std::size_t k = inside.size() / 10; k < inside.size(); k += inside.size() / 10)
+                EXPECT_GT(inside[k], inside[k - inside.size() / 10]) << k;
+        }
+    }
+}
+
 // A top of three: S1 of two parts, S2 of two parts, and S3, a replay of two occurrences.
 TEST(WalkProgress, EstimatesFromWhatIsDoneBeside) {
     WalkProgress p;
@@ -236,7 +285,7 @@ TEST(WalkProgress, EstimatesFromWhatIsDoneBeside) {
     p.component(0, std::nullopt);
     p.component(0, std::nullopt);
     p.leave();
-    EXPECT_EQ(p.done(), 6666u); // claimed only where the bar is shown
+    EXPECT_EQ(p.done(), 8888u); // each part of S3 moves it
     p.leave();
     EXPECT_EQ(p.done(), 10000u);
 }

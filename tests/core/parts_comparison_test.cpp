@@ -1,3 +1,4 @@
+#include "core/comparison_lines.h"
 #include "core/comparison_text.h"
 #include "core/parts_comparison.h"
 
@@ -69,15 +70,21 @@ const Case kCases[] = {
      {"A|0001|2", "B|0002|1|2|S235|40x40|kalit"},
      {"A|0001|2", "B|0002|1|2|S235|40x40|kalit"},
      ""},
-    {"rows moved and renumbered: a new position alone is no change",
+    {"rows moved and renumbered: the balloons follow the new positions",
      {"A|0001|1", "B|0002|1", "C|0003|1"},
      {"C|0001|1", "A|0002|1", "B|0003|1"},
-     ""},
+     "2>0:1 0>1:1 1>2:1"},
+    {"a position written otherwise is the same", {"A|7|1", "B| |1"}, {"A|0007|1", "B||1"}, ""},
+    {"a position emptied or given", {"A|0001", "B|"}, {"A|", "B|0002"}, "0>0:1 1>1:1"},
+    {"a position that is no number", {"A|A1"}, {"A|A2"}, "0>0:1"},
     {"a part at the end of the grid",
      {"A|0001", "B|0002"},
      {"A|0001", "B|0002", "Novy|0003|1"},
      "+2"},
-    {"a part deleted in the middle", {"A|0001", "B|0002", "C|0003"}, {"A|0001", "C|0002"}, "-1"},
+    {"a part deleted in the middle: the parts after it renumbered",
+     {"A|0001", "B|0002", "C|0003"},
+     {"A|0001", "C|0002"},
+     "-1 2>1:1"},
     {"everything else replaced", {"A|0001", "B|0002"}, {"X|0003", "Y|0004"}, "+0 +1 -0 -1"},
     {"the count", {"A|0001|2"}, {"A|0001|3"}, "0>0:2"},
     {"sheet, material, size and note",
@@ -89,7 +96,7 @@ const Case kCases[] = {
     {"changed parts follow the grid's order",
      {"A|0001|1", "B|0002|1"},
      {"B|0001|2", "A|0002|2"},
-     "1>0:2 0>1:2"},
+     "1>0:1,2 0>1:1,2"},
     {"renamed in place: paired by position",
      {"A|0001|1", "B|0002|1"},
      {"A|0001|1", "B2|0002|1"},
@@ -98,7 +105,7 @@ const Case kCases[] = {
     {"renamed and moved: nothing to pair it with",
      {"A|0001", "B|0002", "C|0003"},
      {"A|0001", "C|0002", "B2|0003"},
-     "+2 -1"},
+     "+2 -1 2>1:1"},
     {"7 read back from a drawing is position 0007", {"Stary|7|1"}, {"Novy|0007|1"}, "0>0:0"},
     {"positions that are no numbers pair as written", {"Stary|A1"}, {"Novy|A1"}, "0>0:0"},
     {"empty positions pair nothing", {"Stary||1"}, {"Novy||1"}, "+0 -0"},
@@ -106,7 +113,7 @@ const Case kCases[] = {
     {"only rows left by the names pair by position",
      {"A|0001", "B|0002"},
      {"C|0001", "A|0002"},
-     "+0 -1"},
+     "+0 -1 0>1:1"},
     {"a name twice: paired in order",
      {"Novy|0001|1", "Novy|0002|2"},
      {"Novy|0001|1", "Novy|0002|3", "Novy|0003|1"},
@@ -138,6 +145,61 @@ TEST(DescribeComparisonTest, NamesEachPartAndWhatChanged) {
 
     const ComparisonText back = describeComparison(compareParts(now, before), now, before);
     EXPECT_THAT(back.removed, ElementsAre("Matice"));
+}
+
+TEST(DescribeComparisonTest, RenumberedPartShowsBothPositions) {
+    const PartsList before = rows({"Kolik|0002|4", "Hridel|0004|1|3"});
+    const PartsList now = rows({"Hridel|0002|1|2", "Kolik|0003|4"});
+    const ComparisonText text = describeComparison(compareParts(before, now), before, now);
+    EXPECT_THAT(text.changed,
+                ElementsAre("Hridel (Poz. 0002): Poz. „0004“ → „0002“; List „3“ → „2“",
+                            "Kolik (Poz. 0003): Poz. „0002“ → „0003“"));
+}
+
+// The lines made one at a time are those of the whole description, with the grid rows
+// they name; the longest is found by characters, not bytes.
+TEST(ComparisonLinesTest, MakesTheLinesOfTheDescriptionOneByOne) {
+    const PartsList before = rows({"Hridel|0001|2", "Kolik|0002|4", "Stary|0003|1", "Pero|0004"});
+    const PartsList now = rows({"Kolik|0001|5||Ocel", "Hridel|0002|2", "Šroub čočkový|0003|1",
+                                "Čččččččččč|0004", "Pero|0005", "Novy dlouhy xy|0006"});
+    const ComparisonText text = describeComparison(compareParts(before, now), before, now);
+    const ComparisonLines lines(before, now);
+    EXPECT_EQ(lines.comparison(), compareParts(before, now));
+    EXPECT_EQ(lines.before(), before);
+    const std::pair<ComparisonLines::List, const std::vector<std::string>*> lists[] = {
+        {ComparisonLines::Added, &text.added},
+        {ComparisonLines::Removed, &text.removed},
+        {ComparisonLines::Changed, &text.changed}};
+    for (const auto& [list, expected] : lists) {
+        ASSERT_EQ(lines.count(list), expected->size()) << list;
+        for (std::size_t i = 0; i < expected->size(); ++i)
+            EXPECT_EQ(lines.line(list, i), (*expected)[i]) << list;
+    }
+    EXPECT_THAT(text.added, ElementsAre("Čččččččččč (Poz. 0004)", "Novy dlouhy xy (Poz. 0006)"));
+    EXPECT_THAT(text.removed, ElementsAre());
+    EXPECT_EQ(text.changed.size(), 4u);
+    EXPECT_EQ(lines.gridRow(ComparisonLines::Added, 1), 5u);
+    EXPECT_EQ(lines.gridRow(ComparisonLines::Changed, 3), 4u);
+    // 21 characters in 31 bytes, then 26 in 26.
+    EXPECT_EQ(lines.longestLine(ComparisonLines::Added), 1u);
+    EXPECT_EQ(lines.longestLine(ComparisonLines::Changed), 0u);
+    EXPECT_EQ(lines.longestLine(ComparisonLines::Removed), std::nullopt);
+}
+
+TEST(ComparisonLinesTest, LengthsCountCharacters) {
+    const PartsList before = rows({"Kolik|0002|4||", "Stary|0003"});
+    const PartsList now = rows({"Kolik|0001|5||Ocel čistá", "Šroub|0003"});
+    const PartsComparison comparison = compareParts(before, now);
+    ASSERT_EQ(comparison.changed.size(), 2u);
+    const ChangedPart& kolik = comparison.changed[0];
+    const ChangedPart& sroub = comparison.changed[1];
+    EXPECT_EQ(
+        changeLine(kolik, before[0], now[0]),
+        "Kolik (Poz. 0001): Poz. „0002“ → „0001“; kusů „4“ → „5“; Material „“ → „Ocel čistá“");
+    EXPECT_EQ(changeLineLength(kolik, before[0], now[0]), 83u);
+    EXPECT_EQ(changeLineLength(sroub, before[1], now[1]), 42u);
+    EXPECT_EQ(partLabelLength(now[1]), 17u);
+    EXPECT_EQ(partLabelLength(rows({"Šroub|"})[0]), 5u);
 }
 
 } // namespace

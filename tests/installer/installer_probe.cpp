@@ -1,15 +1,25 @@
 // What Windows itself reads of an installed program, for the setup test (setup_test.sh):
 //   installer_probe version EXE   the exe's version resource: "file A.B.C.D", "product TEXT",
 //                                 "name TEXT", "description TEXT", one per line
-//   installer_probe shortcut LNK  the program a shortcut starts
+//   installer_probe shortcut LNK  the program a shortcut starts: its target, "description TEXT"
+//   installer_probe icons EXE     how many icons the exe holds
+//   installer_probe languages EXE the languages of the exe's resources, one number per line
+//   installer_probe wait-running DIR  waits up to 30 s until the program in DIR runs (the mark
+//                                 it holds for its whole run)
+//   installer_probe wait-ended PREFIX  waits up to 60 s until no process whose image name
+//                                 begins with PREFIX (any case) runs
 // Lines in UTF-8; exit status 1 with a line on standard error when the file cannot be read.
 #include <windows.h>
 // windows.h first: the others build on it.
+#include "app/running_mark.h"
+
 #include <cstdio>
+#include <set>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 #include <string>
+#include <tlhelp32.h>
 
 namespace {
 
@@ -63,12 +73,14 @@ int printShortcutTarget(const wchar_t* link) {
     IShellLinkW* shortcut = nullptr;
     IPersistFile* file = nullptr;
     wchar_t target[MAX_PATH] = {};
+    wchar_t description[INFOTIPSIZE] = {};
     const bool read =
         SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                    reinterpret_cast<void**>(&shortcut))) &&
         SUCCEEDED(shortcut->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
         SUCCEEDED(file->Load(link, STGM_READ)) &&
-        SUCCEEDED(shortcut->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH));
+        SUCCEEDED(shortcut->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
+        SUCCEEDED(shortcut->GetDescription(description, INFOTIPSIZE));
     if (file)
         file->Release();
     if (shortcut)
@@ -77,7 +89,80 @@ int printShortcutTarget(const wchar_t* link) {
     if (!read)
         return fail(std::wstring(L"cannot read the shortcut ") + link);
     printUtf8(stdout, target);
+    printUtf8(stdout, std::wstring(L"description ") + description);
     return 0;
+}
+
+int printIconCount(const wchar_t* exe) {
+    const UINT count = ExtractIconExW(exe, -1, nullptr, nullptr, 0);
+    if (count == UINT_MAX)
+        return fail(std::wstring(L"cannot read the icons of ") + exe);
+    printUtf8(stdout, std::to_wstring(count));
+    return 0;
+}
+
+BOOL CALLBACK addLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages) {
+    reinterpret_cast<std::set<WORD>*>(languages)->insert(language);
+    return TRUE;
+}
+
+BOOL CALLBACK addNameLanguages(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR languages) {
+    EnumResourceLanguagesW(module, type, name, addLanguage, languages);
+    return TRUE;
+}
+
+BOOL CALLBACK addTypeLanguages(HMODULE module, LPWSTR type, LONG_PTR languages) {
+    EnumResourceNamesW(module, type, addNameLanguages, languages);
+    return TRUE;
+}
+
+int printResourceLanguages(const wchar_t* exe) {
+    HMODULE module = LoadLibraryExW(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr)
+        return fail(std::wstring(L"cannot read the resources of ") + exe);
+    std::set<WORD> languages;
+    EnumResourceTypesW(module, addTypeLanguages, reinterpret_cast<LONG_PTR>(&languages));
+    FreeLibrary(module);
+    for (const WORD language : languages)
+        printUtf8(stdout, std::to_wstring(language));
+    return 0;
+}
+
+bool anyProcessNamed(const std::wstring& prefix) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return false;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    bool found = false;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
+         more = Process32NextW(snapshot, &entry))
+        found =
+            CompareStringOrdinal(entry.szExeFile, static_cast<int>(prefix.size()), prefix.c_str(),
+                                 static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL;
+    CloseHandle(snapshot);
+    return found;
+}
+
+int waitUntilEnded(const wchar_t* prefix) {
+    for (int tries = 0; tries < 600; ++tries) {
+        if (!anyProcessNamed(prefix))
+            return 0;
+        Sleep(100);
+    }
+    return fail(std::wstring(L"a program ") + prefix + L"* still runs");
+}
+
+int waitUntilRunning(const wchar_t* dir) {
+    const std::wstring name = polozkar::app::runningMarkName(dir);
+    for (int tries = 0; tries < 300; ++tries) {
+        if (HANDLE mark = OpenMutexW(SYNCHRONIZE, FALSE, name.c_str())) {
+            CloseHandle(mark);
+            return 0;
+        }
+        Sleep(100);
+    }
+    return fail(L"the program in " + std::wstring(dir) + L" does not run");
 }
 
 } // namespace
@@ -86,11 +171,20 @@ int main() {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (argv == nullptr || argc != 3)
-        return fail(L"usage: installer_probe version EXE | shortcut LNK");
+        return fail(L"usage: installer_probe version EXE | shortcut LNK | icons EXE | "
+                    L"languages EXE | wait-running DIR | wait-ended PREFIX");
     const std::wstring what = argv[1];
     if (what == L"version")
         return printVersion(argv[2]);
     if (what == L"shortcut")
         return printShortcutTarget(argv[2]);
+    if (what == L"icons")
+        return printIconCount(argv[2]);
+    if (what == L"languages")
+        return printResourceLanguages(argv[2]);
+    if (what == L"wait-running")
+        return waitUntilRunning(argv[2]);
+    if (what == L"wait-ended")
+        return waitUntilEnded(argv[2]);
     return fail(L"unknown question " + what);
 }

@@ -15,7 +15,8 @@ namespace polozkar::catia::test {
 // what the command asks of the window: "session", "busy:1", "pending", "stat:...", "rows:N",
 // "caption:...", "ask:...", "input:...", "clear", "line:...", "rebuild"; `calls` holds those and
 // also how the command is run: "commands:0", "commands:1", "ended". `progress` holds the
-// progress bar's calls apart, "done/total" and "end", and `calls` notes where the bar ended.
+// progress bar's calls apart, "done/total", "done/total count" and "end", and `calls` notes where
+// the bar ended.
 // It also takes the walk's tree text, so that the lines come among the host's events.
 class FakeCommandHost : public CommandHost, public TreeTextSink {
 public:
@@ -63,6 +64,10 @@ public:
     }
     void setProgress(std::size_t done, std::size_t total) override {
         progress.push_back(std::to_string(done) + "/" + std::to_string(total));
+    }
+    void setCountedProgress(std::size_t done, std::size_t total, std::size_t count) override {
+        progress.push_back(std::to_string(done) + "/" + std::to_string(total) + " " +
+                           std::to_string(count));
     }
     void endProgress() override {
         progress.push_back("end");

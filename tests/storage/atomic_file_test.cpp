@@ -44,6 +44,24 @@ TEST(AtomicFile, WritesUnderANameWithCzechLetters) {
     EXPECT_EQ(readBytes(target), "x");
 }
 
+// The temporary's name must fit where the target's name just does (255 bytes here).
+TEST(AtomicFile, WritesUnderTheLongestNamesTheSystemAllows) {
+    TempFolder folder;
+    std::string czech;
+    for (int i = 0; i < 127; ++i)
+        czech += "ř";
+    for (const std::string& name :
+         {std::string(250, 'a') + ".tab", std::string(255, 'b'), czech, std::string(237, 'c')}) {
+        SCOPED_TRACE(name.size());
+        const fs::path target = folder.path() / utf8ToPath(name);
+        writeFileAtomically(target, "old");
+        writeFileAtomically(target, "new");
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_THAT(folder.entries(), ElementsAre(target.filename().string()));
+        fs::remove(target);
+    }
+}
+
 #ifndef _WIN32
 TEST(AtomicFile, KeepsTheAccessRightsOfTheOldFile) {
     TempFolder folder;

@@ -1,6 +1,7 @@
 // A save killed outright (SIGKILL, no chance to clean up) at many moments: the file is the old
 // one or the new one, whole, and what a killed save leaves behind is never read as a table.
 #include "core/error.h"
+#include "storage/full_text_copy.h"
 #include "storage/program_files.h"
 #include "storage/table_file.h"
 #include "support/temp_folder.h"
@@ -8,10 +9,15 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #endif
 
@@ -41,12 +47,12 @@ PartsList manyRows(std::size_t count, const std::string& tag) {
 
 // Saves in a child process and kills it after the delay (none: lets it finish). Returns
 // whether the child was killed before it ended by itself.
-bool saveInKilledChild(const fs::path& file, const PartsList& rows,
-                       std::optional<std::chrono::microseconds> delay) {
+template <class Save>
+bool runInKilledChild(const Save& save, std::optional<std::chrono::microseconds> delay) {
     const pid_t child = fork();
     if (child == 0) {
         try {
-            writeRowsFile(file, rows);
+            save();
         } catch (...) {
             _exit(3);
         }
@@ -64,6 +70,11 @@ bool saveInKilledChild(const fs::path& file, const PartsList& rows,
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed";
     }
     return WIFSIGNALED(status);
+}
+
+bool saveInKilledChild(const fs::path& file, const PartsList& rows,
+                       std::optional<std::chrono::microseconds> delay) {
+    return runInKilledChild([&] { writeRowsFile(file, rows); }, delay);
 }
 
 void killSavesOf(const fs::path& file) {
@@ -124,6 +135,94 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileWholeAndNoTableBeside) {
         if (testing::Test::HasFatalFailure())
             return;
     }
+}
+
+// The list as the start-up reads it: from the full-text copy where one belongs to the file.
+PartsList loadedList(const fs::path& file) {
+    const std::string bytes = readBytes(file);
+    PartsList rows;
+    if (contentFromFullText<FullTextRows>(file, bytes, rows).copy != FullTextCopy::Used)
+        appendRowsFromBytes(bytes, rows, "list.txt");
+    return rows;
+}
+
+// The automatic save of a list the file cannot hold whole, killed at random moments over the
+// whole save: the load gives the old list or the new one, whole, every "ø" in it. The new
+// list holds such characters in every other round and none in the others. Four folders take
+// turns at once to keep the run short.
+TEST(KilledSave, TheListReadsBackOldOrNewWithEveryCharacterAfterAKilledAutomaticSave) {
+    const char* killsText = std::getenv("POLOZKAR_KILLED_SAVE_KILLS");
+#ifdef __SANITIZE_ADDRESS__
+    // Several times slower there, the four saves at once slower still; the sanitizers look
+    // for other faults than the kills do.
+    constexpr int kDefaultKills = 40;
+    constexpr int kSpreadInHalves = 6;
+#else
+    constexpr int kDefaultKills = 300;
+    constexpr int kSpreadInHalves = 3;
+#endif
+    const int wantedKills = killsText ? std::atoi(killsText) : kDefaultKills;
+    constexpr int kLanes = 4;
+    TempFolder folder;
+    const PartsList oldRows = manyRows(100000, "starý ø");
+    const PartsList newRows[] = {manyRows(100000, "nový ø"), manyRows(100000, "nový")};
+    const fs::path first = lastListPath(folder.path());
+    saveKeepingFullText<FullTextRows>(first, oldRows);
+    const std::string oldFile = readBytes(first);
+    const std::string oldCopy = readBytes(fullTextCopyPath(first));
+    auto restoreOld = [&](const fs::path& file) {
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        test::writeBytes(file, oldFile);
+        test::writeBytes(fullTextCopyPath(file), oldCopy);
+    };
+
+    const fs::path measured = lastListPath(folder / "measured");
+    restoreOld(measured);
+    const auto start = std::chrono::steady_clock::now();
+    runInKilledChild([&] { saveKeepingFullText<FullTextRows>(measured, newRows[0]); },
+                     std::nullopt);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(loadedList(measured), newRows[0]);
+
+    // The saves run side by side and take longer than the one measured alone: the kills spread
+    // over more than the measured time.
+    std::atomic<int> kills = 0;
+    std::atomic<int> losses = 0;
+    std::atomic<int> oldSeen = 0;
+    std::atomic<int> newSeen = 0;
+    auto lane = [&](int number) {
+        const fs::path file = lastListPath(folder / ("lane" + std::to_string(number)));
+        std::mt19937 random(28 + number);
+        std::uniform_int_distribution<long long> delays(0, whole.count() * kSpreadInHalves / 2);
+        for (int round = 0; kills < wantedKills && round < 4 * wantedKills; ++round) {
+            const PartsList& rows = newRows[round % 2];
+            restoreOld(file);
+            if (runInKilledChild([&] { saveKeepingFullText<FullTextRows>(file, rows); },
+                                 std::chrono::microseconds(delays(random))))
+                ++kills;
+            const PartsList loaded = loadedList(file);
+            if (loaded == oldRows)
+                ++oldSeen;
+            else if (loaded == rows)
+                ++newSeen;
+            else
+                ++losses;
+        }
+    };
+    std::vector<std::thread> lanes;
+    for (int number = 0; number < kLanes; ++number)
+        lanes.emplace_back(lane, number);
+    for (std::thread& running : lanes)
+        running.join();
+    std::printf("%d kills over a save of %lld us: %d losses, %d old lists, %d new lists\n",
+                kills.load(), static_cast<long long>(whole.count()), losses.load(), oldSeen.load(),
+                newSeen.load());
+    EXPECT_EQ(losses, 0);
+    EXPECT_GE(kills, wantedKills);
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
 }
 
 #endif

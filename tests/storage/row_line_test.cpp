@@ -69,31 +69,36 @@ INSTANTIATE_TEST_SUITE_P(
                  makeRow({" A ", " 0001 ", "", " 2 "}, true), 0}),
     [](const testing::TestParamInfo<LineCase>& p) { return p.param.name; });
 
-struct UnescapedCase {
+struct AtSignCase {
     PartsRow written;
     PartsRow readBack;
-    bool fails;
 };
 
-// The separator is not escaped, so these rows come back changed or not at all.
-TEST(RowLine, AtSignsInCellsAreNotReadBackAsWritten) {
-    const UnescapedCase cases[] = {
+// The separator is not escaped: an at sign that would join it gets a blank after it, so every
+// cell comes back in its own column and a second save writes the same line.
+TEST(RowLine, AtSignsThatWouldJoinTheSeparatorGetABlankAndStayInTheirColumn) {
+    const AtSignCase cases[] = {
         {makeRow({"A", "0001", "1", "", "", "", "a@@b"}, false),
-         makeRow({"A", "0001", "1", "", "", "", "a"}, false), true},
+         makeRow({"A", "0001", "1", "", "", "", "a@ @b"}, false)},
         {makeRow({"A", "0001", "1", "", "S235@", "40x40", ""}, false),
-         makeRow({"A", "0001", "1", "", "S235", "@40x40", ""}, false), false},
-        {makeRow({"Part@", "0001"}, true), makeRow({"Part"}, false), true},
+         makeRow({"A", "0001", "1", "", "S235@ ", "40x40", ""}, false)},
+        {makeRow({"Part@", "0001"}, true), makeRow({"Part@ ", "0001"}, true)},
+        {makeRow({"@@@", "@"}, true), makeRow({"@ @ @ ", "@ "}, true)},
+        {makeRow({"A", "", "", "", "x@\r\n", "", ""}, false),
+         makeRow({"A", "", "", "", "x@ ", "", ""}, false)},
+        // Nothing follows the last field, and a lone at sign inside a cell joins nothing.
+        {makeRow({"a@b", "@1", "", "", "", "", "x@"}, false),
+         makeRow({"a@b", "@1", "", "", "", "", "x@"}, false)},
+        {makeRow({"A", "", "", "", "", "", "@"}, false),
+         makeRow({"A", "", "", "", "", "", "@"}, false)},
     };
-    for (const UnescapedCase& c : cases) {
+    for (const AtSignCase& c : cases) {
+        const std::string line = formatRowLine(c.written);
         PartsList grid;
-        auto read = [&] { appendRowFromLine(grid, formatRowLine(c.written)); };
-        if (c.fails)
-            EXPECT_THAT(read, Throws<Error>()) << formatRowLine(c.written);
-        else
-            EXPECT_NO_THROW(read()) << formatRowLine(c.written);
+        EXPECT_NO_THROW(appendRowFromLine(grid, line)) << line;
         ASSERT_EQ(grid.size(), 1u);
-        EXPECT_EQ(grid.back(), c.readBack) << formatRowLine(c.written);
-        EXPECT_NE(grid.back(), c.written);
+        EXPECT_EQ(grid.back(), c.readBack) << line;
+        EXPECT_EQ(formatRowLine(grid.back()), line);
     }
 }
 

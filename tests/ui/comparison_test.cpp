@@ -3,14 +3,18 @@
 #include "support/drawing_session.h"
 #include "support/form_fixture.h"
 #include "support/grid_menu.h"
+#include "support/view_input.h"
 #include "support/window_reading.h"
 #include "ui/comparison_window.h"
 #include "ui/grid_view.h"
 #include "ui/qt_paths.h"
 
+#include <QAbstractItemModelTester>
 #include <QColor>
-#include <QListWidget>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeView>
 
 namespace polozkar::ui::test {
 namespace {
@@ -36,8 +40,9 @@ constexpr int kAddedRow = 2;
 
 QStringList items(const ComparisonWindow& window, ComparisonWindow::List which) {
     QStringList out;
-    for (int i = 0; i < window.list(which)->count(); ++i)
-        out << window.list(which)->item(i)->text();
+    const QAbstractItemModel* list = window.list(which)->model();
+    for (int i = 0; i < list->rowCount(); ++i)
+        out << list->index(i, 0).data().toString();
     return out;
 }
 
@@ -87,7 +92,8 @@ TEST_F(ComparisonTest, TableFileFromTheMenuListsAndMarksWhatChanged) {
     EXPECT_EQ(items(w, ComparisonWindow::Removed), QStringList{"Podlozka (Poz. 0002)"});
     EXPECT_EQ(
         items(w, ComparisonWindow::Changed),
-        (QStringList{QString::fromUtf8("Kolik (Poz. 0002): kusů „4“ → „5“; Material „“ → „S235“"),
+        (QStringList{QString::fromUtf8("Kolik (Poz. 0002): Poz. „0003“ → „0002“; kusů „4“ → „5“; "
+                                       "Material „“ → „S235“"),
                      QString::fromUtf8("Novy (Poz. 0004): Jmeno „Stary“ → „Novy“")}));
 
     // The added row is marked whole, a changed part's changed cells more strongly than the
@@ -100,8 +106,10 @@ TEST_F(ComparisonTest, TableFileFromTheMenuListsAndMarksWhatChanged) {
     EXPECT_NE(added.value<QColor>(), changedCell.value<QColor>());
     EXPECT_EQ(mark(f, 1, ColCount, Qt::ToolTipRole).toString(), QString::fromUtf8("Dříve: „4“"));
     EXPECT_EQ(mark(f, 3, ColName, Qt::ToolTipRole).toString(), QString::fromUtf8("Dříve: „Stary“"));
+    EXPECT_EQ(mark(f, 1, ColPosition, Qt::ToolTipRole).toString(),
+              QString::fromUtf8("Dříve: „0003“"));
     EXPECT_FALSE(mark(f, 0, ColName, Qt::BackgroundRole).isValid());
-    EXPECT_FALSE(mark(f, 1, ColPosition, Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(mark(f, 3, ColPosition, Qt::ToolTipRole).isValid());
 
     // Painted as the view paints them: the marked row's cell in its colour.
     auto* grid = f.findChild<GridView*>("ListView1");
@@ -112,8 +120,8 @@ TEST_F(ComparisonTest, TableFileFromTheMenuListsAndMarksWhatChanged) {
 
     // A double click on a changed part selects its row in the grid; a removed part has none.
     auto doubleClick = [&](ComparisonWindow::List which, int line) {
-        QListWidget* list = w.list(which);
-        const QPoint at = list->visualItemRect(list->item(line)).center();
+        QTreeView* list = w.list(which);
+        const QPoint at = list->visualRect(list->model()->index(line, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     };
@@ -130,11 +138,93 @@ TEST_F(ComparisonTest, TableFileFromTheMenuListsAndMarksWhatChanged) {
     chooseFromGridMenu(f, "m_Pridat");
     EXPECT_FALSE(mark(f, kAddedRow, ColNote, Qt::BackgroundRole).isValid());
     EXPECT_FALSE(mark(f, 1, ColCount, Qt::ToolTipRole).isValid());
-    EXPECT_EQ(w.list(ComparisonWindow::Changed)->count(), 2);
+    EXPECT_EQ(w.list(ComparisonWindow::Changed)->model()->rowCount(), 2);
     // Its rows may be others now: a double click selects nothing.
     grid->selectionModel()->clear();
     doubleClick(ComparisonWindow::Changed, 0);
     EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
+}
+
+TEST_F(ComparisonTest, RowsDraggedToOtherPositionsAreChangedParts) {
+    const PartsList saved = {part("A", "0001", "1"), part("B", "0002", "1"), part("C", "0003", "1"),
+                             part("D", "0004", "1")};
+    const QString file = tableFile(saved);
+    Form1& f = withGrid(saved);
+    auto* grid = f.findChild<GridView*>("ListView1");
+    dragRow(grid, 3, 1);
+    ASSERT_EQ(gridNames(f), "ADBC");
+    dialogs.queueAnswer(file);
+    chooseFromGridMenu(f, "m_Porovnat");
+
+    EXPECT_EQ(statusText(f).toStdString(), "Porovnani ok: pridano 0, odebrano 0, zmeneno 3");
+    EXPECT_EQ(items(window(f), ComparisonWindow::Changed),
+              (QStringList{QString::fromUtf8("D (Poz. 0002): Poz. „0004“ → „0002“"),
+                           QString::fromUtf8("B (Poz. 0003): Poz. „0002“ → „0003“"),
+                           QString::fromUtf8("C (Poz. 0004): Poz. „0003“ → „0004“")}));
+    // The balloons' numbers are what changed: the position cell is marked, its old number
+    // in the tooltip.
+    EXPECT_EQ(mark(f, 1, ColPosition, Qt::ToolTipRole).toString(),
+              QString::fromUtf8("Dříve: „0004“"));
+    EXPECT_NE(mark(f, 1, ColPosition, Qt::BackgroundRole), mark(f, 1, ColName, Qt::BackgroundRole));
+    EXPECT_FALSE(mark(f, 1, ColName, Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(mark(f, 0, ColPosition, Qt::BackgroundRole).isValid());
+}
+
+// Every part of a long list recounted: the window's lists are views of the comparison, laid
+// out without measuring each line, browsed with the keys; Enter on a part selects it in the grid.
+TEST_F(ComparisonTest, LongListIsBrowsedWithTheKeys) {
+    constexpr int kRows = 20'000;
+    PartsList earlier;
+    for (int i = 0; i < kRows; ++i)
+        earlier.push_back(part("Dil " + std::to_string(i), formatPosition(i + 1), "1"));
+    PartsList now = earlier;
+    for (PartsRow& r : now)
+        r.cells[ColCount] = "2";
+    now[kRows / 2].cells[ColNote] = std::string(300, 'x');
+    const QString file = tableFile(earlier);
+    Form1& f = withGrid(now);
+    ComparisonWindow& w = window(f);
+    QTreeView* changed = w.list(ComparisonWindow::Changed);
+    QAbstractItemModelTester tester(changed->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    dialogs.queueAnswer(file);
+    chooseFromGridMenu(f, "m_Porovnat");
+
+    ASSERT_EQ(changed->model()->rowCount(), kRows);
+    EXPECT_TRUE(changed->uniformRowHeights());
+    const QList<QLabel*> labels = w.findChildren<QLabel*>();
+    const auto caption = std::find_if(labels.begin(), labels.end(),
+                                      [&](const QLabel* l) { return l->buddy() == changed; });
+    ASSERT_NE(caption, labels.end());
+    EXPECT_EQ((*caption)->text(), QString::fromUtf8("Změněné díly (20000)"));
+    // The longest line is not cut: the list scrolls to its end.
+    const QString longest = changed->model()->index(kRows / 2, 0).data().toString();
+    EXPECT_GE(changed->columnWidth(0), changed->fontMetrics().horizontalAdvance(longest));
+    EXPECT_GT(changed->horizontalScrollBar()->maximum(), 0);
+
+    // A click on the first line's visible start (the line is wider than the view).
+    const QRect first = changed->visualRect(changed->model()->index(0, 0));
+    QTest::mouseClick(changed->viewport(), Qt::LeftButton, {}, QPoint(10, first.center().y()));
+    QTest::keyClick(changed, Qt::Key_End);
+    const QModelIndex last = changed->currentIndex();
+    EXPECT_EQ(last.row(), kRows - 1);
+    EXPECT_GE(changed->visualRect(last).top(), 0);
+    EXPECT_LE(changed->visualRect(last).bottom(), changed->viewport()->height());
+    EXPECT_EQ(last.data().toString(), QString::fromUtf8("Dil 19999 (Poz. 20000): kusů „1“ → „2“"));
+    QTest::keyClick(changed, Qt::Key_PageUp);
+    EXPECT_LT(changed->currentIndex().row(), kRows - 1);
+    EXPECT_GT(changed->currentIndex().row(), kRows - 100);
+    QTest::keyClick(changed, Qt::Key_End);
+    QTest::keyClick(changed, Qt::Key_Return);
+    auto* grid = f.findChild<GridView*>("ListView1");
+    EXPECT_EQ(grid->currentIndex().row(), kRows - 1);
+
+    // The next comparison replaces the lines (the tester checks the model's reset).
+    partsList(f).replaceRows(earlier);
+    dialogs.queueAnswer(file);
+    chooseFromGridMenu(f, "m_Porovnat");
+    EXPECT_EQ(statusText(f).toStdString(), "Porovnani ok: pridano 0, odebrano 0, zmeneno 0");
+    EXPECT_EQ(changed->model()->rowCount(), 0);
 }
 
 TEST_F(ComparisonTest, EveryKindOfEditEndsTheMarks) {
@@ -224,8 +314,8 @@ TEST_F(ComparisonTest, BatchDumpShowsTheWindowsLists) {
                QString::fromUtf8("\n"
                                  "added: Matice (Poz. 0003)\n"
                                  "removed: Podlozka (Poz. 0002)\n"
-                                 "changed: Kolik (Poz. 0002): kusů „4“ → „5“; "
-                                 "Material „“ → „S235“\n"
+                                 "changed: Kolik (Poz. 0002): Poz. „0003“ → „0002“; "
+                                 "kusů „4“ → „5“; Material „“ → „S235“\n"
                                  "changed: Novy (Poz. 0004): Jmeno „Stary“ → „Novy“\n"))
                   .toStdString());
 }
@@ -285,6 +375,37 @@ TEST_F(DrawingComparisonTest, SelectedTableIsReadAsTabulkaReadsItAndNothingIsWri
     // The very calls of "Tabulka".
     EXPECT_EQ(runBatch(f, dialogs, "click Import tabulky\nclick Command9"), QString());
     EXPECT_EQ(polozkar::test::takeCalls(*m_session), calls);
+}
+
+TEST_F(DrawingComparisonTest, TableOfItsHeaderAloneHasEveryPartAdded) {
+    polozkar::test::DrawingContent drawing;
+    drawing.tables = Json::array({drawingTable({})});
+    drawing.selection = Json::array({{{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    use(drawing);
+    Form1& f = withGrid(kNow);
+    chooseFromGridMenu(f, "m_Porovnat_CATIA");
+    EXPECT_EQ(statusText(f).toStdString(), "Porovnani ok: pridano 4, odebrano 0, zmeneno 0");
+    EXPECT_EQ(items(window(f), ComparisonWindow::Added),
+              (QStringList{"Hridel (Poz. 0001)", "Kolik (Poz. 0002)", "Matice (Poz. 0003)",
+                           "Novy (Poz. 0004)"}));
+    for (int row = 0; row < 4; ++row)
+        EXPECT_TRUE(mark(f, row, ColName, Qt::BackgroundRole).isValid()) << row;
+}
+
+// Only the first selected object is read: the status and the window say which it was.
+TEST_F(DrawingComparisonTest, OfTwoSelectedTablesTheFirstIsCompared) {
+    polozkar::test::DrawingContent drawing;
+    drawing.tables = Json::array({drawingTable(kNow), drawingTable(kBefore)});
+    drawing.selection = Json::array(
+        {{{"sheet", 1}, {"view", 1}, {"table", 2}}, {{"sheet", 1}, {"view", 1}, {"table", 1}}});
+    use(drawing);
+    Form1& f = withGrid(kNow);
+    chooseFromGridMenu(f, "m_Porovnat_CATIA");
+    EXPECT_EQ(statusText(f).toStdString(),
+              "Porovnani ok: pridano 1, odebrano 1, zmeneno 2 (prvni z 2 vybranych objektu)");
+    EXPECT_EQ(window(f).source(), QString::fromUtf8("Seznam porovnán s tabulkou vybranou v CATII "
+                                                    "(první z 2 vybraných objektů)"));
+    EXPECT_EQ(items(window(f), ComparisonWindow::Removed), QStringList{"Podlozka (Poz. 0002)"});
 }
 
 TEST_F(DrawingComparisonTest, WhatIsNoPartsTableComparesNothing) {

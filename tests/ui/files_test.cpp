@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace polozkar::ui::test {
@@ -48,16 +49,22 @@ TEST_F(FilesTest, QuickSaveAndLoadWithTheRightButton) {
 }
 
 // A table file named on the command line replaces the last list the start-up loaded, as the
-// open dialog's choice does, and the next save proposes it; one it cannot read leaves the
-// grid empty with the load's error.
+// open dialog's choice does, shown on its tab, and the next save proposes it; one it cannot
+// read leaves the grid empty with the load's error. The row count, which the start-up leaves
+// empty, follows.
 TEST_F(FilesTest, TableFileOfTheCommandLineOpensAsTheChosenOneDoes) {
-    Form1& f = form();
+    Form1& f = shown();
     f.findChild<QPushButton*>("Command1")->click();
     ASSERT_EQ(partsList(f).rowCount(), 10);
     const QString table = path(QString::fromUtf8("Dílec č.1.tab"));
     ASSERT_TRUE(QFile::copy(POLOZKAR_TEST_DATA_DIR "/storage_three_rows.tab", table));
+    auto* tabs = f.findChild<QTabWidget*>("SSTab1");
+    ASSERT_EQ(tabs->currentWidget()->objectName(), QString::fromUtf8("Načtení stromu"));
     f.openTableFile(table);
     EXPECT_EQ(statusText(f), "Nacteni ok 3");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "Editace tabulky");
+    EXPECT_TRUE(tabs->currentWidget()->isVisible());
+    EXPECT_EQ(rowCountText(f), "Pozic: 3");
     EXPECT_EQ(gridNames(f), "Šroub M8Deska č.2Příruba");
     dialogs.queueAnswer("cancel");
     f.findChild<QPushButton*>("Command17")->click();
@@ -68,6 +75,7 @@ TEST_F(FilesTest, TableFileOfTheCommandLineOpensAsTheChosenOneDoes) {
     EXPECT_EQ(statusText(f),
               "Nacteni Error 53 Soubor " + QDir::toNativeSeparators(missing) + " neexistuje");
     EXPECT_EQ(partsList(f).rowCount(), 0);
+    EXPECT_EQ(rowCountText(f), "Pozic: 0");
 }
 
 TEST_F(FilesTest, PickListsAreLoadedAndSaved) {

@@ -140,19 +140,20 @@ TEST_F(NothingLostTest, AutomaticSavesKeepTheWholeTextBesideTheFileAndTheNextSta
     Form1& next = shown();
     EXPECT_EQ(partsList(next).rows(), rows);
     EXPECT_EQ(statusText(next), "Nacteni listu ok 2");
-    // The pick list the value went into, then the list.
-    ASSERT_EQ(dialogs.messages().size(), 2);
+    // One box: the pick list the value went into, then the list.
+    ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().startsWith(
         "Soubor " + QDir::toNativeSeparators(path("Poznamka.txt")) + " "));
     EXPECT_EQ(comboItems(next, "Combo3"), std::vector<std::string>{"Ø30, ø40"});
-    EXPECT_EQ(dialogs.messages().last(),
-              QString::fromUtf8("Soubor %1 v kódování Windows-1250 neudržel:\n"
-                                "- znaky „Ø“, „ø“ (zapíší se jako „?“)\n"
-                                "- zalomení řádku v buňce (zapíše se jako mezera)\n\n"
-                                "Program proto načetl úplný text ze souboru %2, který uložil "
-                                "vedle něj.")
-                  .arg(QDir::toNativeSeparators(path("list.txt")),
-                       QDir::toNativeSeparators(path("list.txt.utf8"))));
+    EXPECT_TRUE(dialogs.messages().last().endsWith(
+        QString::fromUtf8("Soubor %1 v kódování Windows-1250 neudržel:\n"
+                          "- znaky „Ø“, „ø“ (zapíší se jako „?“)\n"
+                          "- zalomení řádku v buňce (zapíše se jako mezera)\n\n"
+                          "Program proto načetl úplný text ze souboru %2, který uložil "
+                          "vedle něj.")
+            .arg(QDir::toNativeSeparators(path("list.txt")),
+                 QDir::toNativeSeparators(path("list.txt.utf8")))))
+        << dialogs.messages().last().toStdString();
     EXPECT_EQ(read(path("list.txt")), lossy);
 
     // Once the list loses nothing, the copy goes.
@@ -175,7 +176,7 @@ TEST_F(NothingLostTest, ACopyTheListNoLongerMatchesIsToldAndMovedAside) {
     EXPECT_EQ(read(path("list.txt.utf8.old")), "Příruba ø20@@False@@0001@@@@@@@@@@\r\n");
     EXPECT_FALSE(QFile::exists(path("list.txt.utf8")));
 
-    // Also where the list then stops at a broken line.
+    // Also where the list then stops at a broken line; the copy kept before stays.
     restart();
     write(path("list.txt"), "Deska@@False\r\nTrubka\r\n");
     write(path("list.txt.utf8"), "Deska ø@@False\r\n");
@@ -183,7 +184,69 @@ TEST_F(NothingLostTest, ACopyTheListNoLongerMatchesIsToldAndMovedAside) {
     EXPECT_TRUE(statusText(broken).startsWith("Nacteni Error 9 "))
         << statusText(broken).toStdString();
     ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_EQ(read(path("list.txt.utf8.old")), "Deska ø@@False\r\n");
+    EXPECT_TRUE(
+        dialogs.messages().last().contains(QDir::toNativeSeparators(path("list.txt.utf8.2.old"))));
+    EXPECT_EQ(read(path("list.txt.utf8.2.old")), "Deska ø@@False\r\n");
+    EXPECT_EQ(read(path("list.txt.utf8.old")), "Příruba ø20@@False@@0001@@@@@@@@@@\r\n");
+}
+
+// A name that is taken, also by a folder, is never the one a kept copy goes to, and the
+// message names where the copy is; the shutdown does not touch it.
+TEST_F(NothingLostTest, KeptCopiesNeverReplaceEarlierOnesAndTheMessageNamesWhereTheyAre) {
+    write(path("list.txt"), kLastList);
+    write(path("list.txt.utf8"), "Příruba ø20@@False@@0001@@@@@@@@@@\r\n");
+    QDir().mkdir(path("list.txt.utf8.old"));
+    Form1& f = form();
+    EXPECT_EQ(gridNames(f), "DeskaTrubka");
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages().last().contains(QDir::toNativeSeparators(path("list.txt.utf8.2.old"))))
+        << dialogs.messages().last().toStdString();
+    restart();
+    EXPECT_EQ(read(path("list.txt.utf8.2.old")), "Příruba ø20@@False@@0001@@@@@@@@@@\r\n");
+
+    // A list read in part is kept before it is replaced, each time under a name of its own.
+    for (const char* kept : {"list.txt.bak", "list.txt.2.bak"}) {
+        SCOPED_TRACE(kept);
+        write(path("list.txt"), "Deska@@False\r\nTrubka\r\n");
+        Form1& partly = form();
+        EXPECT_TRUE(statusText(partly).startsWith("Nacteni Error 9 "));
+        restart();
+        EXPECT_EQ(read(path(kept)), "Deska@@False\r\nTrubka\r\n");
+    }
+}
+
+// The row format joins its fields with "@@": a cell that would run into it is named before
+// a dialog save writes it with a blank, and kept whole beside list.txt.
+TEST_F(NothingLostTest, CellsThatWouldJoinTheSeparatorAreNamedBeforeADialogSaveAndKeptWhole) {
+    write(path("list.txt"), kLastList);
+    Form1& f = shown();
+    PartsList rows = partsList(f).rows();
+    rows[0].cells[ColMaterial] = "S235@";
+    rows[1].cells[ColNote] = "a@@b";
+    partsList(f).replaceRows(rows);
+
+    const QString target = path("Tabulky/sestava.tab");
+    dialogs.queueAnswer(target);
+    dialogs.queueAnswer("yes");
+    leftClick(f, "Command17");
+    EXPECT_EQ(dialogs.asked().last(),
+              QString::fromUtf8("Soubor %1 je v kódování Windows-1250 a neudrží:\n"
+                                "- znak @ na konci buňky nebo dva za sebou: „S235@“, „a@@b“ (za "
+                                "takový znak se zapíše mezera, jinak by se text posunul do "
+                                "dalšího sloupce)\n\n"
+                                "Uložit přesto?")
+                  .arg(QDir::toNativeSeparators(target)));
+    EXPECT_EQ(read(target), "Deska@@False@@0001@@1@@@@S235@ @@@@\r\n"
+                            "Trubka@@True@@0002@@@@@@@@@@a@ @b\r\n");
+
+    f.close();
+    EXPECT_EQ(read(path("list.txt")), read(target));
+    restart();
+    Form1& next = shown();
+    EXPECT_EQ(partsList(next).rows(), rows);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().last().contains(QString::fromUtf8("„S235@“, „a@@b“")));
 }
 
 TEST_F(NothingLostTest, APickListInAnotherEncodingIsReportedAndNotRewrittenUnlessChanged) {

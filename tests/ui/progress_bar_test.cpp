@@ -5,12 +5,15 @@
 #include "ui/status_panels.h"
 #include "ui/window_thread_call.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -157,6 +160,87 @@ TEST_F(ProgressBarTest, PartsBeforeABigSubAssemblyDoNotFillTheBar) {
     EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 4),
               (std::vector<int>{0, 0, 0, 943}));
     EXPECT_EQ(statusText(f), "Sestav: 22 Partu: 2099");
+}
+
+// Every repaint of the bar: when, its value and text, and what the status said then.
+class PaintLog : public QObject {
+public:
+    struct Paint {
+        qint64 ms;
+        int value;
+        QString text;
+        QString status;
+    };
+    PaintLog(QProgressBar& bar, QLabel& status) : m_bar(bar), m_status(status) {
+        m_clock.start();
+        bar.installEventFilter(this);
+    }
+    std::vector<Paint> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_bar && event->type() == QEvent::Paint)
+            paints.push_back({m_clock.elapsed(), m_bar.value(), m_bar.text(), m_status.text()});
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QProgressBar& m_bar;
+    QLabel& m_status;
+    QElapsedTimer m_clock;
+};
+
+// 99 parts, then one flat sub-assembly of 500,000 parts. No product starts inside it; the
+// window's timers run there all the same, and the bar repaints about ten times a second, with
+// the share done going on and the occurrences read as its text.
+TEST_F(ProgressBarTest, AFlatSubAssemblyMovesTheBarAndItsCountAsItIsWalked) {
+    useSession(R"({"windows": ["CATIA V5"], "active": "T.CATProduct", "documents": [{"name":
+        "T.CATProduct", "product": {"partNumber": "T", "components": [{"part": "P", "count": 99},
+        {"partNumber": "H", "components": [{"part": "Q", "count": 500000}]}]}}]})");
+    m_session->setCallLogEnabled(false);
+    Form1& f = form();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto* bar = f.findChild<QProgressBar*>("StatusBar1_progress");
+    auto* panel1 = f.findChild<QLabel*>("StatusBar1_panel1");
+    ASSERT_TRUE(bar && panel1);
+    PaintLog log(*bar, *panel1);
+    // The walk runs beside the window: its timers run inside H too.
+    std::vector<QString> ticks;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &f, [&] { ticks.push_back(panel1->text()); });
+    tick.start(0);
+    QTest::mouseClick(f.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    tick.stop();
+    ASSERT_EQ(statusText(f), "Sestav: 2 Partu: 500099");
+
+    const QString inH = "Product: H Part: Q";
+    EXPECT_GT(std::count(ticks.begin(), ticks.end(), inH), 0);
+    std::vector<PaintLog::Paint> inside;
+    for (const PaintLog::Paint& p : log.paints)
+        if (p.status == inH)
+            inside.push_back(p);
+    ASSERT_GE(inside.size(), 3u);
+    const QRegularExpression countText(QString::fromUtf8("^\\d{1,3}(\u00a0\\d{3})* dílů$"));
+    std::vector<qint64> gaps;
+    for (std::size_t k = 0; k < inside.size(); ++k) {
+        EXPECT_TRUE(countText.match(inside[k].text).hasMatch()) << inside[k].text.toStdString();
+        if (k == 0)
+            continue;
+        EXPECT_GE(inside[k].value, inside[k - 1].value) << k;
+        auto read = [](const QString& text) {
+            return text.left(text.indexOf(' ')).remove(QChar(0xa0)).toLongLong();
+        };
+        EXPECT_GT(read(inside[k].text), read(inside[k - 1].text)) << k;
+        gaps.push_back(inside[k].ms - inside[k - 1].ms);
+    }
+    // Of the 500,100 occurrences, nearly all are H's: the bar moves with them.
+    EXPECT_GT(inside.back().value, inside.front().value);
+    EXPECT_LE(inside.front().value, 5000);
+    // Five times a second at least: half the repaints follow the one before within 200 ms (a
+    // busy machine may hold the walk now and then).
+    std::sort(gaps.begin(), gaps.end());
+    EXPECT_LE(gaps[gaps.size() / 2], 200);
 }
 
 // Commands that never let messages run still move the bar, at most every 100 ms.

@@ -1,4 +1,5 @@
 #include "support/form_fixture.h"
+#include "support/mending_dialogs.h"
 #include "support/window_reading.h"
 
 #include <QDir>
@@ -29,18 +30,6 @@ protected:
     void blockLastList() { ASSERT_TRUE(QDir(path(".")).mkdir("list.txt")); }
     void unblockLastList() { ASSERT_TRUE(QDir(path(".")).rmdir("list.txt")); }
     QString nativePath(const QString& name) const { return QDir::toNativeSeparators(path(name)); }
-};
-
-// Answers from the queue, and before each choice what the user does meanwhile.
-class MendingDialogs : public ScriptedDialogs {
-public:
-    std::function<void()> whileAsked;
-    std::optional<int> askChoice(QWidget* parent, const QString& text,
-                                 const std::vector<Choice>& choices) override {
-        if (whileAsked)
-            whileAsked();
-        return ScriptedDialogs::askChoice(parent, text, choices);
-    }
 };
 
 TEST_F(ShutdownSavesTest, AFailedSaveIsNamedAndTriedAgainOnceTheCauseIsGone) {

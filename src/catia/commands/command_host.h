@@ -29,6 +29,9 @@ public:
     // A progress bar beside the status texts: `done` of `total` steps; the first call shows it.
     // The host may show a new value only where messages run. runCommand removes it at the end.
     virtual void setProgress(std::size_t done, std::size_t total) = 0;
+    // The same beside what is certain where the share is an estimate: `count` items read so
+    // far (the walk's occurrences), which the bar shows as its text.
+    virtual void setCountedProgress(std::size_t done, std::size_t total, std::size_t count) = 0;
     virtual void endProgress() = 0;
 
     // The session test, with its status text.

@@ -46,6 +46,11 @@ public:
         m_progress = true;
         m_host.setProgress(done, total);
     }
+    void setCountedProgress(std::size_t done, std::size_t total, std::size_t count) override {
+        stopIfAsked();
+        m_progress = true;
+        m_host.setCountedProgress(done, total, count);
+    }
     void endProgress() override {
         if (!m_progress)
             return;

@@ -19,16 +19,20 @@ struct ReadTable {
     std::optional<Table> table;
     long rows = 0;
     long columns = 0;
+    long selected = 0; // objects selected; the first is read
 };
 
+// headerOnlyTables: a table of one row is read too (its second row's height is not asked for).
 ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
-                         std::string_view decimalSeparator, std::string& text3) {
+                         std::string_view decimalSeparator, std::string& text3,
+                         bool headerOnlyTables = false) {
     ReadTable out;
     std::optional<ActiveDocument> active = runPrologue(host, backend, prologue::kDrawing);
     if (!active)
         return out;
     Selection selection = active->document.Selection();
-    if (selection.Count() == 0) {
+    out.selected = selection.Count();
+    if (out.selected == 0) {
         host.stat("Nejsou vybrany zadny objekty");
         return out;
     }
@@ -57,7 +61,8 @@ ReadTable readParameters(CommandHost& host, AutomationBackend& backend,
         widths.push_back(table.GetColumnSize(k));
     text3 += form.widths(widths);
     text3 += form.row1Height(table.GetRowSize(1));
-    text3 += form.row2Height(table.GetRowSize(2));
+    if (out.rows >= 2 || !headerOnlyTables)
+        text3 += form.row2Height(table.GetRowSize(2));
     std::vector<std::string> headers;
     for (long k = 1; k <= out.columns; ++k)
         headers.push_back(table.GetCellString(1, k));
@@ -98,12 +103,13 @@ void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
     });
 }
 
-std::optional<PartsList> readSelectedTableParts(CommandHost& host, AutomationBackend& backend,
-                                                std::string_view decimalSeparator) {
-    std::optional<PartsList> parts;
+std::optional<SelectedTableParts> readSelectedTableParts(CommandHost& host,
+                                                         AutomationBackend& backend,
+                                                         std::string_view decimalSeparator) {
+    std::optional<SelectedTableParts> parts;
     runCommand(host, "nacitani tabulky", [&](CommandHost& h) {
         std::string text3;
-        ReadTable read = readParameters(h, backend, decimalSeparator, text3);
+        ReadTable read = readParameters(h, backend, decimalSeparator, text3, true);
         if (read.ended)
             return;
         if (!read.table) {
@@ -115,10 +121,11 @@ std::optional<PartsList> readSelectedTableParts(CommandHost& host, AutomationBac
             return;
         }
         const Table& table = *read.table;
-        parts = importTable(
+        PartsList rows = importTable(
             read.rows, read.columns,
             [&](long r, long c) { return table.GetCellObject(r, c).Text(); },
             [&](long r) { h.stat("Nacteni radky:" + std::to_string(r)); });
+        parts = SelectedTableParts{std::move(rows), read.selected};
     });
     return parts;
 }

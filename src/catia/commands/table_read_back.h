@@ -22,12 +22,20 @@ void readTableParameters(CommandHost& host, AutomationBackend& backend,
 void readTableIntoGrid(CommandHost& host, AutomationBackend& backend,
                        std::string_view decimalSeparator, std::string& text3, PartsList& grid);
 
-// The parts of the selected seven-column table read as "Tabulka" reads them, with the same
-// calls and statuses, for a comparison: Text3, the grid and the row count stay as they are.
-// None when the command ended before (no drawing, nothing selected, an error: the status
-// tells) or the selection is no table of seven columns ("Vybrany objekt neni tabulka", "Tabulka
-// nema 7 sloupcu").
-std::optional<PartsList> readSelectedTableParts(CommandHost& host, AutomationBackend& backend,
-                                                std::string_view decimalSeparator);
+// What a comparison read of the selection: the parts of its first object.
+struct SelectedTableParts {
+    PartsList parts;
+    long selected = 0; // the number of objects selected
+};
+
+// The parts of the first selected object, a seven-column table, read as "Tabulka" reads them,
+// with the same calls and statuses, for a comparison: Text3, the grid and the row count stay as
+// they are. A table of its header alone is read as well (no parts): its second row's height,
+// which "Tabulka" asks for, is not asked for. None when the command ended before (no drawing,
+// nothing selected, an error: the status tells) or the selection is no table of seven columns
+// ("Vybrany objekt neni tabulka", "Tabulka nema 7 sloupcu").
+std::optional<SelectedTableParts> readSelectedTableParts(CommandHost& host,
+                                                         AutomationBackend& backend,
+                                                         std::string_view decimalSeparator);
 
 } // namespace polozkar::catia

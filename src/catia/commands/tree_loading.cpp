@@ -70,8 +70,7 @@ public:
 
 private:
     void enter(Frame frame) {
-        // Given only here, where the bar can repaint, so that a part's line costs nothing more.
-        m_host.setProgress(m_progress.done(), WalkProgress::kScale);
+        showProgress();
         m_host.letPendingMessagesRun();
         ++m_assemblies;
         frame.keyLength = m_key.size();
@@ -123,6 +122,8 @@ private:
         if (next.count <= 0) {
             ++m_parts;
             m_tree.zapsat(m_line);
+            // Also where no messages run: the host repaints the bar alone, now and then.
+            showProgress();
             return;
         }
         // The own key carries the ordinal this assembly line gets: the walks so far.
@@ -131,6 +132,11 @@ private:
         m_tree.zapsat(m_line);
         next.partNumber = std::move(name);
         enter(std::move(next)); // invalidates frame
+    }
+
+    void showProgress() {
+        m_host.setCountedProgress(m_progress.done(), WalkProgress::kScale,
+                                  m_progress.occurrences());
     }
 
     static std::size_t occurrencesOf(const Shape& shape) {

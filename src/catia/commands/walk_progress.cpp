@@ -21,6 +21,8 @@ void WalkProgress::enterTop(long count) {
     m_completeBelow = 0;
     m_completeComponents = 0;
     m_position = 0;
+    m_claimedAt = 0;
+    m_occurrences = 0;
     m_stack.push_back({});
     m_stack.back().count = count;
 }
@@ -45,10 +47,15 @@ void WalkProgress::component(long count, std::optional<std::size_t> occurrences)
         return;
     Product& parent = m_stack.back();
     ++parent.reached;
+    ++m_occurrences;
     if (count <= 0) {
         parent.doneSize += 1;
         ++parent.doneCount;
         m_complete += 1;
+        // The top's own parts tell nothing of its components not reached, which may be the bulk
+        // of the structure; inside an assembly the walk entered, each one moves the bar.
+        if (m_stack.size() > 1)
+            claim(parent);
         return;
     }
     Product next;
@@ -77,16 +84,33 @@ void WalkProgress::component(long count, std::optional<std::size_t> occurrences)
     claim(m_stack.back());
 }
 
-void WalkProgress::claim(const Product& entered) {
-    std::optional<double> own = entered.exact;
-    if (!own && entered.expected)
-        own = 1 + static_cast<double>(entered.count) * *entered.expected;
+std::optional<double> WalkProgress::ownEstimate(const Product& walked) {
+    if (walked.exact)
+        return walked.exact;
+    // Its components not reached at the mean of those done, the expectation weighing as one.
+    const double weight = walked.expected ? kExpectationWeight : 0;
+    const double among = weight + static_cast<double>(walked.doneCount);
+    if (among <= 0)
+        return std::nullopt;
+    const double unreached = static_cast<double>(std::max(walked.count - walked.reached, 0L));
+    const double seen = weight * walked.expected.value_or(0) + walked.doneSize;
+    return 1 + walked.doneSize + unreached * seen / among;
+}
+
+void WalkProgress::claim(const Product& walked) {
+    const std::optional<double> own = ownEstimate(walked);
     if (!own)
         return;
     // The top product's own line is no work of the walk's.
-    const double total = std::min(entered.outerA + entered.outerB * *own, kHuge) - 1;
-    if (total > 0)
-        m_position = std::max(m_position, std::min(m_complete / total, 1.0));
+    const double total = std::min(walked.outerA + walked.outerB * *own, kHuge) - 1;
+    if (total <= 0)
+        return;
+    double position = std::min(m_complete / total, 1.0);
+    if (total > m_claimedAt)
+        position = std::max(position, m_position + (1 - m_position) * (m_complete - m_claimedAt) /
+                                                       (total - m_claimedAt));
+    m_position = std::max(m_position, std::min(position, 1.0));
+    m_claimedAt = m_complete;
 }
 
 void WalkProgress::leave() {
