@@ -102,10 +102,6 @@ bool CatiaHost::stopRequested() const {
     return m_runner.stopRequested();
 }
 
-bool CatiaHost::commandRunning() const {
-    return m_runner.running();
-}
-
 void CatiaHost::stopCommand() {
     if (m_runner.running())
         m_runner.requestStop();

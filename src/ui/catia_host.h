@@ -52,7 +52,6 @@ public:
     // A second command while one runs does not start.
     void runBody(const std::function<void(catia::CommandHost&)>& body) override;
     bool stopRequested() const override;
-    bool commandRunning() const;
     // The running command stops at its next status, progress or message point.
     void stopCommand();
 
