@@ -13,6 +13,7 @@ inline constexpr long Overflow = 6;
 inline constexpr long OutOfMemory = 7;
 inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long TypeMismatch = 13;
+inline constexpr long UserInterrupt = 18; // the user stopped a running command
 inline constexpr long BadFileName = 52;
 inline constexpr long FileNotFound = 53;
 inline constexpr long FileAlreadyOpen = 55;

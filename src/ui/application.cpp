@@ -142,10 +142,14 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
             if (catiaWindow)
                 catiaWindow->followCommand();
         };
-    auto openCatiaWindow = [&catiaWindow, &windowSession, &session, &cl](const QWidget& beside) {
+    auto openCatiaWindow = [&catiaWindow, &windowSession, &session, &cl](Form1& beside) {
         if (!catiaWindow) {
             windowSession = std::make_unique<WatchedWindowSession>(*session);
             catiaWindow = std::make_unique<CatiaWindow>(*windowSession);
+            // A click there changes the session: not while a command works on it.
+            QObject::connect(
+                &beside, &Form1::catiaCommandRunning, catiaWindow.get(),
+                [window = catiaWindow.get()](bool running) { window->setEnabled(!running); });
             // In a batch run no one looks at it on a screen: it keeps its size, and pictures
             // of it are the same on any screen.
             if (!cl.batchMode)

@@ -1,5 +1,7 @@
 #include "ui/catia_host.h"
 
+#include "ui/command_runner.h"
+#include "ui/command_thread_host.h"
 #include "ui/dialogs.h"
 #include "ui/form1.h"
 #include "ui/session_test.h"
@@ -31,7 +33,6 @@ void CatiaHost::setCommandsEnabled(bool enabled) {
 
 void CatiaHost::letPendingMessagesRun() {
     m_status.showNotedProgress();
-    QApplication::processEvents();
 }
 
 void CatiaHost::commandEnded() {
@@ -43,7 +44,11 @@ void CatiaHost::commandEnded() {
                 observer();
         }
     } notify{m_commandEndObserver};
-    m_treeText.handOver();
+    // A stopped walk leaves the tree text as it was.
+    if (m_runner.stopRequested())
+        m_treeText.discard();
+    else
+        m_treeText.handOver();
 }
 
 void CatiaHost::setProgress(std::size_t done, std::size_t total) {
@@ -82,6 +87,24 @@ std::string CatiaHost::inputBox(const std::string& prompt, const std::string& de
     std::optional<QString> answer = m_dialogs.askText(&m_window, QString::fromStdString(prompt),
                                                       QString::fromStdString(defaultAnswer));
     return answer ? answer->toStdString() : std::string();
+}
+
+void CatiaHost::runBody(const std::function<void(catia::CommandHost&)>& body) {
+    if (m_runner.running())
+        return;
+    m_window.setCommandsEnabled(false);
+    CommandThreadHost worker(*this, m_window, m_runner);
+    m_runner.run([&] { body(worker); });
+    m_window.setCommandsEnabled(true);
+}
+
+bool CatiaHost::stopRequested() const {
+    return m_runner.stopRequested();
+}
+
+void CatiaHost::stopCommand() {
+    if (m_runner.running())
+        m_runner.requestStop();
 }
 
 } // namespace polozkar::ui

@@ -7,6 +7,7 @@
 
 namespace polozkar::ui {
 
+class CommandRunner;
 class Dialogs;
 class Form1;
 class SessionTest;
@@ -16,12 +17,14 @@ class TreeTextBuffer;
 // The main window as the CATIA commands see it, from the parts it is given: the status panels,
 // the dialogs, the session test and the walk's tree text, which Text1 takes when a command
 // ends. The window keeps its own state: whether its commands are enabled, its caption, On Top.
+// A command's body runs on the runner's worker thread, with the window's commands off; its
+// calls come back to this host on the window's thread.
 class CatiaHost : public catia::CommandHost {
 public:
     CatiaHost(Form1& window, StatusPanels& status, Dialogs& dialogs, SessionTest& sessionTest,
-              TreeTextBuffer& treeText)
+              TreeTextBuffer& treeText, CommandRunner& runner)
         : m_window(window), m_status(status), m_dialogs(dialogs), m_sessionTest(sessionTest),
-          m_treeText(treeText) {}
+          m_treeText(treeText), m_runner(runner) {}
 
     // Runs at the end of every command, after the window took what the command left; empty:
     // nothing. It must not throw.
@@ -46,12 +49,19 @@ public:
     catia::Answer ask(const std::string& text, catia::Buttons buttons) override;
     std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) override;
 
+    // A second command while one runs does not start.
+    void runBody(const std::function<void(catia::CommandHost&)>& body) override;
+    bool stopRequested() const override;
+    // The running command stops at its next status, progress or message point.
+    void stopCommand();
+
 private:
     Form1& m_window;
     StatusPanels& m_status;
     Dialogs& m_dialogs;
     SessionTest& m_sessionTest;
     TreeTextBuffer& m_treeText;
+    CommandRunner& m_runner;
     std::function<void()> m_commandEndObserver;
 };
 

@@ -134,7 +134,8 @@ void ExportTab::openPreviewWindow() {
     updatePreview();
 }
 
-// The commands work on a copy of the grid: window messages may run while they do.
+// The commands work on a copy of the grid: they run on the command runner's thread while the
+// window handles its events.
 void ExportTab::createPartsTable() {
     const PartsList grid = m_context.partsList.rows();
     catia::createPartsTable(m_host, m_catia, parameterText().toStdString(), grid);

@@ -4,6 +4,7 @@
 #include "storage/program_files.h"
 #include "storage/temporary_files.h"
 #include "ui/catia_host.h"
+#include "ui/command_runner.h"
 #include "ui/dialogs.h"
 #include "ui/exact_text_edit.h"
 #include "ui/export_tab.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -82,8 +84,14 @@ void Form1::buildControls() {
 
     m_sessionTest = new SessionTest(*m_status, *m_options.windowTitles, this);
     m_treeText = std::make_unique<TreeTextBuffer>();
+    m_runner = std::make_unique<CommandRunner>(*m_options.catia);
     m_catiaHost = std::make_unique<CatiaHost>(*this, *m_status, *m_options.dialogs, *m_sessionTest,
-                                              *m_treeText);
+                                              *m_treeText, *m_runner);
+    connect(m_status->stopButton(), &QPushButton::clicked, this,
+            [this] { m_catiaHost->stopCommand(); });
+    m_stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopKey->setEnabled(false);
+    connect(m_stopKey, &QShortcut::activated, this, [this] { m_catiaHost->stopCommand(); });
     m_catiaHost->setCommandEndObserver(m_options.catiaCommandEnded);
     m_partsList = new PartsListModel(this);
     const TabContext context{*this,
@@ -289,9 +297,14 @@ bool Form1::shutdown() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     if (m_commandRunning) {
-        // A command is letting window messages run: close once it has ended.
-        m_closeRequested = true;
+        // The command is stopped first; the window closes once it has ended.
         event->ignore();
+        if (!m_closeRequested &&
+            m_options.dialogs->askYesNo(
+                this, QString::fromUtf8("Běží příkaz pro CATII. Přerušit ho a zavřít okno?"))) {
+            m_closeRequested = true;
+            m_catiaHost->stopCommand();
+        }
         return;
     }
     shutdown();
@@ -305,6 +318,9 @@ void Form1::setCommandsEnabled(bool enabled) {
     m_SSTab1->setEnabled(enabled);
     for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         b->setEnabled(enabled);
+    m_status->showStopButton(!enabled);
+    m_stopKey->setEnabled(!enabled);
+    emit catiaCommandRunning(!enabled);
     if (enabled && m_closeRequested)
         close();
 }

@@ -20,11 +20,13 @@ class WindowTitleSource;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
+class QShortcut;
 class QTabWidget;
 
 namespace polozkar::ui {
 
 class CatiaHost;
+class CommandRunner;
 class Dialogs;
 class ExportTab;
 class GridComparison;
@@ -83,11 +85,15 @@ public:
     CatiaHost& catiaHost() { return *m_catiaHost; }
     TreeTextBuffer& treeTextBuffer() { return *m_treeText; }
 
-    // Off while a command lets window messages run; a close asked for meanwhile is carried out
-    // when they are on again.
+    // Off while a CATIA command runs, with "Přerušit" shown instead; a close the user confirmed
+    // meanwhile is carried out when they are on again.
     void setCommandsEnabled(bool enabled);
     // Topmost again if On Top is checked: after the session test looked at other windows.
     void refreshOnTop();
+
+signals:
+    // A CATIA command started (true) or ended on the runner's thread.
+    void catiaCommandRunning(bool running);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +121,7 @@ private:
     std::unique_ptr<StatusPanels> m_status;
     std::unique_ptr<UserNotices> m_userNotices;
     std::unique_ptr<TreeTextBuffer> m_treeText;
+    std::unique_ptr<CommandRunner> m_runner;
     std::unique_ptr<CatiaHost> m_catiaHost;
     SessionTest* m_sessionTest = nullptr;
     PartsListModel* m_partsList = nullptr;
@@ -123,6 +130,7 @@ private:
     QCheckBox* m_Check2 = nullptr;
     QListWidget* m_List1 = nullptr;
     QPushButton* m_Command26 = nullptr;
+    QShortcut* m_stopKey = nullptr; // Esc while a CATIA command runs
     TreeTab* m_treeTab = nullptr;
     GridTab* m_gridTab = nullptr;
     ExportTab* m_exportTab = nullptr;

@@ -73,7 +73,8 @@ std::optional<std::size_t> LowerStrip::currentRow() const {
     return static_cast<std::size_t>(row);
 }
 
-// The commands work on a copy of the grid: window messages may run while they do.
+// The commands work on a copy of the grid: they run on the command runner's thread while the
+// window handles its events.
 void LowerStrip::createOneRowTable() {
     const PartsList grid = m_context.partsList.rows();
     catia::createOneRowTable(m_host, m_catia, m_export.parameterText().toStdString(), grid,

@@ -90,14 +90,18 @@ SheetTab::SheetTab(QWidget* page, const TabContext& context, CatiaHost& host,
     connect(m_Command32, &QPushButton::clicked, this, &SheetTab::addNewRows);
     connect(m_Command21, &QPushButton::clicked, this, [this] {
         runOnList([this](SheetList& list) {
-            catia::loadSheetList(m_host, m_catia, list, m_context.partsList.rows());
+            const PartsList grid = m_context.partsList.rows();
+            catia::loadSheetList(m_host, m_catia, list, grid);
         });
     });
-    connect(m_Command23, &QPushButton::clicked, this,
-            [this] { catia::renameSheetsInCatia(m_host, m_catia, m_model->list()); });
+    connect(m_Command23, &QPushButton::clicked, this, [this] {
+        const SheetList list = m_model->list();
+        catia::renameSheetsInCatia(m_host, m_catia, list);
+    });
     connect(m_Command34, &QPushButton::clicked, this, [this] {
         runOnList([this](SheetList& list) {
-            catia::reorderSheetsInCatia(m_host, m_catia, list, m_context.partsList.rows());
+            const PartsList grid = m_context.partsList.rows();
+            catia::reorderSheetsInCatia(m_host, m_catia, list, grid);
         });
     });
 }
@@ -125,12 +129,18 @@ void SheetTab::buildFrames(QWidget* page) {
 
 void SheetTab::connectLowerStrip(const LowerStrip& strip) {
     const PartsListModel& parts = m_context.partsList;
-    connect(strip.Command24(), &QPushButton::clicked, this,
-            [this, &parts] { catia::numberSheetsByRange(m_host, m_catia, parts.rows()); });
-    connect(strip.Command25(), &QPushButton::clicked, this,
-            [this, &parts] { catia::nameSheetsByPosition(m_host, m_catia, parts.rows()); });
-    connect(strip.Command29(), &QPushButton::clicked, this,
-            [this, &parts] { catia::swapFirstSheets(m_host, m_catia, parts.rows()); });
+    connect(strip.Command24(), &QPushButton::clicked, this, [this, &parts] {
+        const PartsList grid = parts.rows();
+        catia::numberSheetsByRange(m_host, m_catia, grid);
+    });
+    connect(strip.Command25(), &QPushButton::clicked, this, [this, &parts] {
+        const PartsList grid = parts.rows();
+        catia::nameSheetsByPosition(m_host, m_catia, grid);
+    });
+    connect(strip.Command29(), &QPushButton::clicked, this, [this, &parts] {
+        const PartsList grid = parts.rows();
+        catia::swapFirstSheets(m_host, m_catia, grid);
+    });
     connect(strip.Command31(), &QPushButton::clicked, this,
             [this] { catia::createClockSheet(m_host, m_catia, catia::localTimeSinceMidnight); });
     connect(strip.Command35(), &QPushButton::clicked, this,

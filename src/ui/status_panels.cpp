@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <algorithm>
@@ -55,8 +56,14 @@ StatusPanels::StatusPanels(QWidget* window) {
     m_progress->setObjectName("StatusBar1_progress");
     m_progress->setFixedWidth(twips(1500, m_bar));
     m_progress->hide();
+    m_stop = new QPushButton(QString::fromUtf8("Přerušit"), m_bar);
+    m_stop->setObjectName("StatusBar1_stop");
+    m_stop->setToolTip(QString::fromUtf8("Zastaví běžící příkaz u jeho dalšího volání (Esc)"));
+    m_stop->setFocusPolicy(Qt::NoFocus);
+    m_stop->hide();
     m_bar->addWidget(m_panel1, 1);
     m_bar->addWidget(m_progress);
+    m_bar->addWidget(m_stop);
     m_bar->addPermanentWidget(m_panel2);
 }
 
@@ -113,6 +120,10 @@ void StatusPanels::showNotedProgress() {
 
 void StatusPanels::endProgress() {
     m_progress->hide();
+}
+
+void StatusPanels::showStopButton(bool shown) {
+    m_stop->setVisible(shown);
 }
 
 } // namespace polozkar::ui

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QStatusBar;
 class QWidget;
 
@@ -40,11 +41,16 @@ public:
     void showNotedProgress();
     void endProgress(); // hides the bar
 
+    // "Přerušit" beside the bar (Esc too), shown while a CATIA command runs.
+    QPushButton* stopButton() const { return m_stop; }
+    void showStopButton(bool shown);
+
 private:
     QStatusBar* m_bar = nullptr;
     StatusTextPanel* m_panel1 = nullptr;
     QLabel* m_panel2 = nullptr;
     QProgressBar* m_progress = nullptr;
+    QPushButton* m_stop = nullptr;
     std::size_t m_done = 0;
     std::size_t m_total = 0;
     std::optional<std::size_t> m_count;

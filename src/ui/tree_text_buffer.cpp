@@ -2,6 +2,7 @@
 
 #include "core/tree_text.h"
 #include "ui/tree_tab.h"
+#include "ui/window_thread_call.h"
 
 namespace polozkar::ui {
 
@@ -17,10 +18,11 @@ void TreeTextBuffer::zapsat(std::string_view line) {
 
 void TreeTextBuffer::rebuildTree() {
     // The walk's text goes to Text1 first, so that the tree is built from what Text1 shows.
-    showTreeText();
-    if (m_treeText.empty())
-        return;
-    m_tab->rebuildTree(m_treeText, true);
+    callOnThreadOf(*m_tab, [this] {
+        showTreeText();
+        if (!m_treeText.empty())
+            m_tab->rebuildTree(m_treeText, true);
+    });
 }
 
 void TreeTextBuffer::handOver() {
@@ -28,13 +30,15 @@ void TreeTextBuffer::handOver() {
     // keeps what it showed, and the error exit tells why.
     struct Release {
         TreeTextBuffer& buffer;
-        ~Release() {
-            buffer.m_treeText.clear();
-            buffer.m_treeText.shrink_to_fit();
-            buffer.m_treeTextDirty = false;
-        }
+        ~Release() { buffer.discard(); }
     } release{*this};
     showTreeText();
+}
+
+void TreeTextBuffer::discard() {
+    m_treeText.clear();
+    m_treeText.shrink_to_fit();
+    m_treeTextDirty = false;
 }
 
 void TreeTextBuffer::showTreeText() {

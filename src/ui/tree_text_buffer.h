@@ -9,8 +9,9 @@ namespace polozkar::ui {
 
 class TreeTab;
 
-// The tree text as the walk writes it. It is kept here while the command runs, so that Text1
-// is set once: when the tree is built from it, or when the command ends.
+// The tree text as the walk writes it, on the command runner's thread. It is kept here while
+// the command runs, so that Text1 is set once, on the window's thread: when the tree is built
+// from it, or when the command ends.
 class TreeTextBuffer final : public catia::TreeTextSink {
 public:
     // Where the text goes: the tree tab, which walks with this buffer.
@@ -23,6 +24,8 @@ public:
     // At the end of a command, also after its error exit: Text1 shows what was written, and
     // the buffer lets it go.
     void handOver();
+    // At the end of a stopped command: Text1 keeps what it showed.
+    void discard();
 
 private:
     void showTreeText();

@@ -2,6 +2,7 @@
 #include "core/error.h"
 #include "mock/fake_command_host.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
@@ -93,6 +94,50 @@ TEST(RunCommand, AnErrorAtTheEndTakesTheErrorExit) {
                                         "stat:7 Nedostatek pameti pri zkousce", "commands:1"}));
     EXPECT_FALSE(host.busy);
     EXPECT_TRUE(host.commandsEnabled);
+}
+
+// A stop the user asks for ends the body at its next status, progress or message point, through
+// the error exit, which reports it unchecked.
+TEST(RunCommand, AStopEndsTheBodyAtItsNextPoint) {
+    const std::pair<const char*, std::function<void(CommandHost&)>> points[] = {
+        {"status", [](CommandHost& h) { h.stat("dalsi"); }},
+        {"progress", [](CommandHost& h) { h.setProgress(2, 3); }},
+        {"messages", [](CommandHost& h) { h.letPendingMessagesRun(); }},
+    };
+    for (const auto& [what, point] : points) {
+        SCOPED_TRACE(what);
+        FakeCommandHost host;
+        bool pastThePoint = false;
+        runCommand(host, "zkousce", [&](CommandHost& h) {
+            h.setBusyPointer(true);
+            h.setProgress(1, 3);
+            h.showRowCount(1);
+            host.stop = true;
+            h.showRowCount(2); // no point to stop at
+            point(h);
+            pastThePoint = true;
+        });
+        EXPECT_FALSE(pastThePoint);
+        EXPECT_EQ(host.statuses.back(), "18 Preruseno uzivatelem");
+        EXPECT_EQ(host.progress.back(), "end");
+        EXPECT_FALSE(host.busy);
+        EXPECT_TRUE(host.commandsEnabled);
+        EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "rows:2"), 1);
+    }
+}
+
+// Where the body runs is the host's: the window runs it on its runner's thread.
+TEST(RunCommand, TheHostRunsTheBody) {
+    struct Elsewhere : FakeCommandHost {
+        int bodies = 0;
+        void runBody(const std::function<void(CommandHost&)>& body) override {
+            ++bodies;
+            body(*this);
+        }
+    } host;
+    runCommand(host, "zkousce", [](CommandHost& h) { h.stat("a"); });
+    EXPECT_EQ(host.bodies, 1);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"stat:a", "ended"}));
 }
 
 TEST(RunCommand, QuestionsAndRowCountReachTheHost) {

@@ -36,6 +36,7 @@ public:
     std::string caption = "Polozkar";
     bool busy = false;
     bool commandsEnabled = true;
+    bool stop = false; // the user's stop, as stopRequested gives it
 
     void stat(const std::string& text) override {
         record("stat:" + text);
@@ -46,6 +47,7 @@ public:
         record(b ? "busy:1" : "busy:0");
         busy = b;
     }
+    bool stopRequested() const override { return stop; }
     void setCommandsEnabled(bool enabled) override {
         calls.push_back(enabled ? "commands:1" : "commands:0");
         commandsEnabled = enabled;

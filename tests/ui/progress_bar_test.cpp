@@ -1,7 +1,9 @@
 #include "catia/sim/sim_session.h"
 #include "support/form_fixture.h"
+#include "support/paced_backend.h"
 #include "support/window_reading.h"
 #include "ui/status_panels.h"
+#include "ui/window_thread_call.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace polozkar::ui::test {
@@ -21,10 +25,26 @@ class ProgressBarTest : public FormFixture {
 protected:
     void useSession(const std::string& json) {
         m_session = catia::sim::SimSession::fromJson(json, "test");
-        catia = m_session.get();
+        m_paced = std::make_unique<PacedBackend>(*m_session);
+        catia = m_paced.get();
         titles = catia::FixedTitleSource(m_session->windows());
     }
+    // Runs `look` on the window's thread where the walk asks for the first component of a
+    // product it entered, while the walk waits; then, while `look` says so, the walk waits
+    // `pause` more, so that the bar may show the next value.
+    void lookAtEachProduct(std::function<bool()> look, std::chrono::milliseconds pause) {
+        m_paced->setBeforeCall(
+            [this, look, pause](std::string_view member, std::span<const catia::Value> args) {
+                if (member != "Item" || args.size() != 1 || args[0].toLong() != 1)
+                    return;
+                bool wait = false;
+                callOnThreadOf(form(), [&] { wait = look(); });
+                if (wait)
+                    std::this_thread::sleep_for(pause);
+            });
+    }
     std::unique_ptr<catia::sim::SimSession> m_session;
+    std::unique_ptr<PacedBackend> m_paced;
 };
 
 struct Seen {
@@ -70,21 +90,19 @@ TEST_F(ProgressBarTest, WalkShowsTheBarBesideThePanelsAndRemovesItAtEveryEnd) {
         const QRect panel2Before = panel2->geometry();
         const QString text2Before = panel2->text();
 
-        // The walk lets messages run at the start of each product, a tenth of a second apart
-        // here. Entering the top and S0 the bar shows nothing done (nothing tells S0's size
-        // before it is walked); entering S, S0's two occurrences of the four expected (S taken
-        // as large as S0).
+        // Looked at as the walk enters each product, a tenth of a second apart here. Entering
+        // the top and S0 the bar shows nothing done (nothing tells S0's size before it is
+        // walked); entering S, S0's two occurrences of the four expected (S taken as large as
+        // S0).
         std::vector<Seen> seen;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, &f, [&] {
-            seen.push_back({bar->isVisible(), bar->value(), bar->maximum(), panel1->geometry(),
-                            panel2->geometry(), panel1->text(), panel2->text()});
-            if (seen.size() <= 2)
-                QTest::qSleep(150);
-        });
-        look.start(0);
+        lookAtEachProduct(
+            [&] {
+                seen.push_back({bar->isVisible(), bar->value(), bar->maximum(), panel1->geometry(),
+                                panel2->geometry(), panel1->text(), panel2->text()});
+                return seen.size() <= 2;
+            },
+            std::chrono::milliseconds(150));
         f.findChild<QPushButton*>("Command3")->click();
-        look.stop();
 
         ASSERT_GE(seen.size(), 3u);
         const int expected[][2] = {{0, 10000}, {0, 10000}, {5000, 10000}};
@@ -130,15 +148,13 @@ TEST_F(ProgressBarTest, PartsBeforeABigSubAssemblyDoNotFillTheBar) {
     // the first B (nothing tells its size before it is walked), the second B: the 200
     // occurrences complete of the 2,120 expected, where 202 are visited.
     std::vector<int> values;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &f, [&] {
-        values.push_back(bar->value());
-        if (values.size() < 4)
-            QTest::qSleep(110);
-    });
-    look.start(0);
+    lookAtEachProduct(
+        [&] {
+            values.push_back(bar->value());
+            return values.size() < 4;
+        },
+        std::chrono::milliseconds(110));
     QTest::mouseClick(f.findChild<QPushButton*>("Command3"), Qt::LeftButton);
-    look.stop();
 
     ASSERT_GE(values.size(), 4u);
     EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 4),
@@ -174,9 +190,9 @@ private:
     QElapsedTimer m_clock;
 };
 
-// 99 parts, then one flat sub-assembly of 500,000 parts. No product starts inside it, so no
-// window message runs there; the bar still repaints alone, about ten times a second, with the
-// share done going on and the occurrences read as its text.
+// 99 parts, then one flat sub-assembly of 500,000 parts. No product starts inside it; the
+// window's timers run there all the same, and the bar repaints about ten times a second, with
+// the share done going on and the occurrences read as its text.
 TEST_F(ProgressBarTest, AFlatSubAssemblyMovesTheBarAndItsCountAsItIsWalked) {
     useSession(R"({"windows": ["CATIA V5"], "active": "T.CATProduct", "documents": [{"name":
         "T.CATProduct", "product": {"partNumber": "T", "components": [{"part": "P", "count": 99},
@@ -189,7 +205,7 @@ TEST_F(ProgressBarTest, AFlatSubAssemblyMovesTheBarAndItsCountAsItIsWalked) {
     auto* panel1 = f.findChild<QLabel*>("StatusBar1_panel1");
     ASSERT_TRUE(bar && panel1);
     PaintLog log(*bar, *panel1);
-    // Timers run only where the walk lets messages run.
+    // The walk runs beside the window: its timers run inside H too.
     std::vector<QString> ticks;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &f, [&] { ticks.push_back(panel1->text()); });
@@ -199,7 +215,7 @@ TEST_F(ProgressBarTest, AFlatSubAssemblyMovesTheBarAndItsCountAsItIsWalked) {
     ASSERT_EQ(statusText(f), "Sestav: 2 Partu: 500099");
 
     const QString inH = "Product: H Part: Q";
-    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), inH), 0);
+    EXPECT_GT(std::count(ticks.begin(), ticks.end(), inH), 0);
     std::vector<PaintLog::Paint> inside;
     for (const PaintLog::Paint& p : log.paints)
         if (p.status == inH)

@@ -1,8 +1,10 @@
 #include "catia/sim/sim_session.h"
 #include "core/tree_text.h"
 #include "support/form_fixture.h"
+#include "support/paced_backend.h"
 #include "support/window_reading.h"
 #include "ui/tree_model.h"
+#include "ui/window_thread_call.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -28,10 +30,12 @@ protected:
     }
     void useSession(const std::string& json) {
         m_session = catia::sim::SimSession::fromJson(json, "test");
-        catia = m_session.get();
+        m_paced = std::make_unique<PacedBackend>(*m_session);
+        catia = m_paced.get();
         titles = catia::FixedTitleSource(m_session->windows());
     }
     std::unique_ptr<catia::sim::SimSession> m_session;
+    std::unique_ptr<PacedBackend> m_paced; // around m_session, after useSession
 };
 
 // The shape of the pointer the application shows over its windows.
@@ -179,8 +183,12 @@ TEST_F(TreeLoadingUiTest, PointerIsRestoredOnceAtEveryEnd) {
         Form1& f = form();
         // A pointer someone else set stays: the command restores only its own.
         QApplication::setOverrideCursor(Qt::CrossCursor);
+        // Looked at on the window's thread while the walk asks for the top product's parts.
         Qt::CursorShape during = Qt::BlankCursor;
-        QTimer::singleShot(0, &f, [&] { during = pointerShape(); });
+        m_paced->setBeforeCall([&](std::string_view member, auto) {
+            if (member == "Products" && during == Qt::BlankCursor)
+                callOnThreadOf(f, [&] { during = pointerShape(); });
+        });
         f.findChild<QPushButton*>("Command3")->click();
         EXPECT_EQ(statusText(f), c.status);
         EXPECT_TRUE(f.findChild<QPushButton*>("Command3")->isEnabled());
@@ -210,6 +218,7 @@ TEST_F(TreeLoadingUiTest, CloseDuringTheWalkClosesWhenItEnds) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         f.findChild<QPushButton*>("Command1")->click(); // rows for the quick save at shutdown
         bool closedAtOnce = true;
+        dialogs.queueAnswer("yes"); // stop the walk
         QTimer::singleShot(0, &f, [&] {
             // As the window system delivers the user's close.
             f.windowHandle()->close();

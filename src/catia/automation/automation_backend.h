@@ -21,6 +21,11 @@ public:
     // class name compares ignoring case. Throws error 429 when that is impossible.
     virtual Object createObject(std::string_view progId) = 0;
 
+    // A command that used the backend has ended on the calling thread, with every object it
+    // had: the backend lets go of what it keeps for that thread (COM: the apartment, entered
+    // again by the next command).
+    virtual void leaveThread() {}
+
     // Chosen before the first command (a setting, the command line); the fast path by default.
     CallMode callMode() const { return m_callMode; }
     void setCallMode(CallMode mode) { m_callMode = mode; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace polozkar::catia {
@@ -22,7 +23,7 @@ public:
     // While a command works.
     virtual void setBusyPointer(bool busy) = 0;        // hourglass on/off
     virtual void setCommandsEnabled(bool enabled) = 0; // the window's commands
-    virtual void letPendingMessagesRun() = 0;          // repaint; other events may run meanwhile
+    virtual void letPendingMessagesRun() = 0;          // show the noted progress
     virtual void commandEnded() = 0; // also after the error exit: show what the command left
 
     // A progress bar beside the status texts: `done` of `total` steps; the first call shows it.
@@ -43,6 +44,14 @@ public:
     virtual Answer ask(const std::string& text, Buttons buttons) = 0;
     // An input box with a default answer; Cancel gives an empty answer.
     virtual std::string inputBox(const std::string& prompt, const std::string& defaultAnswer) = 0;
+
+    // Where runCommand runs a command's body, with the host the body reports to. The window
+    // runs it on its command runner's worker thread, with a host that reaches the window from
+    // there, and returns when the body has ended.
+    virtual void runBody(const std::function<void(CommandHost&)>& body) { body(*this); }
+    // The user asked the running command to stop: runCommand ends it at its next status,
+    // progress or message point.
+    virtual bool stopRequested() const { return false; }
 };
 
 } // namespace polozkar::catia

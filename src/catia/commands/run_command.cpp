@@ -15,7 +15,10 @@ class TrackedHost final : public CommandHost {
 public:
     explicit TrackedHost(CommandHost& host) : m_host(host) {}
 
-    void stat(const std::string& text) override { m_host.stat(text); }
+    void stat(const std::string& text) override {
+        stopIfAsked();
+        m_host.stat(text);
+    }
     void showRowCount(std::size_t rows) override { m_host.showRowCount(rows); }
 
     void setBusyPointer(bool busy) override {
@@ -33,15 +36,18 @@ public:
     void letPendingMessagesRun() override {
         // Nothing else may start or change the command's state while its messages run.
         setCommandsEnabled(false);
+        stopIfAsked();
         m_host.letPendingMessagesRun();
     }
     void commandEnded() override {}
 
     void setProgress(std::size_t done, std::size_t total) override {
+        stopIfAsked();
         m_progress = true;
         m_host.setProgress(done, total);
     }
     void setCountedProgress(std::size_t done, std::size_t total, std::size_t count) override {
+        stopIfAsked();
         m_progress = true;
         m_host.setCountedProgress(done, total, count);
     }
@@ -61,6 +67,8 @@ public:
         return m_host.inputBox(prompt, defaultAnswer);
     }
 
+    bool stopRequested() const override { return m_host.stopRequested(); }
+
     void errorExit(const Error& e) noexcept {
         // Out of memory the message itself may fail: the command still ends.
         try {
@@ -78,6 +86,12 @@ public:
     }
 
 private:
+    // The body's points where a stop is noticed; the error exit reports it unchecked.
+    void stopIfAsked() const {
+        if (m_host.stopRequested())
+            throw Error(errc::UserInterrupt, "Preruseno uzivatelem");
+    }
+
     CommandHost& m_host;
     bool m_busy = false;
     bool m_disabled = false;
@@ -113,11 +127,13 @@ void guarded(TrackedHost& tracked, std::string_view activity, Step&& step) noexc
 
 void runCommand(CommandHost& host, std::string_view activity,
                 const std::function<void(CommandHost&)>& body) {
-    TrackedHost tracked(host);
-    guarded(tracked, activity, [&] { body(tracked); });
-    guarded(tracked, activity, [&] { tracked.endWork(); });
-    guarded(tracked, activity, [&] { tracked.handOver(); });
-    guarded(tracked, activity, [&] { tracked.setCommandsEnabled(true); });
+    host.runBody([&](CommandHost& worker) {
+        TrackedHost tracked(worker);
+        guarded(tracked, activity, [&] { body(tracked); });
+        guarded(tracked, activity, [&] { tracked.endWork(); });
+        guarded(tracked, activity, [&] { tracked.handOver(); });
+        guarded(tracked, activity, [&] { tracked.setCommandsEnabled(true); });
+    });
 }
 
 } // namespace polozkar::catia

@@ -7,8 +7,9 @@
 namespace polozkar::catia::com {
 
 std::shared_ptr<ComApartment> ComApartment::acquire() {
-    // One user-interface thread uses COM, so a plain static serves.
-    static std::weak_ptr<ComApartment> current;
+    // Each thread enters an apartment of its own: the command runner's, and the window's where
+    // the simulated session is read through COM beside the commands.
+    thread_local std::weak_ptr<ComApartment> current;
     if (std::shared_ptr<ComApartment> apartment = current.lock())
         return apartment;
     // S_FALSE when the thread is in an apartment already (Qt initialises OLE for drag and

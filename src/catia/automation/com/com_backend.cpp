@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace polozkar::catia::com {
 
@@ -37,8 +38,11 @@ public:
     explicit ComBackend(ComServer server) : m_server(server) {}
 
     Object createObject(std::string_view progId) override {
-        if (!m_context)
+        // Objects belong to the apartment of the thread that made them.
+        if (!m_context || m_contextThread != std::this_thread::get_id()) {
             m_context = std::make_shared<ComContext>(ComContext{ComApartment::acquire(), {}});
+            m_contextThread = std::this_thread::get_id();
+        }
         const std::wstring name = utf8ToWide(progId);
         CLSID clsid{};
         if (FAILED(CLSIDFromProgID(name.c_str(), &clsid)))
@@ -59,9 +63,15 @@ public:
         return object;
     }
 
+    void leaveThread() override {
+        if (m_contextThread == std::this_thread::get_id())
+            m_context.reset();
+    }
+
 private:
     ComServer m_server;
     std::shared_ptr<ComContext> m_context;
+    std::thread::id m_contextThread;
 };
 
 } // namespace
