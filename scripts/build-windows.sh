@@ -111,11 +111,11 @@ keep_source() {
 }
 
 # Only what the program and its tests use (Network for the local socket that keeps one running
-# program per user). The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay
+# program per user, PrintSupport for the printed parts list). The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay
 # on (the windows platform plugin of this version needs it); the program loads no image-format
 # plugin (Direct2D must stay: the windows platform plugin of this version needs its DirectWrite
 # font database).
-qt_features=(-DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+qt_features=(-DFEATURE_sql=OFF -DFEATURE_dbus=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF)
 
@@ -229,9 +229,14 @@ qt_prefix="$(cached_prefix "$cache/qt-mingw-*" "$qt_inputs")"
 if [ -z "$qt_prefix" ]; then build_qt; fi
 deps_prefix="$(cached_prefix "$cache/deps-mingw-*" "$deps_inputs")"
 if [ -z "$deps_prefix" ]; then build_deps; fi
-# Builds of other versions are not needed any more.
+# Builds of other host versions are not needed any more; builds of the same versions with
+# another recipe stay (branches built side by side on one machine share the cache).
 for old in "$cache"/qt-mingw-* "$cache"/deps-mingw-*; do
-  [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] || rm -rf "$old"
+  [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] && continue
+  case "$(cat "$old/.polozkar-complete" 2>/dev/null)" in
+    "qt6-base $qt_host_version "* | "googletest $(version_of googletest) "*) ;;
+    *) rm -rf "$old" ;;
+  esac
 done
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

@@ -46,7 +46,7 @@ QString comboTag(const QComboBox* combo) {
 
 GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree)
     : QObject(page), m_context(context), m_page(page), m_files(context, tree),
-      m_spreadsheet(context, tree) {
+      m_spreadsheet(context, tree), m_print(context, tree) {
     PartsListModel& grid = m_context.partsList;
     m_ListView1 = place(new GridView(page), "ListView1", 120, 0, 9255, 4815);
     m_ListView1->setModel(&grid);
@@ -153,6 +153,7 @@ void GridTab::buildMenu() {
     connect(action("m_Smazat", "Smazat"), &QAction::triggered, this, &GridTab::deleteRow);
     connect(action("m_Sesit", "Uložit jako sešit…"), &QAction::triggered, this,
             [this] { m_spreadsheet.save(); });
+    m_print.addEntries(*m_Tabulka);
 }
 
 bool GridTab::eventFilter(QObject* watched, QEvent* event) {
@@ -308,6 +309,9 @@ bool GridTab::runGridKey(QKeyEvent* event) {
         break;
     case GridKey::SelectAll:
         m_ListView1->selectAll();
+        break;
+    case GridKey::Print:
+        m_print.print();
         break;
     }
     event->accept();
