@@ -1,9 +1,13 @@
+#include "storage/table_file.h"
 #include "support/form_fixture.h"
 #include "support/grid_menu.h"
 #include "support/window_reading.h"
+#include "ui/qt_paths.h"
 
+#include <QColor>
 #include <QDate>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -30,11 +34,13 @@ class PrintTest : public FormFixture {
 protected:
     void SetUp() override {
         FormFixture::SetUp();
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
 #ifdef _WIN32
-            GTEST_SKIP() << "pdftotext (Debian's poppler-utils) is not found from this system";
+            GTEST_SKIP() << "pdftotext and pdftoppm (Debian's poppler-utils) are not found from "
+                            "this system";
 #else
-            FAIL() << "pdftotext is missing: scripts/setup.sh installs poppler-utils";
+            FAIL() << "pdftotext or pdftoppm is missing: scripts/setup.sh installs poppler-utils";
 #endif
         }
     }
@@ -146,6 +152,39 @@ TEST_F(PrintTest, CancelAndFailedWritesEndInTheSaveErrorAndLeaveNoHalfFile) {
     const QStringList files =
         QDir(path(".")).entryList({"*.pdf*", "*.tmp"}, QDir::Files | QDir::Hidden);
     EXPECT_EQ(files, QStringList{"chraneny.pdf"});
+}
+
+// The comparison's colours stay on the screen: the page is black on white with grey lines.
+TEST_F(PrintTest, TheComparisonsMarksAreLeftOut) {
+    Form1& f = withParts(5);
+    PartsList before = partsList(f).rows();
+    before.erase(before.begin() + 1);      // the second part is added since
+    before[2].cells[ColMaterial] = "S235"; // the fourth one changed
+    const QString table = path("stara.tab");
+    writeRowsFile(toPath(table), before);
+    dialogs.queueAnswer(table);
+    chooseFromGridMenu(f, "m_Porovnat");
+    ASSERT_TRUE(partsList(f).index(1, ColName).data(Qt::BackgroundRole).isValid());
+
+    const QString target = path("porovnany.pdf");
+    dialogs.queueAnswer(target);
+    chooseFromGridMenu(f, "m_Export_PDF");
+    ASSERT_EQ(statusText(f), "Ulozeni ok " + QDir::toNativeSeparators(target));
+    QProcess render;
+    render.start(QStandardPaths::findExecutable("pdftoppm"),
+                 {"-png", "-r", "40", "-singlefile", target, path("strana")});
+    ASSERT_TRUE(render.waitForFinished(60000) && render.exitCode() == 0);
+    const QImage page(path("strana.png"));
+    ASSERT_FALSE(page.isNull());
+    int coloured = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            coloured += std::max({c.red(), c.green(), c.blue()}) -
+                            std::min({c.red(), c.green(), c.blue()}) >
+                        8;
+        }
+    EXPECT_EQ(coloured, 0);
 }
 
 TEST_F(PrintTest, AnEmptyListAsksNothing) {
