@@ -2,7 +2,7 @@
 # Packs dist/polozkar-windows-x64.zip and the setup program dist/polozkar-setup-x64.exe from a
 # Windows cross build, both of the same staged files: polozkar.exe with the DLLs it loads (found
 # by their imports: Qt and the mingw runtime), Qt's windows platform plugin (and the offscreen
-# one for batch mode), style and printer support (the printers of the print dialog), Qt's Czech translation where Qt looks for it (translations/
+# one for batch mode) and style, Qt's Czech translation where Qt looks for it (translations/
 # beside the program), the licences of what they ship (Licence/) and a short Czech README; and
 # beside them dist/polozkar-sources-x64.tar, the corresponding source of the LGPL libraries they
 # ship (Qt): Debian's source packages as the Windows build used them, with its recipe.
@@ -19,17 +19,15 @@ gcc_dir="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.
 search=("$qt/bin" "$gcc_dir" /usr/x86_64-w64-mingw32/lib)
 
 rm -rf "$stage"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/printsupport" "$stage/translations" "$dist"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$dist"
 cp "$build/src/app/polozkar.exe" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-cp "$qt/plugins/printsupport/windowsprintersupport.dll" "$stage/printsupport/"
 cp "$qt/translations/qtbase_cs.qm" "$stage/translations/"
 
 # The DLLs a file imports that are not the system's: copied once, then their own imports.
 imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
-pending=("$stage/polozkar.exe" "$stage/platforms/"*.dll "$stage/styles/qwindowsvistastyle.dll"
-  "$stage/printsupport/windowsprintersupport.dll")
+pending=("$stage/polozkar.exe" "$stage/platforms/"*.dll "$stage/styles/qwindowsvistastyle.dll")
 while [ ${#pending[@]} -gt 0 ]; do
   file="${pending[0]}"
   pending=("${pending[@]:1}")
@@ -134,7 +132,7 @@ Zdrojové kódy knihoven Qt programu Polozkar pro Catii pro Windows
 =================================================================
 
 debian/  zdrojové balíčky Debianu 12, ze kterých jsou knihovny Qt (Qt6*.dll, zásuvné
-         moduly ve složkách platforms, styles a printsupport) a překlad Qt (translations/qtbase_cs.qm):
+         moduly ve složkách platforms a styles) a překlad Qt (translations/qtbase_cs.qm):
 $source_list
          Balíček rozbalí "dpkg-source -x SOUBOR.dsc".
 recipe/  postup sestavení: build-windows.sh (funkce build_qt: volby CMake, vypnuté části
