@@ -2,11 +2,11 @@
 # Cross-builds polozkar for 64-bit Windows into build-windows/ (or $POLOZKAR_WINDOWS_BUILD_DIR)
 # and packs dist/polozkar-windows-x64.zip.
 #
-# Qt 6 (Core, Gui, Widgets, Network, PrintSupport, Test) is built from Debian's own qt6-base source package, of the
-# same version as the host's Qt tools, GoogleTest from /usr/src/googletest, and Google
-# Benchmark, zlib (with minizip's unzip) and libxlsxwriter from Debian's source packages of the
-# host's versions (where the mirror lacks a security update's source, of the release's own), all
-# with the project's toolchain file. They are cached outside the work tree (default
+# Qt 6 (Core, Gui, Widgets, Network, PrintSupport, Test) is built from Debian's own qt6-base
+# source package, of the same version as the host's Qt tools, GoogleTest from
+# /usr/src/googletest, and Google Benchmark, zlib (with minizip's unzip) and libxlsxwriter from
+# Debian's source packages of the host's versions (where the mirror lacks a security update's
+# source, of the release's own), all with the project's toolchain file. They are cached outside the work tree (default
 # /var/cache/polozkar, or $POLOZKAR_WINDOWS_CACHE) and built again only when missing or made
 # for other host versions.
 set -euo pipefail
