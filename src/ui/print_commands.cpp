@@ -58,10 +58,15 @@ void PrintCommands::print() {
         printer.setDocName(title());
         if (!m_context.dialogs.choosePrinter(&m_context.window, printer))
             throw Error(errc::Cancel, "Tisk byl zrusen (Storno)");
-        paintPartsList(printer, printedListOf(grid, title(), today()));
-        const QString where = printer.outputFormat() == QPrinter::PdfFormat
-                                  ? QDir::toNativeSeparators(printer.outputFileName())
-                                  : printer.printerName();
+        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+        const QString where =
+            toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
+        try {
+            paintPartsList(printer, printedListOf(grid, title(), today()));
+        } catch (const Error&) {
+            throw Error(errc::PathFileAccess, (toFile ? "Do souboru " : "Na tiskarnu ") +
+                                                  where.toStdString() + " nelze tisknout");
+        }
         m_context.status.stat(QStringLiteral("Tisk ok ") + where);
     });
 }

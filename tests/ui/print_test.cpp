@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -119,6 +120,12 @@ TEST_F(PrintTest, CtrlPPrintsThroughThePrintDialog) {
     dialogs.queueAnswer("cancel");
     chooseFromGridMenu(f, "m_Tisk");
     EXPECT_EQ(statusText(f), "Tisk Error 32755 Tisk byl zrusen (Storno)");
+
+    const QString nowhere = QDir::toNativeSeparators(path("chybi/tisk.pdf"));
+    dialogs.queueAnswer(nowhere);
+    chooseFromGridMenu(f, "m_Tisk");
+    EXPECT_EQ(statusText(f), "Tisk Error 75 Do souboru " + nowhere + " nelze tisknout");
+    EXPECT_FALSE(QFileInfo::exists(path("chybi")));
 }
 
 TEST_F(PrintTest, CancelAndFailedWritesEndInTheSaveErrorAndLeaveNoHalfFile) {
