@@ -6,9 +6,9 @@
 # source package, of the same version as the host's Qt tools, GoogleTest from
 # /usr/src/googletest, and Google Benchmark, zlib (with minizip's unzip) and libxlsxwriter from
 # Debian's source packages of the host's versions (where the mirror lacks a security update's
-# source, of the release's own), all with the project's toolchain file. They are cached outside the work tree (default
-# /var/cache/polozkar, or $POLOZKAR_WINDOWS_CACHE) and built again only when missing or made
-# for other host versions.
+# source, of the release's own), all with the project's toolchain file. They are cached outside
+# the work tree (default /var/cache/polozkar, or $POLOZKAR_WINDOWS_CACHE) and built again only
+# when missing or made for other host versions.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_WINDOWS_BUILD_DIR:-$here/build-windows}"
@@ -111,8 +111,9 @@ keep_source() {
 }
 
 # Only what the program and its tests use (Network for the local socket that keeps one running
-# program per user, PrintSupport for the printed parts list). The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay
-# on (the windows platform plugin of this version needs it); the program loads no image-format
+# program per user, PrintSupport for the printed parts list: its DLL holds the Windows printer
+# support too). The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay on
+# (the windows platform plugin of this version needs it); the program loads no image-format
 # plugin (Direct2D must stay: the windows platform plugin of this version needs its DirectWrite
 # font database).
 qt_features=(-DFEATURE_sql=OFF -DFEATURE_dbus=OFF
