@@ -7,13 +7,13 @@
 #include "ui/parts_list_model.h"
 #include "ui/parts_list_print.h"
 #include "ui/qt_paths.h"
+#include "ui/save_choice.h"
 #include "ui/tree_model.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -82,18 +82,9 @@ void PrintCommands::exportPdf() {
         request.initialFolder = fromPath(madeTablesFolder(toPath(m_context.programDir)));
         request.fileName = title();
         request.filter = QStringLiteral("PDF (*.pdf)");
-        std::optional<QString> chosen = m_context.dialogs.chooseFile(&m_context.window, request);
-        if (!chosen)
-            throw fileChoiceCancelled();
-        if (chosen->isEmpty())
+        const std::optional<std::filesystem::path> file = chooseSaveFile(m_context, request);
+        if (!file)
             return;
-        if (QFileInfo::exists(*chosen) &&
-            !m_context.dialogs.askYesNo(&m_context.window,
-                                        QString::fromUtf8("Přepsat Existujcí Soubor"))) {
-            m_context.status.stat(QStringLiteral("Ulozeni preruseno"));
-            return;
-        }
-        const std::filesystem::path file = toPath(*chosen);
         // Painted in memory first: the file is written whole or not at all.
         QByteArray bytes;
         {
@@ -107,8 +98,8 @@ void PrintCommands::exportPdf() {
             paintPartsList(writer, printedListOf(grid, title(), today()));
         }
         writeFileAtomically(
-            file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
+            *file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(*file));
     });
 }
 
