@@ -33,19 +33,6 @@ QStringList pdfPages(const QString& file) {
 
 class PrintTest : public FormFixture {
 protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
-            QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
-#ifdef _WIN32
-            GTEST_SKIP() << "pdftotext and pdftoppm (Debian's poppler-utils) are not found from "
-                            "this system";
-#else
-            FAIL() << "pdftotext or pdftoppm is missing: scripts/setup.sh installs poppler-utils";
-#endif
-        }
-    }
-
     // A tree of the one assembly and a list of COUNT parts with Czech names, long enough for
     // three pages at 120.
     Form1& withParts(int count) {
@@ -89,7 +76,24 @@ protected:
     }
 };
 
-TEST_F(PrintTest, TheExportWritesThreeA4PagesWithTitleAndHeaderOnEach) {
+// The tests that read the pages back with poppler's tools.
+class PrintReadBackTest : public PrintTest {
+protected:
+    void SetUp() override {
+        PrintTest::SetUp();
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+#ifdef _WIN32
+            GTEST_SKIP() << "pdftotext and pdftoppm (Debian's poppler-utils) are not found from "
+                            "this system";
+#else
+            FAIL() << "pdftotext or pdftoppm is missing: scripts/setup.sh installs poppler-utils";
+#endif
+        }
+    }
+};
+
+TEST_F(PrintReadBackTest, TheExportWritesThreeA4PagesWithTitleAndHeaderOnEach) {
     QDir(path(".")).mkdir("Tabulky");
     Form1& f = withParts(120);
     const QString target = QDir::toNativeSeparators(path("Tabulky/seznam.pdf"));
@@ -107,7 +111,7 @@ TEST_F(PrintTest, TheExportWritesThreeA4PagesWithTitleAndHeaderOnEach) {
               QStringList{"seznam.pdf"});
 }
 
-TEST_F(PrintTest, CtrlPPrintsThroughThePrintDialog) {
+TEST_F(PrintReadBackTest, CtrlPPrintsThroughThePrintDialog) {
     Form1& f = withParts(120);
     const QString target = QDir::toNativeSeparators(path("tisk.pdf"));
     auto* grid = f.findChild<QWidget*>("ListView1");
@@ -116,6 +120,13 @@ TEST_F(PrintTest, CtrlPPrintsThroughThePrintDialog) {
     EXPECT_EQ(dialogs.asked(), QStringList{"Tisk"});
     EXPECT_EQ(statusText(f), "Tisk ok " + target);
     expectThreePagesOf(target, 120);
+}
+
+TEST_F(PrintTest, CancelAndFailuresEndInTheirErrorsAndLeaveNoHalfFile) {
+    Form1& f = withParts(3);
+    dialogs.queueAnswer("cancel");
+    chooseFromGridMenu(f, "m_Export_PDF");
+    EXPECT_EQ(statusText(f), "Ulozeni Error 32755 Vyber souboru byl zrusen (Storno)");
 
     dialogs.queueAnswer("cancel");
     chooseFromGridMenu(f, "m_Tisk");
@@ -126,13 +137,6 @@ TEST_F(PrintTest, CtrlPPrintsThroughThePrintDialog) {
     chooseFromGridMenu(f, "m_Tisk");
     EXPECT_EQ(statusText(f), "Tisk Error 75 Do souboru " + nowhere + " nelze tisknout");
     EXPECT_FALSE(QFileInfo::exists(path("chybi")));
-}
-
-TEST_F(PrintTest, CancelAndFailedWritesEndInTheSaveErrorAndLeaveNoHalfFile) {
-    Form1& f = withParts(3);
-    dialogs.queueAnswer("cancel");
-    chooseFromGridMenu(f, "m_Export_PDF");
-    EXPECT_EQ(statusText(f), "Ulozeni Error 32755 Vyber souboru byl zrusen (Storno)");
 
     const QString missing = QDir::toNativeSeparators(path("chybi/seznam.pdf"));
     dialogs.queueAnswer(missing);
@@ -162,7 +166,7 @@ TEST_F(PrintTest, CancelAndFailedWritesEndInTheSaveErrorAndLeaveNoHalfFile) {
 }
 
 // The comparison's colours stay on the screen: the page is black on white with grey lines.
-TEST_F(PrintTest, TheComparisonsMarksAreLeftOut) {
+TEST_F(PrintReadBackTest, TheComparisonsMarksAreLeftOut) {
     Form1& f = withParts(5);
     PartsList before = partsList(f).rows();
     before.erase(before.begin() + 1);      // the second part is added since
