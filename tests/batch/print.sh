@@ -35,6 +35,9 @@ expected=$(printf '%s\n' \
 expect_text "exported, printed, cancelled" "$expected" "$work/out"
 
 for file in "$pdf" "$printed"; do
+  check "one page in $(basename "$file")" grep -qx 'Pages: *1' <(pdfinfo "$file")
+  # The Windows program under Wine draws the glyphs as outlines: no text to read back there.
+  [ -n "${POLOZKAR_BATCH_WINDOWS:-}" ] && continue
   # One page; the columns' gaps as single blanks.
   pdftotext -layout "$file" - | tr -d '\f' | sed 's/  */ /g; s/ $//' | sed '/^$/d' >"$work/text"
   expected=$(printf '%s\n' \
