@@ -2,13 +2,13 @@
 # Cross-builds polozkar for 64-bit Windows into build-windows/ (or $POLOZKAR_WINDOWS_BUILD_DIR)
 # and packs dist/polozkar-windows-x64.zip.
 #
-# Qt 6 (Core, Gui, Widgets, Network, Test) is built from Debian's own qt6-base source package, of the
-# same version as the host's Qt tools, GoogleTest from /usr/src/googletest, and Google
-# Benchmark, zlib (with minizip's unzip) and libxlsxwriter from Debian's source packages of the
-# host's versions (where the mirror lacks a security update's source, of the release's own), all
-# with the project's toolchain file. They are cached outside the work tree (default
-# /var/cache/polozkar, or $POLOZKAR_WINDOWS_CACHE) and built again only when missing or made
-# for other host versions.
+# Qt 6 (Core, Gui, Widgets, Network, PrintSupport, Test) is built from Debian's own qt6-base
+# source package, of the same version as the host's Qt tools, GoogleTest from
+# /usr/src/googletest, and Google Benchmark, zlib (with minizip's unzip) and libxlsxwriter from
+# Debian's source packages of the host's versions (where the mirror lacks a security update's
+# source, of the release's own), all with the project's toolchain file. They are cached outside
+# the work tree (default /var/cache/polozkar, or $POLOZKAR_WINDOWS_CACHE) and built again only
+# when missing or made for other host versions.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${POLOZKAR_WINDOWS_BUILD_DIR:-$here/build-windows}"
@@ -111,11 +111,12 @@ keep_source() {
 }
 
 # Only what the program and its tests use (Network for the local socket that keeps one running
-# program per user). The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay
-# on (the windows platform plugin of this version needs it); the program loads no image-format
+# program per user, PrintSupport for the printed parts list: its DLL holds the Windows printer
+# support too). The +dfsg tarball has no wintab, hence no tablet events; OpenGL must stay on
+# (the windows platform plugin of this version needs it); the program loads no image-format
 # plugin (Direct2D must stay: the windows platform plugin of this version needs its DirectWrite
 # font database).
-qt_features=(-DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+qt_features=(-DFEATURE_sql=OFF -DFEATURE_dbus=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF)
 
@@ -229,9 +230,14 @@ qt_prefix="$(cached_prefix "$cache/qt-mingw-*" "$qt_inputs")"
 if [ -z "$qt_prefix" ]; then build_qt; fi
 deps_prefix="$(cached_prefix "$cache/deps-mingw-*" "$deps_inputs")"
 if [ -z "$deps_prefix" ]; then build_deps; fi
-# Builds of other versions are not needed any more.
+# Builds of other host versions are not needed any more; builds of the same versions with
+# another recipe stay (branches built side by side on one machine share the cache).
 for old in "$cache"/qt-mingw-* "$cache"/deps-mingw-*; do
-  [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] || rm -rf "$old"
+  [ "$old" = "$qt_prefix" ] || [ "$old" = "$deps_prefix" ] && continue
+  case "$(cat "$old/.polozkar-complete" 2>/dev/null)" in
+    "qt6-base $qt_host_version "* | "googletest $(version_of googletest) "*) ;;
+    *) rm -rf "$old" ;;
+  esac
 done
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libminizip-dev zlib1g-dev unzip zip
-  xvfb xauth x11-utils openbox imagemagick fonts-dejavu-core
+  xvfb xauth x11-utils openbox imagemagick fonts-dejavu-core poppler-utils
   clang libclang-rt-14-dev clang-format locales
 )
 

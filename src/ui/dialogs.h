@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class QPrinter;
+
 namespace polozkar::ui {
 
 struct FileDialogRequest {
@@ -42,6 +44,8 @@ public:
     // A question with these buttons; the index of the one chosen, empty optional for a close.
     virtual std::optional<int> askChoice(QWidget* parent, const QString& text,
                                          const std::vector<Choice>& choices) = 0;
+    // The printer to print on, set up in PRINTER; false for Cancel.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // A message with an OK button only: nothing to answer.
     virtual void inform(QWidget* parent, const QString& text) = 0;
 };

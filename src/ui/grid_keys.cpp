@@ -23,6 +23,7 @@ const Binding kBindings[] = {
     {Qt::Key_S, Qt::ControlModifier, GridKey::SaveTable},
     {Qt::Key_O, Qt::ControlModifier, GridKey::OpenTable},
     {Qt::Key_A, Qt::ControlModifier, GridKey::SelectAll},
+    {Qt::Key_P, Qt::ControlModifier, GridKey::Print},
 };
 
 } // namespace

@@ -47,7 +47,7 @@ QString comboTag(const QComboBox* combo) {
 
 GridTab::GridTab(QWidget* page, const TabContext& context, const TreeModel& tree)
     : QObject(page), m_context(context), m_page(page), m_files(context, tree),
-      m_spreadsheet(context, tree) {
+      m_spreadsheet(context, tree), m_print(context, tree) {
     PartsListModel& grid = m_context.partsList;
     m_ListView1 = place(new GridView(page), "ListView1", 120, 0, 9255, 4815);
     m_ListView1->setModel(&grid);
@@ -154,6 +154,7 @@ void GridTab::buildMenu() {
     connect(action("m_Smazat", "Smazat"), &QAction::triggered, this, &GridTab::deleteRow);
     connect(action("m_Sesit", "Uložit jako sešit…"), &QAction::triggered, this,
             [this] { m_spreadsheet.save(); });
+    m_print.addEntries(*m_Tabulka);
     separator("m_od4");
     QAction* inTree = action("m_Ukazat_ve_stromu", "Ukázat ve stromu");
     inTree->setToolTip(QString::fromUtf8(
@@ -321,6 +322,9 @@ bool GridTab::runGridKey(QKeyEvent* event) {
         break;
     case GridKey::SelectAll:
         m_ListView1->selectAll();
+        break;
+    case GridKey::Print:
+        m_print.print();
         break;
     }
     event->accept();

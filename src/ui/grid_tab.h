@@ -2,6 +2,7 @@
 
 #include "core/grid_selection.h"
 #include "storage/file_stamp.h"
+#include "ui/print_commands.h"
 #include "ui/spreadsheet_export.h"
 #include "ui/tab_context.h"
 #include "ui/table_files.h"
@@ -74,6 +75,7 @@ private:
     QWidget* m_page = nullptr;
     TableFiles m_files;
     SpreadsheetExport m_spreadsheet; // m_Sesit
+    PrintCommands m_print;           // m_Tisk, m_Export_PDF
     GridView* m_ListView1 = nullptr;
     std::array<QComboBox*, 4> m_Combo{};   // Combo1..Combo4
     std::array<QPushButton*, 4> m_Apply{}; // Command12..Command15, in combo order

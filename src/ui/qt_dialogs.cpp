@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -120,6 +121,11 @@ std::optional<int> QtDialogs::askChoice(QWidget* parent, const QString& text,
         if (box.clickedButton() == buttons[i])
             return static_cast<int>(i);
     return std::nullopt;
+}
+
+bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::inform(QWidget* parent, const QString& text) {

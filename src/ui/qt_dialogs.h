@@ -11,7 +11,7 @@ QString withFilterSuffix(const QString& file, const QString& nameFilter);
 // filter's first pattern added.
 QString withDefaultSuffix(const QString& file, const QString& nameFilter);
 
-// The real dialogs: QFileDialog, QMessageBox, QInputDialog.
+// The real dialogs: QFileDialog, QMessageBox, QInputDialog, QPrintDialog.
 class QtDialogs : public Dialogs {
 public:
     std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) override;
@@ -21,6 +21,7 @@ public:
                                    const QString& defaultAnswer) override;
     std::optional<int> askChoice(QWidget* parent, const QString& text,
                                  const std::vector<Choice>& choices) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void inform(QWidget* parent, const QString& text) override;
 };
 

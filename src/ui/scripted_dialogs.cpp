@@ -1,5 +1,7 @@
 #include "ui/scripted_dialogs.h"
 
+#include <QPrinter>
+
 namespace polozkar::ui {
 
 std::optional<QString> ScriptedDialogs::next(const QString& question) {
@@ -42,6 +44,16 @@ std::optional<int> ScriptedDialogs::askChoice(QWidget*, const QString& text,
         if (answer->compare(choices[i].word, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return std::nullopt;
+}
+
+// The answer is a PDF file to print into, as the print dialog's "print to file" gives it.
+bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer) {
+    std::optional<QString> answer = next(QStringLiteral("Tisk"));
+    if (!answer || answer->isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*answer);
+    return true;
 }
 
 void ScriptedDialogs::inform(QWidget*, const QString& text) {

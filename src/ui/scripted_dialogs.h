@@ -7,9 +7,10 @@
 
 namespace polozkar::ui {
 
-// Answers from a queue: "yes", "no", "cancel", or a text / a path; a choice is answered by
-// the word of one of its buttons. A question without a queued answer is answered "cancel".
-// Messages take no answer; they are noted and handed to the message sink.
+// Answers from a queue: "yes", "no", "cancel", or a text / a path (for the print dialog a PDF
+// file to print into); a choice is answered by the word of one of its buttons. A question without a
+// queued answer is answered "cancel". Messages take no answer; they are noted and handed to the
+// message sink.
 class ScriptedDialogs : public Dialogs {
 public:
     void queueAnswer(const QString& answer) { m_answers.append(answer); }
@@ -26,6 +27,7 @@ public:
                                    const QString& defaultAnswer) override;
     std::optional<int> askChoice(QWidget* parent, const QString& text,
                                  const std::vector<Choice>& choices) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void inform(QWidget* parent, const QString& text) override;
 
 private:

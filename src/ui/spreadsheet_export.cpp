@@ -7,9 +7,8 @@
 #include "ui/file_errors.h"
 #include "ui/parts_list_model.h"
 #include "ui/qt_paths.h"
+#include "ui/save_choice.h"
 #include "ui/tree_model.h"
-
-#include <QFileInfo>
 
 namespace polozkar::ui {
 
@@ -40,21 +39,12 @@ void SpreadsheetExport::save() {
             request.fileName = QString::fromStdString(m_tree.tree().node(0).name);
         request.filter = fileTypes();
         request.suffixFromType = true;
-        std::optional<QString> chosen = m_context.dialogs.chooseFile(&m_context.window, request);
-        if (!chosen)
-            throw fileChoiceCancelled();
-        if (chosen->isEmpty())
+        const std::optional<std::filesystem::path> file = chooseSaveFile(m_context, request);
+        if (!file)
             return;
-        if (QFileInfo::exists(*chosen) &&
-            !m_context.dialogs.askYesNo(&m_context.window,
-                                        QString::fromUtf8("Přepsat Existujcí Soubor"))) {
-            m_context.status.stat(QStringLiteral("Ulozeni preruseno"));
-            return;
-        }
-        const std::filesystem::path file = toPath(*chosen);
-        writeSpreadsheetFile(file, spreadsheetFormatFor(file), grid.rows(),
+        writeSpreadsheetFile(*file, spreadsheetFormatFor(*file), grid.rows(),
                              m_context.decimalSeparator);
-        m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
+        m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(*file));
     });
 }
 

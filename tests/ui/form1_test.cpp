@@ -104,6 +104,8 @@ TEST_F(Form1Test, PopupMenuEntriesInOrder) {
                                  "m_od2=", "m_Poslat_jako_text=Poslat jako text",
                                  "m_od1=", QString::fromUtf8("m_Pridat=Přidat"), "m_Smazat=Smazat",
                                  QString::fromUtf8("m_Sesit=Uložit jako sešit…"),
+                                 QString::fromUtf8("m_Tisk=Tisk…\tCtrl+P"),
+                                 QString::fromUtf8("m_Export_PDF=Export do PDF…"),
                                  "m_od4=", QString::fromUtf8("m_Ukazat_ve_stromu=Ukázat ve stromu"),
                                  "m_Aktualizovat=Aktualizovat list ze stromu",
                                  "m_od3=", QString::fromUtf8("m_Porovnat=Porovnat…"),

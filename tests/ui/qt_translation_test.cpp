@@ -7,7 +7,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,6 +67,31 @@ TEST(QtTranslationTest, StandardDialogsSpeakCzech) {
                                                       {"Cancel", "Zrušit"},
                                                       {"Yes", "&Ano"},
                                                       {"No", "&Ne"}};
+    EXPECT_EQ(texts, czech);
+}
+
+// Windows shows its own print dialog, in the system's language.
+TEST(QtTranslationTest, ThePrintDialogSpeaksCzech) {
+    if (QSysInfo::kernelType() == "winnt")
+        GTEST_SKIP() << "the platform's own print dialog";
+    ASSERT_TRUE(installQtCzechTranslation()) << "Qt's Czech translation is not installed";
+    QtDialogs dialogs;
+    QPrinter printer;
+    std::map<std::string, std::string> texts;
+    whileOpen([&] { EXPECT_FALSE(dialogs.choosePrinter(nullptr, printer)); },
+              [&](QWidget* dialog) {
+                  ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+                  texts["title"] = dialog->windowTitle().toStdString();
+                  auto* box = dialog->findChild<QDialogButtonBox*>();
+                  ASSERT_NE(box, nullptr);
+                  for (QAbstractButton* button : box->buttons())
+                      texts[std::to_string(box->buttonRole(button))] = button->text().toStdString();
+              });
+    const std::map<std::string, std::string> czech = {
+        {"title", "Tisk"},
+        {std::to_string(QDialogButtonBox::AcceptRole), "&Tisk"},
+        {std::to_string(QDialogButtonBox::RejectRole), "Zrušit"},
+        {std::to_string(QDialogButtonBox::ResetRole), "&Nastavení >>"}};
     EXPECT_EQ(texts, czech);
 }
 

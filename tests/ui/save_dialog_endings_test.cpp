@@ -117,6 +117,30 @@ TEST_F(SaveDialogEndingsTest, ASpreadsheetNameWithoutItsEndingGetsTheChosenTypes
     EXPECT_EQ(statusText(f).toStdString(), ("Ulozeni ok " + tables(written[0])).toStdString());
 }
 
+TEST_F(SaveDialogEndingsTest, APdfNameWithoutItsEndingGetsPdf) {
+    struct Case {
+        const char* typed;
+        const char* written; // in Tabulky; empty: a cancel
+    };
+    const Case cases[] = {{"seznam", "seznam.pdf"}, {"dily.PDF", "dily.PDF"}, {"<Esc>", ""}};
+    Form1& f = withRows({"Deska"});
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (const Case& c : cases) {
+        ModalWatch<QFileDialog> watch([&](QFileDialog& d) { typeName(d, c.typed); });
+        f.findChild<QAction*>("m_Export_PDF")->trigger();
+        EXPECT_EQ(watch.seen(), 1) << c.typed;
+        if (!*c.written) {
+            EXPECT_EQ(statusText(f), "Ulozeni Error 32755 Vyber souboru byl zrusen (Storno)");
+            continue;
+        }
+        EXPECT_EQ(statusText(f).toStdString(), ("Ulozeni ok " + tables(c.written)).toStdString());
+        EXPECT_TRUE(read(tables(c.written)).startsWith("%PDF-")) << c.typed;
+    }
+    EXPECT_EQ(QDir(path("Tabulky")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"dily.PDF", "seznam.pdf"}));
+}
+
 TEST(DefaultSuffix, TheFiltersSuffixIsAddedOnlyToANameWithoutAnEnding) {
     struct Case {
         const char* file;
