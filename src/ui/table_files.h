@@ -18,8 +18,8 @@ class TableFiles {
 public:
     TableFiles(const TabContext& context, const TreeModel& tree);
 
-    // Each is true when it did its job or had nothing to do; false after its error exit, or
-    // when the user stopped the save.
+    // True when it did its job or had nothing to do; false after its error exit, or when the
+    // user stopped the save.
     bool saveTable(); // Command17
     void openTable(); // Command27
     // The same with the file given, not chosen in the dialog (the command line); it shows the
