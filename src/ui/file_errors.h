@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/error.h"
+#include "storage/file_result.h"
 #include "ui/status_panels.h"
 
 #include <QString>
@@ -17,19 +18,23 @@ inline Error fileChoiceCancelled() {
     return Error(errc::Cancel, "Vyber souboru byl zrusen (Storno)");
 }
 
+// A failure of a file operation as its status text, with the operation's prefix.
+inline QString failureText(const QString& prefix, const FileFailure& failure) {
+    const Error& e = failure.error;
+    if (failure.systemText)
+        return prefix + QString::number(e.number()) + QLatin1Char(' ') +
+               QString::fromLocal8Bit(e.description());
+    return prefix + QString::fromStdString(commonForm(e));
+}
+
 // Any failure of a file operation becomes one status text with the operation's prefix;
 // false after a failure.
 template <class F> bool reportFileErrors(StatusPanels& status, const QString& prefix, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const Error& e) {
-        status.stat(prefix + QString::fromStdString(commonForm(e)));
-    } catch (const std::exception& e) {
-        status.stat(prefix + QString::number(errc::PathFileAccess) + QLatin1Char(' ') +
-                    QString::fromLocal8Bit(e.what()));
+    if (const std::optional<FileFailure> failure = failureOf(std::forward<F>(f))) {
+        status.stat(failureText(prefix, *failure));
+        return false;
     }
-    return false;
+    return true;
 }
 
 } // namespace polozkar::ui

@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/exact_text_edit.h"
 #include "ui/export_tab.h"
+#include "ui/file_errors.h"
 #include "ui/focus_in_sight.h"
 #include "ui/grid_comparison.h"
 #include "ui/grid_tab.h"
@@ -20,6 +21,7 @@
 #include "ui/session_test.h"
 #include "ui/settings_store.h"
 #include "ui/sheet_tab.h"
+#include "ui/shutdown_saves.h"
 #include "ui/status_panels.h"
 #include "ui/status_text_panel.h"
 #include "ui/tree_tab.h"
@@ -232,51 +234,43 @@ void Form1::openHandedFiles() {
         openTableFile(m_handedFiles.takeFirst());
 }
 
-namespace {
-
-// What shutdown saves, in its order: the four pick lists, the last list (4), the setting.
-constexpr std::size_t kLastListSave = 4;
-
-} // namespace
-
-QStringList Form1::saveAtShutdown(std::array<bool, 6>& pending) {
-    QStringList failures;
-    for (std::size_t save = 0; save < pending.size(); ++save) {
-        if (!pending[save])
-            continue;
-        QString failure;
-        if (save < kLastListSave) {
-            if (!m_gridTab->Ulozit_List(static_cast<int>(save)))
-                failure = m_status->text();
-        } else if (save == kLastListSave) {
-            if (!m_gridTab->files().quickSave(OtherWriter::KeepBoth))
-                failure = m_status->text();
-        } else if (QString e = m_settings->writeExport(m_exportTab->parameterText());
-                   !e.isEmpty()) {
-            failure = QStringLiteral("Ulozeni Error ") + e;
-        }
-        pending[save] = !failure.isEmpty();
-        if (pending[save])
-            failures << failure;
-    }
-    return failures;
+void Form1::saveAtShutdown(ShutdownSaves& saves) {
+    // A save still pending is tried; what it came to is its failure (none: done).
+    auto attempt = [](ShutdownSave& save, auto&& run) {
+        if (!save.pending)
+            return;
+        save.failure = run();
+        save.pending = !save.failure.isEmpty();
+    };
+    auto text = [](const std::optional<FileFailure>& failure) {
+        return failure ? failureText(kSaveError, *failure) : QString();
+    };
+    for (std::size_t combo = 0; combo < saves.pickLists.size(); ++combo)
+        attempt(saves.pickLists[combo],
+                [&] { return text(m_gridTab->Ulozit_List(static_cast<int>(combo))); });
+    attempt(saves.lastList,
+            [&] { return text(m_gridTab->files().quickSave(OtherWriter::KeepBoth).failure); });
+    attempt(saves.settings, [&] {
+        const QString e = m_settings->writeExport(m_exportTab->parameterText());
+        return e.isEmpty() ? QString() : kSaveError + e;
+    });
 }
 
 bool Form1::shutdown() {
     if (m_shutdownDone)
         return m_shutdownSaved;
     m_shutdownDone = true;
-    std::array<bool, 6> pending;
-    pending.fill(true);
+    ShutdownSaves saves;
     for (;;) {
-        const QStringList failures = saveAtShutdown(pending);
+        saveAtShutdown(saves);
+        const QStringList failures = saves.failures();
         if (failures.isEmpty())
             return m_shutdownSaved = true;
         const QString text =
             QString::fromUtf8("Při zavírání se nepodařilo uložit:\n") + failures.join('\n');
         std::vector<Choice> choices = {
             {QStringLiteral("retry"), QString::fromUtf8("Zkusit znovu")}};
-        if (pending[kLastListSave])
+        if (saves.lastList.pending)
             choices.push_back(
                 {QStringLiteral("elsewhere"), QString::fromUtf8("Uložit seznam jinam…")});
         choices.push_back({QStringLiteral("discard"), QString::fromUtf8("Zavřít bez uložení")});
@@ -287,7 +281,7 @@ bool Form1::shutdown() {
             continue;
         if (word == QLatin1String("elsewhere")) {
             if (m_gridTab->files().saveTable())
-                pending[kLastListSave] = false;
+                saves.lastList.pending = false;
             continue;
         }
         m_shutdownFailure = text;

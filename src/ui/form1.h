@@ -43,6 +43,7 @@ class TreeTab;
 class TreeTextBuffer;
 class UserNotices;
 class WhereUsed;
+struct ShutdownSaves;
 
 struct Form1Options {
     QString programDir;                               // files beside the program
@@ -112,8 +113,8 @@ private:
     void onCommand18Clicked(); // collapse and restore
     void setCommand18Tip();
     void onTabControlMouse();
-    void showWholeStatus(); // panel 1 in a box the text can be copied from
-    QStringList saveAtShutdown(std::array<bool, 6>& pending); // failures, in the common form
+    void showWholeStatus();                    // panel 1 in a box the text can be copied from
+    void saveAtShutdown(ShutdownSaves& saves); // the saves still pending
     void openHandedFiles();
 
     Form1Options m_options;

@@ -1,16 +1,9 @@
 #include "ui/grid_tab.h"
 
 #include "core/grid_ops.h"
-#include "storage/atomic_file.h"
-#include "storage/changed_pick_list.h"
-#include "storage/file_bytes.h"
-#include "storage/full_text_copy.h"
-#include "storage/kept_copy_name.h"
-#include "storage/pick_list_file.h"
 #include "storage/program_files.h"
 #include "ui/dialogs.h"
 #include "ui/file_errors.h"
-#include "ui/file_messages.h"
 #include "ui/grid_keys.h"
 #include "ui/grid_view.h"
 #include "ui/parts_list_model.h"
@@ -238,10 +231,8 @@ void GridTab::applyCombo(int combo) {
             kComboColumn[combo], static_cast<int>(selected.front()),
             static_cast<int>(selected.back()),
             [&](PartsList& rows) { applyToSelected(rows, selected, kComboColumn[combo], text); });
-    if (growPickList(m_pickLists[static_cast<std::size_t>(combo)], text)) {
+    if (m_pickLists[static_cast<std::size_t>(combo)].grow(text))
         box->addItem(QString::fromStdString(text));
-        m_pickListChanged[static_cast<std::size_t>(combo)] = true;
-    }
 }
 
 bool GridTab::comboEnter(QObject* watched, QKeyEvent* event) {
@@ -356,84 +347,41 @@ void GridTab::onStepSwapped(int firstRow, bool rowCountChanged) {
         m_context.status.showRowCount(static_cast<std::size_t>(grid.rowCount()));
 }
 
-bool GridTab::Ulozit_List(int combo) {
+std::optional<FileFailure> GridTab::Ulozit_List(int combo) {
     const auto i = static_cast<std::size_t>(combo);
-    const std::vector<std::string>& items = m_pickLists[i];
-    if (items.empty() ||
-        ((m_pickListNotReadWhole[i] || m_pickListInOwnForm[i]) && !m_pickListChanged[i]))
-        return true;
-    return reportFileErrors(m_context.status, kSaveError, [&] {
-        std::filesystem::path file =
-            pickListPath(toPath(m_context.programDir), comboTag(m_Combo[i]).toStdString());
-        // What another writer added since the load joins the list.
-        const PickListToSave save = pickListToSave(file, m_pickListStamps[i], items);
-        std::error_code ec;
-        if ((m_pickListNotReadWhole[i] || save.foreignOnDisk) && std::filesystem::exists(file, ec))
-            writeFileAtomically(freeKeptCopyName(backupPath(file)), readFileBytes(file));
-        saveKeepingFullText<FullTextItems>(file, save.items);
-        m_pickListNotReadWhole[i] = false;
-        m_pickListInOwnForm[i] = false;
-        m_pickListStamps[i] = readDiskVersion(file).stamp;
-        for (std::size_t n = items.size(); n < save.items.size(); ++n)
-            m_Combo[i]->addItem(QString::fromStdString(save.items[n]));
-        m_pickLists[i] = save.items;
+    const std::filesystem::path file =
+        pickListPath(toPath(m_context.programDir), comboTag(m_Combo[i]).toStdString());
+    FileResult<PickListStore::Saved> saved = m_pickLists[i].save(file);
+    if (!saved) {
+        m_context.status.stat(failureText(kSaveError, saved.failure()));
+        return saved.failure();
+    }
+    if (saved.value().written) {
+        for (const std::string& item : saved.value().added)
+            m_Combo[i]->addItem(QString::fromStdString(item));
         m_context.status.stat(QStringLiteral("Ulozeni ok ") + fromPath(file));
-    });
+    }
+    return std::nullopt;
 }
 
 void GridTab::Nacist_List(int combo) {
     const auto i = static_cast<std::size_t>(combo);
-    reportFileErrors(m_context.status, kLoadError, [&] {
-        QComboBox* box = m_Combo[i];
-        std::filesystem::path file =
-            pickListPath(toPath(m_context.programDir), comboTag(box).toStdString());
-        std::string bytes;
-        try {
-            bytes = readFileBytes(file);
-        } catch (const Error& e) {
-            // A missing file has nothing to keep; one that cannot be read may.
-            m_pickListNotReadWhole[i] = e.number() != errc::FileNotFound;
-            if (e.number() == errc::FileNotFound)
-                m_pickListStamps[i] = FileStamp{};
-            throw;
-        }
-        m_pickListStamps[i] = stampOfBytes(bytes);
-        const ForeignText foreign = foreignTextKind(bytes);
-        std::vector<std::string> lines;
-        FullTextFound found;
-        if (foreign != ForeignText::None)
-            lines = pickListFromForeignBytes(bytes, foreign);
-        else if ((found = contentFromFullText<FullTextItems>(file, bytes, lines)).copy !=
-                 FullTextCopy::Used) {
-            lines = pickListFromBytes(bytes);
-            m_pickListInOwnForm[i] = hasLoneLineFeed(bytes);
-        }
-        const std::string keptText =
-            found.copy == FullTextCopy::Used ? FullTextItems::copyText(lines) : std::string();
-        auto& items = m_pickLists[i];
-        QString edit = box->currentText();
-        for (std::string& line : lines) {
-            box->addItem(QString::fromStdString(line));
-            items.push_back(std::move(line));
-        }
-        box->setEditText(edit);
-        if (foreign != ForeignText::None) {
-            m_pickListNotReadWhole[i] = true;
-            const Error error = foreignPickListError(file, foreign);
-            // Start-up's later loads take the status text at once: the message stays.
-            m_context.notices.tell(kLoadError + QString::fromStdString(commonForm(error)));
-            throw error;
-        }
-        m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
-        if (found.copy == FullTextCopy::Used)
-            m_context.notices.tellAboutKeptText(
-                fromPath(file),
-                fullTextUsedMessage(fromPath(file), fromPath(fullTextCopyPath(file)),
-                                    FullTextItems::losses(items)),
-                keptText);
-        else if (found.copy == FullTextCopy::Stale)
-            m_context.notices.tell(staleCopyMessage(fromPath(file), fromPath(found.keptAt)));
-    });
+    QComboBox* box = m_Combo[i];
+    const std::filesystem::path file =
+        pickListPath(toPath(m_context.programDir), comboTag(box).toStdString());
+    const PickListStore::Loaded loaded = m_pickLists[i].load(file);
+    const QString edit = box->currentText();
+    for (const std::string& item : loaded.added)
+        box->addItem(QString::fromStdString(item));
+    box->setEditText(edit);
+    if (loaded.failure) {
+        // Start-up's later loads take the status text at once: the notice keeps the message.
+        m_context.notices.tell(loaded.notices);
+        m_context.status.stat(failureText(kLoadError, *loaded.failure));
+        return;
+    }
+    m_context.status.stat(QStringLiteral("Nacteni ok ") + fromPath(file));
+    m_context.notices.tell(loaded.notices);
 }
 
 } // namespace polozkar::ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/grid_selection.h"
+#include "storage/file_result.h"
 #include "storage/file_stamp.h"
+#include "storage/pick_list_store.h"
 #include "ui/print_commands.h"
 #include "ui/spreadsheet_export.h"
 #include "ui/tab_context.h"
@@ -37,7 +39,7 @@ public:
 
     // The pick list of a combo box (0 for Combo1) from and to its file beside the program.
     void Nacist_List(int combo);
-    bool Ulozit_List(int combo); // false after its error exit
+    std::optional<FileFailure> Ulozit_List(int combo); // the failure its error exit shows
     TableFiles& files() { return m_files; }
 
 signals:
@@ -82,14 +84,7 @@ private:
     QPushButton* m_Command27 = nullptr;
     QPushButton* m_Command17 = nullptr;
     QMenu* m_Tabulka = nullptr;
-    std::array<std::vector<std::string>, 4> m_pickLists;
-    // A pick list whose file was not read whole as text of its format is written only once
-    // the user changed it, and then the file is kept as ".bak" first.
-    std::array<bool, 4> m_pickListChanged{};
-    std::array<bool, 4> m_pickListNotReadWhole{};
-    // A file with LF line ends was read whole; it is rewritten (with CR LF) only once changed.
-    std::array<bool, 4> m_pickListInOwnForm{};
-    std::array<std::optional<FileStamp>, 4> m_pickListStamps; // as last read or written
+    std::array<PickListStore, 4> m_pickLists;
     int m_pressedRow = -1; // where the left button went down: a drag may start there
 };
 

@@ -1,6 +1,9 @@
 #include "ui/user_notices.h"
 
 #include "ui/dialogs.h"
+#include "ui/file_errors.h"
+#include "ui/file_messages.h"
+#include "ui/qt_paths.h"
 #include "ui/settings_store.h"
 
 #include <QCryptographicHash>
@@ -22,6 +25,24 @@ void UserNotices::tellAboutKeptText(const QString& file, const QString& text,
     const QString hash =
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     show({{text, file, hash}});
+}
+
+void UserNotices::tell(const FileNotices& notices) {
+    for (const FileNotice& n : notices) {
+        switch (n.kind) {
+        case FileNotice::Kind::FullTextUsed:
+            tellAboutKeptText(fromPath(n.file),
+                              fullTextUsedMessage(fromPath(n.file), fromPath(n.other), n.losses),
+                              n.keptText);
+            break;
+        case FileNotice::Kind::StaleCopy:
+            tell(staleCopyMessage(fromPath(n.file), fromPath(n.other)));
+            break;
+        case FileNotice::Kind::LoadFailed:
+            tell(failureText(kLoadError, FileFailure{*n.error}));
+            break;
+        }
+    }
 }
 
 void UserNotices::hold() {

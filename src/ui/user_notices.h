@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/file_notice.h"
+
 #include <QString>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,8 @@ public:
     // About the whole text kept beside file (it holds keptText): told only when that text is
     // new or changed since it was told, which the per-user settings remember.
     void tellAboutKeptText(const QString& file, const QString& text, std::string_view keptText);
+    // What a file's load has to tell, worded.
+    void tell(const FileNotices& notices);
 
     void hold();
     // Shows what was gathered; with nothing left to tell, no box.
