@@ -124,6 +124,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     options.programDir = programDirOf(cl);
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
+    options.rememberPlace = !cl.batchMode; // pictures of a batch run are the same on any screen
     options.literalWalk = cl.literalWalk;
     options.decimalSeparator = decimalSeparator;
     options.dialogs = cl.batchMode ? static_cast<Dialogs*>(&scriptedDialogs) : &realDialogs;

@@ -25,6 +25,7 @@ namespace polozkar::ui {
 class CatiaHost;
 class Dialogs;
 class ExportTab;
+class FocusInSight;
 class GridComparison;
 class GridTab;
 class ImportTab;
@@ -38,6 +39,7 @@ class StatusPanels;
 class TreeTab;
 class TreeTextBuffer;
 class UserNotices;
+class WindowGrowth;
 
 struct Form1Options {
     QString programDir;                               // files beside the program
@@ -45,6 +47,7 @@ struct Form1Options {
     std::string decimalSeparator = ".";               // the regional one, read at start-up
     bool noticeAllowed = true;                        // the batch mode never shows the notice
     bool literalWalk = false;                         // for this run, whatever the setting says
+    bool rememberPlace = true;                        // the window's place kept in the settings
     Dialogs* dialogs = nullptr;                       // required
     catia::AutomationBackend* catia = nullptr;        // required
     catia::WindowTitleSource* windowTitles = nullptr; // required
@@ -53,7 +56,7 @@ struct Form1Options {
 
 // The main window. It composes the tabs and the lower button strip and keeps what they share:
 // the status bar, the setting, the dialogs, the parts list, the session test and the window's
-// own state (On Top, collapse, the notice).
+// own state (On Top, collapse, growth, the notice).
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -108,6 +111,8 @@ private:
     void showWholeStatus(); // panel 1 in a box the text can be copied from
     QStringList saveAtShutdown(std::array<bool, 6>& pending); // failures, in the common form
     void openHandedFiles();
+    bool restorePlace(); // false when nothing is remembered
+    void rememberPlace();
 
     Form1Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
@@ -130,6 +135,11 @@ private:
     LowerStrip* m_lowerStrip = nullptr;
     GridComparison* m_comparison = nullptr;
     QPointer<NoticeWindow> m_notice;
+    std::unique_ptr<WindowGrowth> m_growth;
+    FocusInSight* m_focusInSight = nullptr;
+    int m_expandedHeight = 0; // while collapsed: the height "max" gives back
+    bool m_expandedMaximized = false;
+    bool m_startMaximized = false;
 
     bool m_commandRunning = false;
     bool m_closeRequested = false;
