@@ -304,7 +304,7 @@ void Form1::rememberPlace() {
     WindowPlace place;
     const bool collapsed = m_Command18->text() != QLatin1String("min");
     place.maximized = collapsed ? m_expandedMaximized : isMaximized();
-    place.geometry = isMaximized() ? normalGeometry() : geometry();
+    place.geometry = isMaximized() || isMinimized() ? normalGeometry() : geometry();
     if (collapsed)
         place.geometry.setHeight(m_expandedHeight);
     const QHeaderView* header = m_gridTab->ListView1()->header();
