@@ -2,7 +2,8 @@
 # Makes docs/main-window.png, docs/grid-tab.png and docs/export-tab.png (with the table's
 # preview) from the real program under Xvfb: loads the bundled session's product structure,
 # builds the parts list, and grabs the window; then writes the parts list into the session's
-# drawing ("Vytvorení") and draws it as docs/parts-table.png.
+# drawing ("Vytvorení") and draws it as docs/parts-table.png; last the window grown over the
+# whole screen, as a maximised window fills it: docs/main-window-grown.png.
 # A second run makes the walk-through pictures docs/walk-*.png: the main window with the
 # simulated CATIA window beside it, at each step of the whole job.
 set -euo pipefail
@@ -28,6 +29,9 @@ screenshot $here/docs/export-tab.png
 activate Drawing1.CATDrawing
 click Command11
 render $here/docs/parts-table.png
+resize Form1 1024 768
+click Načtení stromu
+screenshot $here/docs/main-window-grown.png
 SCRIPT
 POLOZKAR_BATCH_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/src/app/polozkar" --catia-session "$here/examples/session-sample.json" \

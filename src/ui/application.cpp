@@ -125,6 +125,7 @@ int runSession(const CommandLine& cl, const catia::sim::SimulatedCatiaOpener& op
     options.programDir = programDirOf(cl);
     options.settingsFile = cl.settings;
     options.noticeAllowed = !cl.batchMode;
+    options.rememberPlace = !cl.batchMode; // pictures of a batch run are the same on any screen
     options.literalWalk = cl.literalWalk;
     options.literalCalls = cl.literalCalls;
     options.decimalSeparator = decimalSeparator;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -42,6 +43,7 @@ const BatchRunner::Action BatchRunner::kActions[] = {
     {"dump", &BatchRunner::dump},         {"screenshot", &BatchRunner::screenshot},
     {"activate", &BatchRunner::activate}, {"render", &BatchRunner::render},
     {"show", &BatchRunner::show},         {"screenshot-all", &BatchRunner::screenshotAll},
+    {"resize", &BatchRunner::resize},
 };
 
 QString BatchRunner::unescape(const QString& value) {
@@ -310,6 +312,37 @@ void BatchRunner::screenshot(const Arguments& args) {
         picture = m_window.grab();
     if (file.isEmpty() || !picture.save(file, "PNG"))
         throw ScriptError("cannot write the screenshot \"" + file.toStdString() + "\"");
+}
+
+void BatchRunner::resize(const Arguments& args) {
+    const QStringList size = args.value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool wide = false, high = false;
+    const int width = size.size() == 2 ? size[0].toInt(&wide) : 0;
+    const int height = size.size() == 2 ? size[1].toInt(&high) : 0;
+    if (args.name != m_window.objectName() || !wide || !high || width <= 0 || height <= 0)
+        throw ScriptError("resize takes \"" + m_window.objectName().toStdString() +
+                          " WIDTH HEIGHT\" in pixels");
+    // The window keeps to its own bounds (the layout's size at least).
+    const QSize wanted =
+        QSize(width, height).expandedTo(m_window.minimumSize()).boundedTo(m_window.maximumSize());
+    // Kept on its screen where it fits, so that a picture of the screen shows all of it.
+    QRect place(m_window.geometry().topLeft(), wanted);
+    if (const QScreen* screen = m_window.screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveTopLeft(
+            QPoint(std::max(place.left(), room.left()), std::max(place.top(), room.top())));
+    }
+    m_window.setGeometry(place);
+    // On a real screen the window system answers later; the picture after it shows all of it.
+    QElapsedTimer waited;
+    waited.start();
+    constexpr int kWaitMs = 2000;
+    while (m_window.size() != wanted && waited.elapsed() < kWaitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    m_window.repaint();
 }
 
 catia::sim::SimulatedCatia& BatchRunner::session(const char* action) const {

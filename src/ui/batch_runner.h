@@ -85,6 +85,7 @@ private:
     QStringList comparisonLines() const;
     void show(const Arguments& args);
     void screenshotAll(const Arguments& args);
+    void resize(const Arguments& args);
     bool clickInCatiaWindow(QWidget* w, const QString& value);
     catia::sim::SimulatedCatia& session(const char* action) const;
 

@@ -29,14 +29,18 @@
 #include "ui/twips.h"
 #include "ui/user_notices.h"
 #include "ui/where_used.h"
+#include "ui/window_growth.h"
 #include "ui/window_on_top.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -47,15 +51,15 @@ namespace polozkar::ui {
 
 namespace {
 
+constexpr int kClientWidth = 9495;          // twips
 constexpr int kClientHeight = 6750;         // twips
 constexpr int kCollapsedClientHeight = 255; // twips: the strip of Command18 and Check2
 
 } // namespace
 
 Form1::Form1(const Form1Options& options, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_options(options), m_settings(std::make_unique<SettingsStore>(options.settingsFile)) {
     setObjectName("Form1");
     buildControls();
@@ -68,8 +72,10 @@ Form1::~Form1() {
 }
 
 void Form1::buildControls() {
-    setFixedSize(twips(9495, this), twips(kClientHeight, this));
-    m_SSTab1 = place(new QTabWidget(this), "SSTab1", 0, 0, 9495, 6375);
+    // The layout's size is the smallest: every control stays in sight.
+    setMinimumSize(twips(kClientWidth, this), twips(kClientHeight, this));
+    resize(minimumSize());
+    m_SSTab1 = place(new QTabWidget(this), "SSTab1", 0, 0, kClientWidth, 6375);
     const char* captions[] = {"Načtení stromu", "Editace tabulky", "Export tabulky",
                               "Import tabulky", "Sheet"};
     QWidget* pages[5];
@@ -149,11 +155,16 @@ void Form1::buildControls() {
     // The status text lies below everything else: it comes last in the tab order.
     QWidget::setTabOrder(previousInFocusChain(), m_status->textPanel());
     // After every control exists: it takes those out of sight out of the tab order.
-    new FocusInSight(*this);
+    m_focusInSight = new FocusInSight(*this);
+    std::vector<QWidget*> containers = {this};
+    for (QWidget* page : pages)
+        containers.push_back(page);
+    m_growth = mainWindowGrowth(*this, containers);
 }
 
 void Form1::startup() {
-    centreOnScreen(*this);
+    if (!restorePlace())
+        centreOnScreen(*this);
     setWindowTitle(QString::fromStdString(polozkar::windowTitle(
         POLOZKAR_VERSION_MAJOR, POLOZKAR_VERSION_MINOR, POLOZKAR_VERSION_PATCH)));
     // What the start-up has to tell goes into one box, shown once the window can be seen.
@@ -185,6 +196,8 @@ void Form1::startup() {
     m_partsList->history().clear();
     m_Check2->setChecked(true);
     onCheck2Clicked();
+    if (m_startMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
     // Never behind the notice: after it has closed and given the window back.
     if (noticeOpen())
         connect(m_notice, &NoticeWindow::finished, this,
@@ -256,10 +269,70 @@ void Form1::saveAtShutdown(ShutdownSaves& saves) {
     });
 }
 
+namespace {
+
+// Whether the top strip of a window at this place would lie on a screen, enough of it to take
+// hold of.
+bool onAScreen(const QRect& place, int stripHeight) {
+    const QRect strip(place.topLeft(), QSize(place.width(), stripHeight));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect seen = strip & screen->availableGeometry();
+        if (seen.height() == strip.height() && seen.width() >= std::min(strip.width(), 100))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Form1::restorePlace() {
+    if (!m_options.rememberPlace)
+        return false;
+    const WindowPlace kept = m_settings->readWindowPlace();
+    if (kept.geometry.isEmpty())
+        return false;
+    QHeaderView* header = m_gridTab->ListView1()->header();
+    for (int i = 0; i < header->count() && i < static_cast<int>(kept.columns.size()); ++i)
+        if (!header->isSectionHidden(i) && kept.columns[static_cast<std::size_t>(i)] > 0)
+            header->resizeSection(i, kept.columns[static_cast<std::size_t>(i)]);
+    if (kept.tab >= 0 && kept.tab < m_SSTab1->count())
+        m_SSTab1->setCurrentIndex(kept.tab);
+    // No larger than the screen it comes up on, for a screen smaller than the one it was left on.
+    QSize size = kept.geometry.size();
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableGeometry().size());
+    size = size.expandedTo(minimumSize());
+    if (onAScreen(kept.geometry, twips(kCollapsedClientHeight, this))) {
+        setGeometry(QRect(kept.geometry.topLeft(), size));
+    } else {
+        resize(size);
+        centreOnScreen(*this);
+    }
+    m_startMaximized = kept.maximized;
+    return true;
+}
+
+void Form1::rememberPlace() {
+    if (!m_options.rememberPlace)
+        return;
+    WindowPlace place;
+    const bool collapsed = m_Command18->text() != QLatin1String("min");
+    place.maximized = collapsed ? m_expandedMaximized : isMaximized();
+    place.geometry = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    if (collapsed)
+        place.geometry.setHeight(m_expandedHeight);
+    const QHeaderView* header = m_gridTab->ListView1()->header();
+    for (int i = 0; i < header->count(); ++i)
+        place.columns.push_back(header->sectionSize(i));
+    place.tab = m_SSTab1->currentIndex();
+    m_settings->writeWindowPlace(place);
+}
+
 bool Form1::shutdown() {
     if (m_shutdownDone)
         return m_shutdownSaved;
     m_shutdownDone = true;
+    rememberPlace();
     ShutdownSaves saves;
     for (;;) {
         saveAtShutdown(saves);
@@ -338,12 +411,14 @@ void Form1::setTopmost(bool on) {
             m_options.reassertOnTop(*this);
         return;
     }
-    // Changing the flag may re-create the native window (it does on X11); keep its place and
-    // size.
-    QRect place = geometry();
+    // Changing the flag may re-create the native window (it does on X11); keep its place,
+    // size and state.
+    const Qt::WindowStates state = windowState();
+    QRect place = state.testFlag(Qt::WindowMaximized) ? normalGeometry() : geometry();
     bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     setGeometry(place);
+    setWindowState(state);
     if (visible)
         show();
 }
@@ -361,12 +436,21 @@ void Form1::onCommand18Clicked() {
     // The layout's outer heights (660 and 7155 twips) held a frame of 405 twips. Frames differ
     // between systems, so the client area gets the height the layout means and the real frame
     // comes on top: the whole client area restored, the top strip with Command18 and Check2
-    // collapsed.
+    // collapsed. Collapsed, the window keeps its width but not a height of its own; restored,
+    // it gets back the height (and the maximised state) it had.
     if (m_Command18->text() == QLatin1String("min")) {
+        m_expandedMaximized = isMaximized();
+        m_expandedHeight = m_expandedMaximized ? normalGeometry().height() : height();
+        if (m_expandedMaximized)
+            setWindowState(windowState() & ~Qt::WindowMaximized);
         setFixedHeight(twips(kCollapsedClientHeight, this));
         m_Command18->setText(QStringLiteral("max"));
     } else {
-        setFixedHeight(twips(kClientHeight, this));
+        setMinimumHeight(twips(kClientHeight, this));
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        resize(width(), std::max(m_expandedHeight, minimumHeight()));
+        if (m_expandedMaximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
         m_Command18->setText(QStringLiteral("min"));
     }
     setCommand18Tip();
@@ -413,6 +497,11 @@ void Form1::keepNoticeInFront() {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (m_growth) {
+        m_growth->apply();
+        // Its own look at the resize came before the controls moved.
+        m_focusInSight->update();
+    }
     if (m_Check2 && m_Check2->isChecked())
         setTopmost(true);
 }

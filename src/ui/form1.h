@@ -29,6 +29,7 @@ class CatiaHost;
 class CommandRunner;
 class Dialogs;
 class ExportTab;
+class FocusInSight;
 class GridComparison;
 class GridTab;
 class ImportTab;
@@ -44,6 +45,7 @@ class TreeTextBuffer;
 class UserNotices;
 class WhereUsed;
 struct ShutdownSaves;
+class WindowGrowth;
 
 struct Form1Options {
     QString programDir;                               // files beside the program
@@ -52,6 +54,7 @@ struct Form1Options {
     bool noticeAllowed = true;                        // the batch mode never shows the notice
     bool literalWalk = false;                         // for this run, whatever the setting says
     bool literalCalls = false;                        // likewise
+    bool rememberPlace = true;                        // the window's place kept in the settings
     Dialogs* dialogs = nullptr;                       // required
     catia::AutomationBackend* catia = nullptr;        // required
     catia::WindowTitleSource* windowTitles = nullptr; // required
@@ -61,7 +64,7 @@ struct Form1Options {
 
 // The main window. It composes the tabs and the lower button strip and keeps what they share:
 // the status bar, the setting, the dialogs, the parts list, the session test and the window's
-// own state (On Top, collapse, the notice).
+// own state (On Top, collapse, growth, the notice).
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -116,6 +119,8 @@ private:
     void showWholeStatus();                    // panel 1 in a box the text can be copied from
     void saveAtShutdown(ShutdownSaves& saves); // the saves still pending
     void openHandedFiles();
+    bool restorePlace(); // false when nothing is remembered
+    void rememberPlace();
 
     Form1Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
@@ -141,6 +146,11 @@ private:
     GridComparison* m_comparison = nullptr;
     WhereUsed* m_whereUsed = nullptr;
     QPointer<NoticeWindow> m_notice;
+    std::unique_ptr<WindowGrowth> m_growth;
+    FocusInSight* m_focusInSight = nullptr;
+    int m_expandedHeight = 0; // while collapsed: the height "max" gives back
+    bool m_expandedMaximized = false;
+    bool m_startMaximized = false;
 
     bool m_commandRunning = false;
     bool m_closeRequested = false;

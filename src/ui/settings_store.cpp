@@ -127,19 +127,85 @@ std::map<QString, QString> SettingsStore::readToldKeptTexts() const {
     return told;
 }
 
-void SettingsStore::writeToldKeptTexts(const std::map<QString, QString>& told) {
+bool SettingsStore::writableQuietly() const {
     if (!m_settings)
-        return;
+        return false;
     try {
         if (!m_iniFile.isEmpty())
             refuseWriteProtected(toPath(m_iniFile));
     } catch (const Error&) {
-        return;
+        return false;
     }
+    return true;
+}
+
+void SettingsStore::writeToldKeptTexts(const std::map<QString, QString>& told) {
+    if (!writableQuietly())
+        return;
     QStringList entries;
     for (const auto& [file, hash] : told)
         entries << hash + QLatin1Char(' ') + file;
     m_settings->setValue(key("toldKeptTexts"), entries);
+    m_settings->sync();
+}
+
+namespace {
+
+// Whole numbers split by blanks; nothing when any of them is not one.
+std::vector<int> numbers(const QString& text) {
+    std::vector<int> values;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int v = word.toInt(&ok);
+        if (!ok)
+            return {};
+        values.push_back(v);
+    }
+    return values;
+}
+
+QString joined(const std::vector<int>& values) {
+    QStringList words;
+    for (int v : values)
+        words << QString::number(v);
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+WindowPlace SettingsStore::readWindowPlace() const {
+    WindowPlace place;
+    if (!m_settings)
+        return place;
+    const std::vector<int> g = numbers(m_settings->value(key("window")).toString());
+    if (g.size() == 4 && g[2] > 0 && g[3] > 0)
+        place.geometry = QRect(g[0], g[1], g[2], g[3]);
+    place.maximized = m_settings->value(key("windowMaximized"), false).toBool();
+    for (int width : numbers(m_settings->value(key("columns")).toString()))
+        if (width >= 0)
+            place.columns.push_back(width);
+    place.tab = m_settings->value(key("tab"), 0).toInt();
+    return place;
+}
+
+void SettingsStore::writeWindowPlace(const WindowPlace& place) {
+    if (!writableQuietly())
+        return;
+    const QRect& g = place.geometry;
+    // Kept as text, as the INI file and the registry both show it.
+    const std::map<QString, QString> values = {
+        {"window", joined({g.x(), g.y(), g.width(), g.height()})},
+        {"windowMaximized", place.maximized ? QStringLiteral("true") : QStringLiteral("false")},
+        {"columns", joined(place.columns)},
+        {"tab", QString::number(place.tab)}};
+    bool changed = false;
+    for (const auto& [name, value] : values)
+        changed =
+            changed || m_settings->value(key(name.toLatin1().constData())).toString() != value;
+    if (!changed)
+        return;
+    for (const auto& [name, value] : values)
+        m_settings->setValue(key(name.toLatin1().constData()), value);
     m_settings->sync();
 }
 

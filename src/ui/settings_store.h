@@ -1,15 +1,27 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QSettings;
 
 namespace polozkar::ui {
 
+// Where the main window was left: its client area on the desktop (before it was maximised),
+// whether it was maximised, the widths of the grid's columns and the tab shown.
+struct WindowPlace {
+    QRect geometry;
+    bool maximized = false;
+    std::vector<int> columns;
+    int tab = 0;
+};
+
 // The per-user settings (application Brelak, section Mrizkovnik): "export", "literalWalk" and
-// "literalCalls", which the program only reads, and "toldKeptTexts".
+// "literalCalls", which the program only reads, "toldKeptTexts" and the window's place
+// ("window", "windowMaximized", "columns", "tab").
 class SettingsStore {
 public:
     // An empty iniFile means the user's native settings store.
@@ -39,7 +51,13 @@ public:
     std::map<QString, QString> readToldKeptTexts() const;
     void writeToldKeptTexts(const std::map<QString, QString>& told);
 
+    // Empty geometry when nothing (or nothing readable) is kept. What cannot be written is left
+    // out quietly: the next start then takes the layout's place.
+    WindowPlace readWindowPlace() const;
+    void writeWindowPlace(const WindowPlace& place);
+
 private:
+    bool writableQuietly() const;
     QString key(const char* name) const;
     QString notSettingsError(const char* verb) const;
 

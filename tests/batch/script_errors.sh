@@ -28,6 +28,8 @@ usage_error unknown-key 'line 1: unknown key "ctrl+q"' 'key ListView1 ctrl+q\n' 
 usage_error node-range 'line 2: .*out of range' 'click Command5\ntick TreeView1 33 off\n' --batch -
 usage_error unused-answer 'line 3: answer not used' '# comment\n\nanswer yes\n' --batch -
 usage_error row-range 'line 1: .*out of range' 'select ListView1 1\n' --batch -
+usage_error resize-size 'line 1: resize takes "Form1 WIDTH HEIGHT" in pixels' 'resize Form1 800\n' --batch -
+usage_error resize-window 'line 1: resize takes "Form1 WIDTH HEIGHT" in pixels' 'resize Text2 800 600\n' --batch -
 echo '{"documents": [' >"$work/bad.json"
 usage_error bad-session 'bad.json' '' --catia-session "$work/bad.json" --batch -
 # Values the JSON library refuses on reading or converting: a usage error, not an abort.
