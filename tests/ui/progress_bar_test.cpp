@@ -221,21 +221,25 @@ TEST_F(ProgressBarTest, AFlatSubAssemblyMovesTheBarAndItsCountAsItIsWalked) {
         if (p.status == inH)
             inside.push_back(p);
     ASSERT_GE(inside.size(), 3u);
-    const QRegularExpression countText(QString::fromUtf8("^\\d{1,3}(\u00a0\\d{3})* dílů$"));
+    // The bar may still show a count from before H (its repaints are spaced): any plural form.
+    const QRegularExpression countText(
+        QString::fromUtf8("^\\d{1,3}(\u00a0\\d{3})* (díl|díly|dílů)$"));
+    auto read = [](const QString& text) {
+        return text.left(text.indexOf(' ')).remove(QChar(0xa0)).toLongLong();
+    };
     std::vector<qint64> gaps;
     for (std::size_t k = 0; k < inside.size(); ++k) {
         EXPECT_TRUE(countText.match(inside[k].text).hasMatch()) << inside[k].text.toStdString();
         if (k == 0)
             continue;
         EXPECT_GE(inside[k].value, inside[k - 1].value) << k;
-        auto read = [](const QString& text) {
-            return text.left(text.indexOf(' ')).remove(QChar(0xa0)).toLongLong();
-        };
-        EXPECT_GT(read(inside[k].text), read(inside[k - 1].text)) << k;
+        // The window repaints for other reasons too: a count may show twice, never less.
+        EXPECT_GE(read(inside[k].text), read(inside[k - 1].text)) << k;
         gaps.push_back(inside[k].ms - inside[k - 1].ms);
     }
-    // Of the 500,100 occurrences, nearly all are H's: the bar moves with them.
+    // Of the 500,100 occurrences, nearly all are H's: the bar and its count move with them.
     EXPECT_GT(inside.back().value, inside.front().value);
+    EXPECT_GT(read(inside.back().text), read(inside.front().text));
     EXPECT_LE(inside.front().value, 5000);
     // Five times a second at least: half the repaints follow the one before within 200 ms (a
     // busy machine may hold the walk now and then).
