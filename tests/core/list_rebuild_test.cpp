@@ -1,4 +1,5 @@
 #include "core/list_rebuild.h"
+#include "support/comparison_brief.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -8,6 +9,8 @@
 
 namespace polozkar {
 namespace {
+
+using test::brief;
 
 // A row from "name|position|count|sheet|material|size|note", checked when it has a sheet;
 // missing cells stay empty.
@@ -32,25 +35,6 @@ std::string text(const PartsRow& r) {
     std::string out = r.checked ? "[x] " : "";
     for (std::size_t c = 0; c < ColumnCount; ++c)
         out += (c ? "|" : "") + r.cells[c];
-    return out;
-}
-
-// "+N" a new row, "-B" an earlier row that left, "B>N:c,c" a kept part with the columns that
-// moved.
-std::string brief(const PartsComparison& comparison) {
-    std::string out;
-    auto item = [&](const std::string& t) { out += (out.empty() ? "" : " ") + t; };
-    for (std::size_t n : comparison.added)
-        item("+" + std::to_string(n));
-    for (std::size_t b : comparison.removed)
-        item("-" + std::to_string(b));
-    for (const ChangedPart& part : comparison.changed) {
-        std::string columns;
-        for (std::size_t c = 0; c < ColumnCount; ++c)
-            if (part.columns.test(c))
-                columns += (columns.empty() ? "" : ",") + std::to_string(c);
-        item(std::to_string(part.before) + ">" + std::to_string(part.now) + ":" + columns);
-    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "core/comparison_lines.h"
 #include "core/comparison_text.h"
 #include "core/parts_comparison.h"
+#include "support/comparison_brief.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 namespace polozkar {
 namespace {
+
+using test::brief;
 
 using ::testing::ElementsAre;
 
@@ -28,25 +31,6 @@ PartsList rows(const std::vector<std::string>& lines) {
     PartsList out;
     for (const std::string& line : lines)
         out.push_back(row(line));
-    return out;
-}
-
-// "+N" an added grid row, "-B" a removed row of the earlier table, "B>N:c,c" a changed part
-// with the columns that differ; blank-separated in that order.
-std::string brief(const PartsComparison& comparison) {
-    std::string out;
-    auto item = [&](const std::string& text) { out += (out.empty() ? "" : " ") + text; };
-    for (std::size_t n : comparison.added)
-        item("+" + std::to_string(n));
-    for (std::size_t b : comparison.removed)
-        item("-" + std::to_string(b));
-    for (const ChangedPart& part : comparison.changed) {
-        std::string columns;
-        for (std::size_t c = 0; c < ColumnCount; ++c)
-            if (part.columns.test(c))
-                columns += (columns.empty() ? "" : ",") + std::to_string(c);
-        item(std::to_string(part.before) + ">" + std::to_string(part.now) + ":" + columns);
-    }
     return out;
 }
 
